@@ -1,0 +1,22 @@
+#pragma once
+
+// Hands as people type them: "7H 7C 7D 7S 2H", a trailing "*" on a card already held.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "game/snapshot.h"
+
+namespace ventrolo::game {
+
+using HandCards = std::array<card, 5>;
+
+// Parses one hand into `hand` (ranks, suits, held marks; click points untouched).
+// On failure returns false and says what is wrong in `error`.
+bool ParseHand(std::string_view line, HandCards& hand, std::string& error);
+
+// Appends the card as "7H", "TD", "??" with "*" when held.
+void AppendCard(std::string& out, const card& c);
+
+}  // namespace ventrolo::game

@@ -1,0 +1,153 @@
+#include "game/engine.h"
+
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "game/hold_strategy.h"
+#include "reader/layout.h"
+#include "settings/settings.h"
+
+namespace ventrolo::game {
+
+namespace {
+
+bool StartDetachedThread(void (*body)()) {
+    try {
+        std::thread(body).detach();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+WorkerLauncher& Launcher() {
+    static WorkerLauncher launcher = StartDetachedThread;
+    return launcher;
+}
+
+void WorkerMain() {
+    Snapshot().EngineClickPoint.store(Engine::DecideClick());
+    EngineState().EngineBusy.store(false, std::memory_order_release);
+}
+
+// The button the betting screen wants pressed next, or nothing.
+std::optional<Point> BettingDecision() {
+    const auto& e = EngineState();
+    const auto& s = settings::Live();
+    const auto& layout = reader::Layout();
+    if (s.BetMax || s.EditValue == settings::kBetFive) {
+        return layout.ClickPointMiddle;
+    }
+    if (s.EditValue == settings::kBetCurrent && e.EngineBetValue == 5) {
+        return layout.ClickPointMiddle;
+    }
+    if (s.EditValue != settings::kBetCurrent) {
+        const int32_t wanted = s.EditValue == settings::kBetRandom ? std::rand() % 5 + 1 : s.EditValue;
+        if (e.EngineBetValue != wanted) {
+            return layout.ClickPointLeft;
+        }
+    }
+    if (SlotSeen(e.EngineSnapshot, kSlotDeal)) {
+        return layout.ClickPointRight;
+    }
+    if (SlotSeen(e.EngineSnapshot, kSlotBetStep)) {
+        return layout.ClickPointLeft;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+EngineValues& EngineState() {
+    static EngineValues values;
+    return values;
+}
+
+WorkerLauncher SetWorkerLauncher(WorkerLauncher launcher) {
+    const WorkerLauncher previous = Launcher();
+    Launcher() = launcher;
+    return previous;
+}
+
+void ResetEngineState() {
+    auto& e = EngineState();
+    e.EngineBusy.store(false);
+    e.EngineSnapshot.clear();
+    e.EngineCards.clear();
+    e.EngineBetValue = 0;
+    e.EngineDrawPoint = {};
+    e.AnalysedSnapshot.clear();
+    e.AnalysedCards.clear();
+}
+
+bool CardsDiffer(const CardList& a, const CardList& b) {
+    if (a.size() != b.size()) {
+        return true;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].rank != b[i].rank || a[i].suit != b[i].suit || a[i].held != b[i].held) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ClickList Engine::NextClicks(const StateString& state) {
+    auto& e = EngineState();
+    auto& snapshot = Snapshot();
+    const bool busy = e.EngineBusy.load(std::memory_order_acquire);
+    if (!busy) {
+        e.EngineSnapshot = state;
+        e.EngineCards = snapshot.CardList;
+        e.EngineBetValue = snapshot.BetDisplayValue;
+        e.EngineDrawPoint = reader::Layout().ClickPointRight;
+    }
+    const bool changed =
+        e.AnalysedSnapshot != e.EngineSnapshot || CardsDiffer(e.EngineCards, e.AnalysedCards);
+
+    for (int slot = kSlotNoElementA; slot <= kSlotNoElementB; ++slot) {
+        if (SlotSeen(state, slot)) {
+            e.AnalysedSnapshot.clear();  // analyse the screen behind the overlay afresh
+            return {slot};
+        }
+    }
+
+    if (SlotSeen(state, kSlotBetMax)) {
+        if (const auto pick = BettingDecision()) {
+            snapshot.EngineClickPoint.store(*pick);
+            return {ClickPointSlot};
+        }
+    }
+
+    if (!busy && changed) {
+        e.AnalysedSnapshot = e.EngineSnapshot;
+        e.AnalysedCards = e.EngineCards;
+        snapshot.EngineClickPoint.store(kNoClickPoint);
+        e.EngineBusy.store(true, std::memory_order_relaxed);
+        if (!Launcher()(WorkerMain)) {
+            e.EngineBusy.store(false, std::memory_order_relaxed);
+        }
+    }
+
+    if (IsValidClickPoint(snapshot.EngineClickPoint.load())) {
+        return {ClickPointSlot};
+    }
+    return {};
+}
+
+Point Engine::DecideClick() {
+    const auto& e = EngineState();
+    if (!SlotSeen(e.EngineSnapshot, kSlotDraw)) {
+        return kNoClickPoint;
+    }
+    return ChooseHold();
+}
+
+Point Engine::ChooseHold() {
+    const auto& e = EngineState();
+    return game::ChooseHold(e.EngineCards, e.EngineDrawPoint);
+}
+
+}  // namespace ventrolo::game

@@ -1,0 +1,56 @@
+#pragma once
+
+// Turns one state string into the next thing to click. Overlays and the betting screen
+// are answered at once; a dealt hand goes to the hold strategy on a worker thread, and
+// callers poll EngineBusy for its answer.
+
+#include <atomic>
+#include <cstdint>
+
+#include "game/snapshot.h"
+
+namespace ventrolo::game {
+
+struct EngineValues {
+    // Cleared by the worker with release order after it has stored EngineClickPoint.
+    std::atomic<bool> EngineBusy{false};
+    // The worker's private copies, written by the main thread only while not busy.
+    StateString EngineSnapshot;
+    game::CardList EngineCards;
+    int32_t EngineBetValue = 0;
+    Point EngineDrawPoint;  // the draw button of the same reading
+    // What the last worker run was started for (main thread only).
+    StateString AnalysedSnapshot;
+    game::CardList AnalysedCards;
+};
+
+// The process-wide engine values.
+EngineValues& EngineState();
+
+// Starts `body` on a new detached thread. False when no thread could be started.
+using WorkerLauncher = bool (*)(void (*body)());
+
+// The launcher NextClicks uses; tests put in their own. Returns the previous one.
+WorkerLauncher SetWorkerLauncher(WorkerLauncher launcher);
+
+// Back to the values at process start, for tests. Call only while no worker runs.
+void ResetEngineState();
+
+// True when the lists differ in length or in rank, suit or held mark at some position.
+bool CardsDiffer(const CardList& a, const CardList& b);
+
+class Engine {
+public:
+    virtual ~Engine() = default;
+
+    // Main thread only; never blocks. At most one entry.
+    ClickList NextClicks(const StateString& state);
+
+    // The worker's body: the strategy's point for a dealt hand, else no point.
+    static Point DecideClick();
+
+    // The hold strategy on EngineCards.
+    static Point ChooseHold();
+};
+
+}  // namespace ventrolo::game

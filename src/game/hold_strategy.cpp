@@ -1,0 +1,285 @@
+#include "game/hold_strategy.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ventrolo::game {
+
+namespace {
+
+constexpr int32_t kDeuce = 2;
+constexpr int32_t kTen = 10;
+constexpr int32_t kJack = 11;
+constexpr int32_t kAce = 14;
+constexpr int32_t kAnySuit = -1;
+
+bool IsHigh(const card& c) { return c.rank >= kJack; }
+
+// What the rules ask of the hand, counted once per run.
+struct HandCounts {
+    explicit HandCounts(Hand cards) : hand(cards) {
+        for (size_t i = 0; i < hand.size(); ++i) {
+            for (const card& other : hand) {
+                rankCount[i] += other.rank == hand[i].rank;
+            }
+            if (hand[i].suit >= SuitClubs && hand[i].suit <= SuitDiamonds) {
+                ++suitCount[hand[i].suit];
+            }
+        }
+    }
+
+    // The rank of the last card in list order whose rank appears exactly `n` times, 0
+    // when there is none; a rule that gets 0 does not apply, even when 0 is the
+    // unrecognised rank itself.
+    int32_t LastRankCounted(int n, int32_t except = -1) const {
+        int32_t found = 0;
+        for (size_t i = 0; i < hand.size(); ++i) {
+            if (rankCount[i] == n && hand[i].rank != except) {
+                found = hand[i].rank;
+            }
+        }
+        return found;
+    }
+
+    int32_t LastHighPairRank() const {
+        int32_t found = 0;
+        for (size_t i = 0; i < hand.size(); ++i) {
+            if (rankCount[i] == 2 && IsHigh(hand[i])) {
+                found = hand[i].rank;
+            }
+        }
+        return found;
+    }
+
+    // The suit held by at least `n` cards; unique for n >= 3 in five cards.
+    int32_t SuitWithAtLeast(int n) const {
+        for (int32_t s = SuitClubs; s <= SuitDiamonds; ++s) {
+            if (suitCount[s] >= n) {
+                return s;
+            }
+        }
+        return 0;
+    }
+
+    Hand hand;
+    std::array<int, 5> rankCount{};
+    std::array<int, SuitDiamonds + 1> suitCount{};
+};
+
+Point PointOf(const card& c) { return {c.x, c.y}; }
+
+// The click step: the first card of the hold set in list order that is not held yet.
+template <typename InHoldSet>
+Point ClickNext(Hand hand, Point drawPoint, InHoldSet inHoldSet) {
+    for (const card& c : hand) {
+        if (!c.held && inHoldSet(c)) {
+            return PointOf(c);
+        }
+    }
+    return drawPoint;
+}
+
+// The run click step: one card per run value, in run order, skipping values already held.
+Point ClickNextOfRun(Hand hand, const RankRunResult& run, int32_t suit, Point drawPoint) {
+    for (int i = 0; i < run.length; ++i) {
+        const int32_t value = run.run[i];
+        if (HasHeldRank(hand, value)) {
+            continue;
+        }
+        for (const card& c : hand) {
+            if (c.rank == value && !c.held && (suit == kAnySuit || c.suit == suit)) {
+                return PointOf(c);
+            }
+        }
+    }
+    return drawPoint;
+}
+
+RankRunResult ScanSorted(const std::array<int32_t, 5>& r, int threshold) {
+    RankRunResult result;
+    result.sorted = r;
+    for (size_t i = 1; i < r.size(); ++i) {
+        if (r[i - 1] + 1 == r[i]) {
+            if (++result.counter == 1) {
+                result.run[result.length++] = r[i - 1];
+            }
+            result.run[result.length++] = r[i];
+        } else if (result.counter < threshold && r[i - 1] != r[i]) {
+            result.counter = 0;
+            result.length = 0;
+        }
+    }
+    return result;
+}
+
+std::array<int32_t, 5> SortedRanks(Hand hand) {
+    std::array<int32_t, 5> ranks{};
+    for (size_t i = 0; i < ranks.size() && i < hand.size(); ++i) {
+        ranks[i] = hand[i].rank;
+    }
+    SortAscending(ranks.data(), static_cast<int>(ranks.size()));
+    return ranks;
+}
+
+bool RunHasSuit(Hand hand, const RankRunResult& run, int32_t suit) {
+    for (int i = 0; i < run.length; ++i) {
+        if (!HasCard(hand, run.run[i], suit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int CountSuitFrom(Hand hand, int32_t minRank, int32_t suit) {
+    int n = 0;
+    for (const card& c : hand) {
+        n += c.rank >= minRank && c.suit == suit;
+    }
+    return n;
+}
+
+bool HasCard(Hand hand, int32_t rank, int32_t suit) {
+    for (const card& c : hand) {
+        if (c.rank == rank && c.suit == suit) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasHeldRank(Hand hand, int32_t rank) {
+    for (const card& c : hand) {
+        if (c.held && c.rank == rank) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SortAscending(int32_t* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        int smallest = i;
+        for (int j = i + 1; j < count; ++j) {
+            if (values[j] < values[smallest]) {
+                smallest = j;
+            }
+        }
+        std::swap(values[i], values[smallest]);
+    }
+}
+
+RankRunResult RankRun(Hand hand, int threshold) { return ScanSorted(SortedRanks(hand), threshold); }
+
+HoldDecision DecideHold(Hand hand, Point drawPoint) {
+    hand = hand.first(std::min<size_t>(hand.size(), 5));
+    const HandCounts counts(hand);
+    auto hold = [&](int rule, auto inHoldSet) {
+        return HoldDecision{ClickNext(hand, drawPoint, inHoldSet), rule};
+    };
+
+    if (const int32_t quads = counts.LastRankCounted(4)) {
+        return hold(1, [&](const card& c) { return c.rank == quads || c.rank == kDeuce; });
+    }
+
+    // A natural straight flush nine to king is worth more whole than four to the royal.
+    if (const int32_t s = counts.SuitWithAtLeast(4);
+        s && CountSuitFrom(hand, kTen, s) == 4 &&
+        !(CountSuitFrom(hand, 9, s) == 5 && CountSuitFrom(hand, kAce, s) != 1)) {
+        return hold(2, [&](const card& c) { return c.suit == s && c.rank >= kTen; });
+    }
+
+    if (const int32_t trips = counts.LastRankCounted(3)) {
+        const int32_t pair = counts.LastRankCounted(2, trips);
+        const int32_t partner = pair ? pair : kDeuce;
+        return hold(3, [&](const card& c) { return c.rank == trips || c.rank == partner; });
+    }
+
+    if (const int32_t s = counts.SuitWithAtLeast(5)) {
+        return hold(4, [&](const card& c) { return c.suit == s; });
+    }
+
+    const std::array<int32_t, 5> sorted = SortedRanks(hand);
+    RankRunResult straight = ScanSorted(sorted, 4);
+    const bool deuceToRoyal = straight.counter == 3 && sorted[0] == kDeuce && sorted[4] == kAce;
+    if (straight.counter == 4 || deuceToRoyal) {
+        if (deuceToRoyal) {
+            straight.run[straight.length++] = kAce;
+        }
+        return {ClickNextOfRun(hand, straight, kAnySuit, drawPoint), 5};
+    }
+
+    const RankRunResult fourRun = ScanSorted(sorted, 3);
+    if (fourRun.counter >= 3) {
+        for (int32_t s = SuitClubs; s <= SuitDiamonds; ++s) {
+            if (RunHasSuit(hand, fourRun, s)) {
+                return {ClickNextOfRun(hand, fourRun, s, drawPoint), 6};
+            }
+        }
+    }
+
+    if (const int32_t p1 = counts.LastRankCounted(2)) {
+        if (const int32_t p2 = counts.LastRankCounted(2, p1)) {
+            return hold(7, [&](const card& c) { return c.rank == p1 || c.rank == p2; });
+        }
+    }
+
+    if (const int32_t high = counts.LastHighPairRank()) {
+        return hold(8, [&](const card& c) { return c.rank == high || c.rank == kDeuce; });
+    }
+
+    if (const int32_t s = counts.SuitWithAtLeast(3); s && CountSuitFrom(hand, kTen, s) == 3) {
+        return hold(9, [&](const card& c) { return c.suit == s && c.rank >= kTen; });
+    }
+
+    if (const int32_t s = counts.SuitWithAtLeast(4)) {
+        return hold(10, [&](const card& c) { return c.suit == s; });
+    }
+
+    if (const int32_t pair = counts.LastRankCounted(2)) {
+        return hold(11, [&](const card& c) { return c.rank == pair || c.rank == kDeuce; });
+    }
+
+    if (fourRun.counter >= 3) {
+        return {ClickNextOfRun(hand, fourRun, kAnySuit, drawPoint), 12};
+    }
+
+    if (const int32_t s = counts.SuitWithAtLeast(3); s && CountSuitFrom(hand, kJack, s) == 2) {
+        return hold(13, [&](const card& c) { return c.suit == s; });
+    }
+
+    for (const card& c : hand) {
+        if (IsHigh(c)) {
+            return hold(14, [&](const card& h) { return IsHigh(h) || h.rank == kDeuce; });
+        }
+    }
+
+    return {drawPoint, 15};
+}
+
+ClickWalk WalkHold(std::array<card, 5> hand, Point drawPoint) {
+    ClickWalk walk;
+    // A run never names a held card, so at most five clicks come before the draw.
+    while (walk.count <= 5) {
+        const HoldDecision d = DecideHold(hand, drawPoint);
+        if (walk.firstRule == 0) {
+            walk.firstRule = d.rule;
+        }
+        int clicked = -1;
+        for (int k = 0; k < 5; ++k) {
+            if (!hand[k].held && d.point == Point{hand[k].x, hand[k].y}) {
+                clicked = k;
+                break;
+            }
+        }
+        if (clicked < 0) {
+            break;
+        }
+        hand[clicked].held = true;
+        walk.cards[walk.count++] = clicked;
+    }
+    return walk;
+}
+
+}  // namespace ventrolo::game

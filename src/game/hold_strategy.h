@@ -1,0 +1,58 @@
+#pragma once
+
+// The fifteen hold rules. One run names one click: the next card of the hold set that is
+// not held yet, or the draw point once the whole set is held. Re-running on the new
+// reading after each click walks through the set; a held card is never released.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "game/snapshot.h"
+
+namespace ventrolo::game {
+
+using Hand = std::span<const card>;
+
+// Cards of `suit` whose rank is at least `minRank`.
+int CountSuitFrom(Hand hand, int32_t minRank, int32_t suit);
+bool HasCard(Hand hand, int32_t rank, int32_t suit);
+bool HasHeldRank(Hand hand, int32_t rank);
+
+// Selection sort, ascending; the first of equal values is taken.
+void SortAscending(int32_t* values, int count);
+
+struct RankRunResult {
+    int counter = 0;
+    // Room for five run values and the ace appended by the made-straight rule.
+    std::array<int32_t, 6> run{};
+    int length = 0;
+    std::array<int32_t, 5> sorted{};  // the five ranks, ascending
+};
+
+// Scans the sorted ranks for consecutive values; once the counter reaches `threshold` a
+// gap no longer empties the run.
+RankRunResult RankRun(Hand hand, int threshold);
+
+struct HoldDecision {
+    Point point;
+    int rule = 0;  // 1..15, the rule that decided
+};
+
+// Requires five cards. `drawPoint` is the draw button's click point.
+HoldDecision DecideHold(Hand hand, Point drawPoint);
+
+inline Point ChooseHold(Hand hand, Point drawPoint) { return DecideHold(hand, drawPoint).point; }
+
+// The clicks the engine makes on one dealt hand: the strategy re-run after each card it
+// names is held, until it names the draw point.
+struct ClickWalk {
+    std::array<int, 5> cards{};  // positions 0..4 in click order
+    int count = 0;
+    int firstRule = 0;
+};
+
+// The cards' points must be distinct from each other and from `drawPoint`.
+ClickWalk WalkHold(std::array<card, 5> hand, Point drawPoint);
+
+}  // namespace ventrolo::game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ventrolo {
+
+// A point in window or screen pixels.
+struct Point {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Edges inclusive when captured or searched, half-open when clicked.
+struct Rect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+}  // namespace ventrolo

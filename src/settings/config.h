@@ -1,0 +1,54 @@
+#pragma once
+
+// Single values of the settings file "Ventrolo.ini", which always lies beside the
+// executable. Each call reads or rewrites the whole file; nothing is cached.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ventrolo::settings {
+
+inline constexpr char kSettingsFileName[] = "Ventrolo.ini";
+
+// Longest text a value read returns.
+inline constexpr size_t kMaxValueLength = 32767;
+
+struct ProfileEntry {
+    std::string_view section;
+    std::string_view key;
+    std::string text;
+};
+
+class CConfig {
+public:
+    // The settings file beside the running executable.
+    CConfig();
+    explicit CConfig(const std::filesystem::path& executablePath);
+    virtual ~CConfig() = default;
+
+    // The stored integer, or `defaultValue` when the file, section or key is missing.
+    // A value that does not start with a number reads as 0.
+    int32_t GetInt(std::string_view section, std::string_view key, int32_t defaultValue) const;
+
+    // The stored text, cut at its first NUL and at kMaxValueLength characters.
+    std::string GetString(std::string_view section, std::string_view key,
+                          std::string_view defaultValue) const;
+
+    // False when the file could not be written; the old file is then left intact.
+    bool WriteInt(std::string_view section, std::string_view key, int32_t value) const;
+    // Refuses text with a line break or NUL: it would forge keys of its own.
+    bool WriteString(std::string_view section, std::string_view key, std::string_view text) const;
+
+    // Stores several values with one rewrite of the file, in order: all of them or none.
+    bool WriteEntries(std::span<const ProfileEntry> entries) const;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace ventrolo::settings

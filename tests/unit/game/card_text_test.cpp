@@ -1,0 +1,43 @@
+#include "game/card_text.h"
+
+#include <gtest/gtest.h>
+
+namespace ventrolo::game {
+namespace {
+
+std::string Normalised(const std::string& line) {
+    HandCards hand;
+    std::string error;
+    if (!ParseHand(line, hand, error)) {
+        return "error: " + error;
+    }
+    std::string out;
+    for (const card& c : hand) {
+        AppendCard(out, c);
+        out += ' ';
+    }
+    out.pop_back();
+    return out;
+}
+
+TEST(CardText, ReadsEveryRankSuitCaseAndHeldMark) {
+    EXPECT_EQ(Normalised("2c 3s 4h 5d 6C"), "2C 3S 4H 5D 6C");
+    EXPECT_EQ(Normalised("7S 8S 9S 10s tH"), "7S 8S 9S TS TH");
+    EXPECT_EQ(Normalised("jc* QD kh As ??"), "JC* QD KH AS ??");
+    EXPECT_EQ(Normalised("\t2? ?h  ?? ??*   KD\r"), "2? ?H ?? ??* KD");
+}
+
+TEST(CardText, SaysWhatIsWrong) {
+    EXPECT_EQ(Normalised("2C 3S 4H 5D"), "error: expected 5 cards, found 4");
+    EXPECT_EQ(Normalised("2C 3S 4H 5D 6D 7D"), "error: expected 5 cards, found 6");
+    EXPECT_EQ(Normalised("1C 3S 4H 5D 6D"), "error: unknown rank in '1C'");
+    EXPECT_EQ(Normalised("2C 3S 4X 5D 6D"), "error: unknown suit in '4X'");
+    EXPECT_EQ(Normalised("2C 3S 4H 5D *"), "error: '' is not a card");
+    EXPECT_EQ(Normalised("2C 3S 11H 5D 6D"), "error: unknown rank in '11H'");
+    EXPECT_EQ(Normalised("2C 3S 4H 2c* 6D"), "error: 2C appears twice");
+    // Unreadable cards may repeat: the screen can show several.
+    EXPECT_EQ(Normalised("?C ?C 2? 2? ??"), "?C ?C 2? 2? ??");
+}
+
+}  // namespace
+}  // namespace ventrolo::game
