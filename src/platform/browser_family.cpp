@@ -1,0 +1,23 @@
+#include "platform/browser_family.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ventrolo::platform {
+
+BrowserFamily X11BrowserFamily(std::string_view className) {
+    static constexpr std::array<std::string_view, 6> kChromium = {
+        "Chromium", "Chromium-browser", "Google-chrome",
+        "Brave-browser", "Microsoft-edge", "Vivaldi-stable"};
+    static constexpr std::array<std::string_view, 3> kMozilla = {"firefox", "Firefox",
+                                                                 "Navigator"};
+    if (std::ranges::find(kChromium, className) != kChromium.end()) {
+        return BrowserFamily::Chromium;
+    }
+    if (std::ranges::find(kMozilla, className) != kMozilla.end()) {
+        return BrowserFamily::Mozilla;
+    }
+    return BrowserFamily::None;
+}
+
+}  // namespace ventrolo::platform

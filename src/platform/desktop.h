@@ -1,0 +1,88 @@
+#pragma once
+
+// The desktop as the assistant needs it: top-level windows, the screen's pixels, the
+// mouse and two keys, and a millisecond clock. One implementation per platform and one
+// in memory for tests; the process uses one, chosen at start-up.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/rect.h"
+
+namespace ventrolo::platform {
+
+// A top-level window. kNoWindow names none; a window that has gone away answers every
+// question as "no such window" (empty text, no rectangle, false).
+using WindowId = uint64_t;
+inline constexpr WindowId kNoWindow = 0;
+
+// Physical buttons; swapping primary and secondary is the caller's business.
+enum class MouseButton { Left, Right, Middle };
+
+// The keys the assistant ever sends: Ctrl+0 resets a browser's zoom.
+enum class Key { Control, Digit0 };
+
+// Which browser a window belongs to, by its class.
+enum class BrowserFamily { None, Chromium, Mozilla, InternetExplorer };
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // Windows
+    // Top-level application windows, topmost first.
+    virtual std::vector<WindowId> TopLevelWindows() = 0;
+    // The window that stands for the whole screen.
+    virtual WindowId DesktopWindow() = 0;
+    virtual bool Exists(WindowId w) = 0;
+    virtual std::string ClassName(WindowId w) = 0;
+    virtual std::string Title(WindowId w) = 0;
+    // The window's rectangle on the screen, frame excluded; right and bottom exclusive.
+    virtual std::optional<Rect> WindowRect(WindowId w) = 0;
+    virtual bool IsVisible(WindowId w) = 0;
+    virtual bool IsMinimised(WindowId w) = 0;
+    // False for docks, desktops, menus, notifications and the like.
+    virtual bool IsOrdinary(WindowId w) = 0;
+    // The window this one belongs to (parent or owner), kNoWindow for none.
+    virtual WindowId Owner(WindowId w) = 0;
+    virtual WindowId ForegroundWindow() = 0;
+    virtual void Activate(WindowId w) = 0;
+    // Changes the size only; position and stacking stay.
+    virtual void Resize(WindowId w, int32_t width, int32_t height) = 0;
+    // The topmost listed window whose rectangle holds the screen point.
+    virtual WindowId WindowAt(Point screen) = 0;
+    // The rectangle on the screen of the page a browser window shows, when it can tell.
+    virtual std::optional<Rect> PageArea(WindowId w) = 0;
+    virtual BrowserFamily FamilyOf(const std::string& className) = 0;
+
+    // Screen
+    virtual Rect ScreenRect() = 0;
+    // Copies the inclusive screen rectangle; what lies off the screen comes out black.
+    virtual bool GrabScreen(const Rect& inclusive, Bitmap& out) = 0;
+
+    // Input
+    virtual Point CursorPos() = 0;
+    // Moves the cursor to the screen pixel in one jump.
+    virtual void MoveCursor(Point screen) = 0;
+    virtual void SendButton(MouseButton button, bool down) = 0;
+    virtual void SendKey(Key key, bool down) = 0;
+    // The user swapped the primary and secondary buttons.
+    virtual bool ButtonsSwapped() = 0;
+    virtual bool IsButtonDown(MouseButton button) = 0;
+
+    // Time
+    // Milliseconds, wrapping at 2^32.
+    virtual uint32_t TickCount() = 0;
+    virtual void Sleep(uint32_t ms) = 0;
+};
+
+// The process's desktop. Set once at start-up (tests set their own).
+Desktop& CurrentDesktop();
+void SetCurrentDesktop(std::unique_ptr<Desktop> desktop);
+bool HasCurrentDesktop();
+
+}  // namespace ventrolo::platform
