@@ -1,0 +1,105 @@
+#include "capture/mouse_input.h"
+
+#include <cstdlib>
+
+#include "capture/geometry.h"
+
+namespace ventrolo::capture {
+
+namespace {
+
+using platform::CurrentDesktop;
+
+std::function<void()>& Pump() {
+    static std::function<void()> pump;
+    return pump;
+}
+
+platform::MouseButton Physical(MouseButton button) {
+    switch (button) {
+        case MouseButton::Left:
+            return platform::MouseButton::Left;
+        case MouseButton::Right:
+            return platform::MouseButton::Right;
+        case MouseButton::Middle:
+            break;
+    }
+    return platform::MouseButton::Middle;
+}
+
+void Press(platform::MouseButton button, uint32_t pressTime) {
+    auto& desktop = CurrentDesktop();
+    desktop.SendButton(button, true);
+    desktop.Sleep(pressTime + static_cast<uint32_t>(std::rand() % 8));
+    desktop.SendButton(button, false);
+}
+
+}  // namespace
+
+bool ClickInRect(WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
+                 uint32_t restoreDelay, uint32_t settleDelay, uint32_t pressTime) {
+    return ClickInRectEx(window, r, button, restoreCursor, false, restoreDelay, settleDelay,
+                         pressTime);
+}
+
+bool ClickInRectEx(WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
+                   bool doubleClick, uint32_t restoreDelay, uint32_t settleDelay,
+                   uint32_t pressTime) {
+    auto& desktop = CurrentDesktop();
+    if (button != MouseButton::Middle && desktop.ButtonsSwapped()) {
+        button = button == MouseButton::Left ? MouseButton::Right : MouseButton::Left;
+    }
+    if (r.right <= r.left || r.bottom <= r.top) {
+        return false;  // no pixel to aim at
+    }
+    Point target{r.left + std::rand() % (r.right - r.left), 0};
+    target.y = r.top + std::rand() % (r.bottom - r.top);
+    if (!desktop.Exists(window)) {
+        return false;
+    }
+    const Point saved = restoreCursor ? desktop.CursorPos() : Point{};
+    WindowPointToScreen(window, target);
+    MoveCursorTo(target.x, target.y);
+    desktop.Sleep(settleDelay);
+    Press(Physical(button), pressTime);
+    if (doubleClick) {
+        desktop.Sleep(10);
+        Press(Physical(button), pressTime);
+    }
+    if (restoreCursor) {
+        desktop.Sleep(restoreDelay);
+        MoveCursorTo(saved.x, saved.y);
+    }
+    return true;
+}
+
+void MoveCursorTo(int32_t x, int32_t y) { CurrentDesktop().MoveCursor({x, y}); }
+
+void WindowPointToScreen(WindowId window, Point& point) {
+    point = WindowToScreen(window, point.x, point.y);
+}
+
+bool IsMouseButtonDown(bool secondary) {
+    auto& desktop = CurrentDesktop();
+    const bool right = desktop.ButtonsSwapped() != secondary;
+    return desktop.IsButtonDown(right ? platform::MouseButton::Right : platform::MouseButton::Left);
+}
+
+void PumpMessages() {
+    if (Pump()) {
+        Pump()();
+    }
+}
+
+void SetMessagePump(std::function<void()> pump) { Pump() = std::move(pump); }
+
+void WaitPumping(uint32_t ms) {
+    auto& desktop = CurrentDesktop();
+    const uint32_t start = desktop.TickCount();
+    while (desktop.TickCount() - start < ms) {
+        PumpMessages();
+        desktop.Sleep(1);
+    }
+}
+
+}  // namespace ventrolo::capture

@@ -1,0 +1,41 @@
+#pragma once
+
+// Synthetic clicks at random points of a window rectangle, the user's-button test, and
+// waits that keep the user interface alive.
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/desktop.h"
+
+namespace ventrolo::capture {
+
+using platform::WindowId;
+
+// Logical buttons: Left and Right follow the user's swap of primary and secondary.
+enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
+
+// Clicks a random point of the half-open window rectangle `r`. False, with nothing sent,
+// when the window is gone or the rectangle is empty.
+bool ClickInRect(WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
+                 uint32_t restoreDelay, uint32_t settleDelay, uint32_t pressTime);
+bool ClickInRectEx(WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
+                   bool doubleClick, uint32_t restoreDelay, uint32_t settleDelay,
+                   uint32_t pressTime);
+
+// To the screen pixel, in one jump.
+void MoveCursorTo(int32_t x, int32_t y);
+void WindowPointToScreen(WindowId window, Point& point);
+
+// The primary (or secondary) button is held down right now.
+bool IsMouseButtonDown(bool secondary);
+
+// Runs the user interface's pending events through the hook the interface installed;
+// without one it does nothing.
+void PumpMessages();
+void SetMessagePump(std::function<void()> pump);
+
+// Waits `ms` milliseconds of the desktop's clock, pumping events every millisecond.
+void WaitPumping(uint32_t ms);
+
+}  // namespace ventrolo::capture
