@@ -1,0 +1,163 @@
+#include "reader/game_window.h"
+
+#include "capture/geometry.h"
+#include "game/snapshot.h"
+#include "reader/window_classes.h"
+
+namespace ventrolo::reader {
+
+namespace {
+
+using platform::BrowserFamily;
+using platform::CurrentDesktop;
+using platform::kNoWindow;
+
+constexpr int32_t kMinWidthExclusive = 450;
+constexpr int32_t kMinHeightExclusive = 400;
+
+bool IsSkipped(const std::string& className, const std::string& title) {
+    for (std::string_view skipped : kSkippedWindowClasses) {
+        if (className.find(skipped) != std::string::npos) {
+            return true;
+        }
+    }
+    return title.find(kSkippedTitle) != std::string::npos;
+}
+
+void SendZoomReset(platform::Desktop& desktop) {
+    desktop.SendKey(platform::Key::Control, true);
+    desktop.SendKey(platform::Key::Digit0, true);
+    desktop.SendKey(platform::Key::Digit0, false);
+    desktop.SendKey(platform::Key::Control, false);
+}
+
+// Sizes the window so that its page area becomes 848 x 600. A too-wide page is first made
+// 5 pixels narrower than wanted and widened on a later call, as the browser reflows.
+void SizePageArea(platform::Desktop& desktop, WindowId w, const Rect& page) {
+    const auto window = desktop.WindowRect(w);
+    if (!window) {
+        return;
+    }
+    const int32_t windowWidth = window->right - window->left;
+    const int32_t windowHeight = window->bottom - window->top;
+    const int32_t pageWidth = page.right - page.left;
+    const int32_t pageHeight = page.bottom - page.top;
+    const int32_t target = windowWidth - pageWidth + kPageWidth;
+    if (pageHeight != kPageHeight) {
+        desktop.Resize(w, target - 5, windowHeight - pageHeight + kPageHeight);
+    } else if (pageWidth > kPageWidth) {
+        desktop.Resize(w, target - 5, windowHeight);
+    } else if (pageWidth < kPageWidth) {
+        desktop.Resize(w, target, windowHeight);
+    }
+}
+
+}  // namespace
+
+DiscoveryValues& Discovery() {
+    static DiscoveryValues values;
+    return values;
+}
+
+void ResetDiscovery() { Discovery() = DiscoveryValues{}; }
+
+int CollectCandidateWindows(std::vector<WindowId>& list) {
+    auto& desktop = CurrentDesktop();
+    int added = 0;
+    for (WindowId w : desktop.TopLevelWindows()) {
+        if (!desktop.IsVisible(w) || desktop.IsMinimised(w)) {
+            continue;
+        }
+        const std::string title = desktop.Title(w);
+        if (title.empty() || IsSkipped(desktop.ClassName(w), title) || !desktop.IsOrdinary(w)) {
+            continue;
+        }
+        const auto r = desktop.WindowRect(w);
+        if (!r || r->right - r->left <= kMinWidthExclusive ||
+            r->bottom - r->top <= kMinHeightExclusive) {
+            continue;
+        }
+        list.push_back(w);
+        ++added;
+    }
+    return added;
+}
+
+bool GameWindow::FindGameWindow(Point origin) {
+    auto& desktop = CurrentDesktop();
+    auto& d = Discovery();
+    const WindowId root = desktop.DesktopWindow();
+    window_ = kNoWindow;
+
+    const WindowId remembered = d.rememberedGameWindow;
+    if (remembered != kNoWindow && desktop.Exists(remembered) && desktop.IsVisible(remembered) &&
+        !desktop.IsMinimised(remembered) && remembered != root) {
+        window_ = remembered;
+        return true;
+    }
+
+    std::vector<WindowId> candidates;
+    CollectCandidateWindows(candidates);
+    const bool originKnown = origin.x != 0 || origin.y != 0;
+    for (WindowId candidate : candidates) {
+        if (candidate == d.ownMainWindow || candidate == root) {
+            continue;
+        }
+        if (originKnown && d.rememberedGameWindow == kNoWindow) {
+            // Confirm that the known game area really shows in this window.
+            const Point screen = capture::WindowToScreen(candidate, origin.x, origin.y);
+            if (capture::TopLevelWindow(desktop.WindowAt(screen)) == candidate) {
+                d.rememberedGameWindow = candidate;
+            }
+        }
+        if (originKnown && d.rememberedGameWindow != candidate) {
+            d.rememberedGameWindow = kNoWindow;  // something covers the game area
+            return false;
+        }
+        window_ = candidate;
+        break;
+    }
+    return window_ != kNoWindow;
+}
+
+bool GameWindow::PrepareBrowserWindow() {
+    auto& desktop = CurrentDesktop();
+    auto& d = Discovery();
+    const uint32_t now = desktop.TickCount();
+    if (!d.windowChangedAt) {
+        d.windowChangedAt = now;
+    }
+
+    const bool changed = window_ != d.lastWindow;
+    if (changed) {
+        d.preparedWindow = kNoWindow;
+        d.homeIconSeen = false;
+        if (window_ != kNoWindow) {
+            d.zoomResetPending = true;
+            d.windowChangedAt = now;
+        }
+    }
+
+    const bool playing = game::Snapshot().AutoPlayRunning;
+    const BrowserFamily family = desktop.FamilyOf(desktop.ClassName(window_));
+    if (d.zoomResetPending && window_ == desktop.ForegroundWindow() &&
+        now - *d.windowChangedAt >= kZoomResetDelayMs && !playing) {
+        d.zoomResetPending = false;
+        if (family != BrowserFamily::None) {
+            SendZoomReset(desktop);
+        }
+    } else if (d.homeIconSeen && window_ != kNoWindow && desktop.Exists(window_) && !playing &&
+               family == BrowserFamily::Chromium) {
+        if (const auto page = desktop.PageArea(window_)) {
+            d.preparedWindow = window_;
+            SizePageArea(desktop, window_, *page);
+        }
+    }
+
+    d.lastWindow = window_;
+    return changed;
+}
+
+void GameWindow::BringToFront() const { CurrentDesktop().Activate(window_); }
+
+}  // namespace ventrolo::reader

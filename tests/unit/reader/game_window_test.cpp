@@ -1,0 +1,218 @@
+#include "reader/game_window.h"
+
+#include "game/snapshot.h"
+#include "sim_desktop_fixture.h"
+
+namespace ventrolo::reader {
+namespace {
+
+using platform::kNoWindow;
+using platform::sim::InputKind;
+
+class GameWindowTest : public capture::SimDesktopTest {
+protected:
+    void SetUp() override {
+        ResetDiscovery();
+        game::ResetSnapshot();
+    }
+
+    std::vector<WindowId> Candidates() {
+        std::vector<WindowId> list;
+        const int added = CollectCandidateWindows(list);
+        EXPECT_EQ(added, static_cast<int>(list.size()));
+        return list;
+    }
+
+    // A Chromium app window whose page fills the client area below an 80-pixel bar.
+    WindowId AddBrowser(Rect rect, int32_t pageWidth, int32_t pageHeight) {
+        const WindowId w = AddWindow(rect, "Chromium", "Tilko Deuces Wild");
+        sim->Window(w).pageArea =
+            Rect{rect.left, rect.top + 80, rect.left + pageWidth, rect.top + 80 + pageHeight};
+        return w;
+    }
+
+    int KeysSent() const {
+        int n = 0;
+        for (const auto& e : sim->Events()) {
+            n += e.kind == InputKind::KeyDown || e.kind == InputKind::KeyUp;
+        }
+        return n;
+    }
+
+    GameWindow finder;
+};
+
+TEST_F(GameWindowTest, CandidatesMustBeLargeEnoughTitledOrdinaryAndNotSkipped) {
+    const WindowId big = AddWindow({0, 0, 451, 401});
+    AddWindow({0, 0, 450, 500});
+    AddWindow({0, 0, 500, 400});
+    AddWindow({0, 0, 800, 600}, "Chromium", "Microsoft Store - Games");
+    AddWindow({0, 0, 800, 600}, "MyButtonHost", "Tool");
+    AddWindow({0, 0, 800, 600}, "Qt5QWindowIcon", "Other assistant");
+    AddWindow({0, 0, 800, 600}, "Chromium", "");
+    sim->Window(AddWindow({0, 0, 800, 600})).visible = false;
+    sim->Window(AddWindow({0, 0, 800, 600})).minimised = true;
+    sim->Window(AddWindow({0, 0, 800, 600}, "Xfce4-panel", "Panel")).ordinary = false;
+    const WindowId top = AddWindow({10, 10, 900, 700}, "firefox", "Deuces Wild - Tilko");
+    EXPECT_EQ(Candidates(), (std::vector<WindowId>{top, big}));
+}
+
+TEST_F(GameWindowTest, WithoutAnOriginTheTopmostCandidateIsTakenOnTrust) {
+    const WindowId gameWindow = AddWindow({0, 0, 1000, 700});
+    const WindowId other = AddWindow({50, 50, 900, 600}, "firefox", "News");
+    Discovery().ownMainWindow = AddWindow({0, 0, 600, 600}, "ventrolo", "Ventrolo");
+    EXPECT_TRUE(finder.FindGameWindow({0, 0}));
+    EXPECT_EQ(finder.Handle(), other);
+    EXPECT_EQ(Discovery().rememberedGameWindow, kNoWindow);
+    sim->RaiseToTop(gameWindow);
+    EXPECT_TRUE(finder.FindGameWindow({0, 0}));
+    EXPECT_EQ(finder.Handle(), gameWindow);
+}
+
+TEST_F(GameWindowTest, AVisibleGameAreaIsRememberedAndThenReusedWithoutASearch) {
+    const WindowId gameWindow = AddWindow({100, 100, 1100, 800});
+    ASSERT_TRUE(finder.FindGameWindow({270, 515}));
+    EXPECT_EQ(Discovery().rememberedGameWindow, gameWindow);
+
+    AddWindow({0, 0, 1300, 900}, "firefox", "News");
+    EXPECT_TRUE(finder.FindGameWindow({270, 515}));
+    EXPECT_EQ(finder.Handle(), gameWindow);
+}
+
+TEST_F(GameWindowTest, ACoveredGameAreaFailsAndForgetsTheRememberedWindow) {
+    const WindowId gameWindow = AddWindow({100, 100, 1100, 800});
+    Discovery().rememberedGameWindow = gameWindow;
+    sim->Window(gameWindow).minimised = true;
+    AddWindow({0, 0, 1300, 900}, "firefox", "News");
+    EXPECT_FALSE(finder.FindGameWindow({270, 515}));
+    EXPECT_FALSE(finder.HasWindow());
+    EXPECT_EQ(Discovery().rememberedGameWindow, kNoWindow);
+
+    // A small window over the game area that is no candidate itself.
+    sim->Window(gameWindow).minimised = false;
+    sim->RaiseToTop(gameWindow);
+    AddWindow({360, 600, 400, 640}, "Notify", "Mail");
+    EXPECT_FALSE(finder.FindGameWindow({270, 515}));
+    EXPECT_TRUE(finder.FindGameWindow({20, 20}));  // somewhere it shows
+    EXPECT_EQ(Discovery().rememberedGameWindow, gameWindow);
+}
+
+TEST_F(GameWindowTest, ZoomIsResetOnceThreeSecondsAfterAChangeWithTheWindowInFront) {
+    const WindowId browser = AddBrowser({0, 0, 1000, 700}, 848, 600);
+    sim->SetForeground(browser);
+    ASSERT_TRUE(finder.FindGameWindow({0, 0}));
+    EXPECT_TRUE(finder.PrepareBrowserWindow());
+    EXPECT_TRUE(Discovery().zoomResetPending);
+
+    sim->AdvanceClock(2999);
+    EXPECT_FALSE(finder.PrepareBrowserWindow());
+    EXPECT_EQ(KeysSent(), 0);
+
+    sim->AdvanceClock(1);
+    game::Snapshot().AutoPlayRunning = true;
+    finder.PrepareBrowserWindow();
+    EXPECT_EQ(KeysSent(), 0);  // never while playing
+
+    game::Snapshot().AutoPlayRunning = false;
+    sim->SetForeground(kNoWindow);
+    finder.PrepareBrowserWindow();
+    EXPECT_EQ(KeysSent(), 0);  // never into another window
+
+    sim->SetForeground(browser);
+    finder.PrepareBrowserWindow();
+    const auto& e = sim->Events();
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0].kind, InputKind::KeyDown);
+    EXPECT_EQ(e[0].key, platform::Key::Control);
+    EXPECT_EQ(e[1].kind, InputKind::KeyDown);
+    EXPECT_EQ(e[1].key, platform::Key::Digit0);
+    EXPECT_EQ(e[2].kind, InputKind::KeyUp);
+    EXPECT_EQ(e[2].key, platform::Key::Digit0);
+    EXPECT_EQ(e[3].kind, InputKind::KeyUp);
+    EXPECT_EQ(e[3].key, platform::Key::Control);
+    EXPECT_FALSE(Discovery().zoomResetPending);
+
+    sim->AdvanceClock(10000);
+    finder.PrepareBrowserWindow();
+    EXPECT_EQ(KeysSent(), 4);
+}
+
+TEST_F(GameWindowTest, ChangingWindowReArmsTheResetButOtherClassesGetNoKeys) {
+    const WindowId browser = AddBrowser({0, 0, 1000, 700}, 848, 600);
+    const WindowId viewer = AddWindow({0, 0, 1000, 700}, "Eog", "picture.png");
+    sim->RaiseToTop(browser);
+    finder.FindGameWindow({0, 0});
+    finder.PrepareBrowserWindow();
+    Discovery().homeIconSeen = true;
+    Discovery().preparedWindow = browser;
+
+    sim->RaiseToTop(viewer);
+    sim->SetForeground(viewer);
+    finder.FindGameWindow({0, 0});
+    EXPECT_TRUE(finder.PrepareBrowserWindow());
+    EXPECT_FALSE(Discovery().homeIconSeen);
+    EXPECT_EQ(Discovery().preparedWindow, kNoWindow);
+    sim->AdvanceClock(3000);
+    finder.PrepareBrowserWindow();
+    EXPECT_FALSE(Discovery().zoomResetPending);
+    EXPECT_EQ(KeysSent(), 0);
+}
+
+TEST_F(GameWindowTest, PageAreaIsSizedTo848By600InSteps) {
+    struct Case {
+        int32_t pageWidth, pageHeight;
+        std::vector<std::pair<int32_t, int32_t>> resizes;  // window sizes asked for
+    } cases[] = {
+        {900, 600, {{1000 - 900 + 848 - 5, 700}, {1000 - 900 + 848, 700}}},
+        {800, 600, {{1000 - 800 + 848, 700}}},
+        {848, 500, {{1000 - 848 + 848 - 5, 700 - 500 + 600}, {1000, 800}}},
+        {848, 600, {}},
+    };
+    for (const auto& c : cases) {
+        ResetDiscovery();
+        const WindowId browser = AddBrowser({0, 0, 1000, 700}, c.pageWidth, c.pageHeight);
+        finder.FindGameWindow({0, 0});
+        finder.PrepareBrowserWindow();  // new window: the zoom reset is owed first
+        Discovery().zoomResetPending = false;
+        Discovery().homeIconSeen = true;
+        const size_t before = sim->Resizes().size();
+        for (int call = 0; call < 4; ++call) {
+            finder.PrepareBrowserWindow();
+        }
+        std::vector<std::pair<int32_t, int32_t>> asked;
+        for (size_t i = before; i < sim->Resizes().size(); ++i) {
+            asked.emplace_back(sim->Resizes()[i].width, sim->Resizes()[i].height);
+        }
+        EXPECT_EQ(asked, c.resizes) << c.pageWidth << "x" << c.pageHeight;
+        const Rect page = *sim->PageArea(browser);
+        EXPECT_EQ(page.right - page.left, 848);
+        EXPECT_EQ(page.bottom - page.top, 600);
+        EXPECT_EQ(Discovery().preparedWindow, browser);
+        sim->RemoveWindow(browser);
+    }
+}
+
+TEST_F(GameWindowTest, PageAreaIsLeftAloneWhilePlayingOrWithoutTheHomeIcon) {
+    AddBrowser({0, 0, 1000, 700}, 900, 600);
+    finder.FindGameWindow({0, 0});
+    finder.PrepareBrowserWindow();
+    Discovery().zoomResetPending = false;
+    finder.PrepareBrowserWindow();
+    Discovery().homeIconSeen = true;
+    game::Snapshot().AutoPlayRunning = true;
+    finder.PrepareBrowserWindow();
+    EXPECT_TRUE(sim->Resizes().empty());
+    EXPECT_EQ(Discovery().preparedWindow, kNoWindow);
+}
+
+TEST_F(GameWindowTest, BringToFrontActivatesTheGameWindow) {
+    const WindowId w = AddWindow({0, 0, 1000, 700});
+    AddWindow({0, 0, 800, 600}, "firefox", "Other");
+    sim->RaiseToTop(w);
+    finder.FindGameWindow({0, 0});
+    finder.BringToFront();
+    EXPECT_EQ(sim->ForegroundWindow(), w);
+}
+
+}  // namespace
+}  // namespace ventrolo::reader
