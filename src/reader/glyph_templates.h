@@ -1,0 +1,74 @@
+#pragma once
+
+// The glyph templates of one set of the glyph table, decoded once into ink masks so that
+// scoring a glyph is a few mask operations per row.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ventrolo::reader {
+
+inline constexpr int32_t kGlyphSetTokens = 2010;
+inline constexpr int32_t kGlyphSetRanks = 2002;
+inline constexpr int32_t kGlyphSetBet = 2003;
+inline constexpr int32_t kGlyphSetSuits = 2004;
+inline constexpr int32_t kGlyphSectionEnd = 2000;
+inline constexpr int32_t kLabelZero = -9999;
+
+// Ink of a glyph, row by row; bit x of a row is column x.
+class InkMask {
+public:
+    InkMask() = default;
+    InkMask(int32_t width, int32_t height);
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    int32_t InkCount() const { return inkCount_; }
+    void SetInk(int32_t x, int32_t y);
+    bool IsInk(int32_t x, int32_t y) const;
+
+    // Ink positions both masks share, with their top-left corners laid together.
+    int32_t Overlap(const InkMask& other) const;
+
+    // Decodes rows of run lengths (background first, each row ended by 0).
+    static InkMask FromRuns(std::span<const int32_t> runs);
+    // Encodes the mask the same way.
+    std::vector<int32_t> ToRuns() const;
+
+private:
+    int32_t wordsPerRow_ = 0;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    int32_t inkCount_ = 0;
+    std::vector<uint64_t> words_;
+};
+
+struct GlyphTemplate {
+    InkMask ink;
+    char label = '.';
+};
+
+struct GlyphSet {
+    int32_t number = 0;
+    int32_t threshold = 0;  // per cent
+    std::vector<GlyphTemplate> templates;
+};
+
+// The character a negative label code stands for.
+char LabelCharacter(int32_t code);
+
+// The section of `table` that starts with `number`; an empty set when there is none.
+GlyphSet ParseGlyphSet(std::span<const int32_t> table, int32_t number);
+
+// Integer part of overlap / larger ink count x 100, each step in single precision.
+int32_t GlyphScore(const InkMask& glyph, const InkMask& templ);
+
+// The label of the best template at or above the threshold (earlier wins ties), else '.'.
+char MatchGlyph(const InkMask& glyph, const GlyphSet& set);
+
+// Digits of the text as a number, other characters skipped; a leading '-' negates.
+int32_t ParseDigits(const std::string& text);
+
+}  // namespace ventrolo::reader

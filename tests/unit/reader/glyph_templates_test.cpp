@@ -1,0 +1,100 @@
+#include "reader/glyph_templates.h"
+
+#include <gtest/gtest.h>
+
+namespace ventrolo::reader {
+namespace {
+
+// Ink at the row-major positions [from, to) of a 10 x 10 box.
+InkMask Span(int32_t from, int32_t to) {
+    InkMask mask(10, 10);
+    for (int32_t i = from; i < to; ++i) {
+        mask.SetInk(i % 10, i / 10);
+    }
+    return mask;
+}
+
+TEST(GlyphTemplates, RunsDecodeToInkAndBack) {
+    std::vector<int32_t> one = {4, 3, 1, 0, 3, 4, 1, 0, 1, 6, 1, 0, 1, 6, 1, 0};
+    for (int i = 0; i < 9; ++i) {
+        one.insert(one.end(), {3, 4, 1, 0});
+    }
+    const InkMask mask = InkMask::FromRuns(one);
+    EXPECT_EQ(mask.Width(), 8);
+    EXPECT_EQ(mask.Height(), 13);
+    EXPECT_EQ(mask.InkCount(), 3 + 4 + 6 + 6 + 9 * 4);
+    EXPECT_FALSE(mask.IsInk(3, 0));
+    EXPECT_TRUE(mask.IsInk(4, 0));
+    EXPECT_TRUE(mask.IsInk(6, 0));
+    EXPECT_FALSE(mask.IsInk(7, 0));
+    EXPECT_EQ(mask.ToRuns(), one);
+}
+
+TEST(GlyphTemplates, ScoreIsComputedInSinglePrecision) {
+    const InkMask glyph = Span(0, 40);
+    EXPECT_EQ(GlyphScore(glyph, Span(7, 57)), 66);   // overlap 33 of 50
+    EXPECT_EQ(GlyphScore(glyph, Span(8, 58)), 64);   // overlap 32
+    EXPECT_EQ(GlyphScore(glyph, Span(11, 61)), 58);  // 29 / 50 would be 57 in double
+    EXPECT_EQ(GlyphScore(glyph, glyph), 100);
+    EXPECT_EQ(GlyphScore(InkMask(5, 5), InkMask(3, 3)), 0);
+}
+
+TEST(GlyphTemplates, OverlapLaysTopLeftCornersTogether) {
+    InkMask wide(70, 2);
+    wide.SetInk(65, 1);
+    wide.SetInk(0, 0);
+    InkMask narrow(3, 5);
+    narrow.SetInk(0, 0);
+    narrow.SetInk(0, 4);
+    EXPECT_EQ(wide.Overlap(narrow), 1);
+    EXPECT_EQ(narrow.Overlap(wide), 1);
+    EXPECT_EQ(wide.Overlap(wide), 2);
+}
+
+TEST(GlyphTemplates, SectionsParseWithLabelsAndThresholds) {
+    const std::vector<int32_t> table = {
+        2010, 65, 0,                          //
+        1, 1, 0, 1, 1, 0, -9999,              // "0"
+        1, 2, 0, -7,                          // "7"
+        2000,                                 //
+        2002, 70, 0,                          //
+        2, 1, 1, 0, -65,                      // "A"
+        1, 1, 1, 0, 1, 1, 0, -81,             // "Q"
+        2000};
+    const GlyphSet tokens = ParseGlyphSet(table, 2010);
+    EXPECT_EQ(tokens.threshold, 65);
+    ASSERT_EQ(tokens.templates.size(), 2u);
+    EXPECT_EQ(tokens.templates[0].label, '0');
+    EXPECT_EQ(tokens.templates[0].ink.Height(), 2);
+    EXPECT_EQ(tokens.templates[1].label, '7');
+    EXPECT_EQ(tokens.templates[1].ink.InkCount(), 2);
+
+    const GlyphSet ranks = ParseGlyphSet(table, 2002);
+    EXPECT_EQ(ranks.threshold, 70);
+    ASSERT_EQ(ranks.templates.size(), 2u);
+    EXPECT_EQ(ranks.templates[0].label, 'A');
+    EXPECT_EQ(ranks.templates[1].label, 'Q');
+    EXPECT_TRUE(ParseGlyphSet(table, 2004).templates.empty());
+}
+
+TEST(GlyphTemplates, BestTemplateAtOrAboveThresholdWinsAndTheEarlierOnTies) {
+    GlyphSet set{2002, 65, {{Span(7, 57), '4'}, {Span(0, 50), '7'}, {Span(0, 50), '1'}}};
+    EXPECT_EQ(MatchGlyph(Span(0, 50), set), '7');
+    EXPECT_EQ(MatchGlyph(Span(0, 40), set), '7');  // 80 beats 66
+    set.templates.pop_back();
+    set.templates.pop_back();
+    EXPECT_EQ(MatchGlyph(Span(0, 40), set), '4');  // 66 is enough
+    EXPECT_EQ(MatchGlyph(Span(0, 39), set), '.');  // 64 is not
+}
+
+TEST(GlyphTemplates, ParseDigitsSkipsOtherCharacters) {
+    const std::pair<std::string, int32_t> cases[] = {
+        {"", 0}, {"A", 0}, {"7.", 7}, {"1.234", 1234}, {"11", 11}, {"-12", -12}, {"1-2", 12},
+        {"4294967297", 1}};  // 32-bit arithmetic wraps
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(ParseDigits(text), value) << text;
+    }
+}
+
+}  // namespace
+}  // namespace ventrolo::reader
