@@ -9,7 +9,7 @@ namespace {
 using platform::kNoWindow;
 using platform::sim::InputKind;
 
-class GameWindowTest : public capture::SimDesktopTest {
+class GameWindowTest : public SimDesktopTest {
 protected:
     void SetUp() override {
         ResetDiscovery();

@@ -6,7 +6,7 @@
 
 #include "platform/sim/sim_desktop.h"
 
-namespace ventrolo::capture {
+namespace ventrolo {
 
 // Makes an in-memory desktop the process's desktop for the length of a test.
 class SimDesktopTest : public testing::Test {
@@ -30,4 +30,4 @@ protected:
     platform::sim::SimDesktop* sim;
 };
 
-}  // namespace ventrolo::capture
+}  // namespace ventrolo
