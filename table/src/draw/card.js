@@ -69,7 +69,9 @@
     const [dx, dy] = GLYPH_NUDGE[k];
     const { left, top } = rect;
     ranks.drawRank(ctx, rank, left + 8 + dx, top + 8 + dy, ink);
-    pips.drawPip(ctx, suit, left + 10.5 + dx, top + 49.6 + dy, 24, 22.2, ink);
+    // The diamond's points lose a row each to anti-aliasing, so it is drawn a little taller.
+    const [pipTop, pipHeight] = suit === 'D' ? [49.2, 23] : [49.6, 22.2];
+    pips.drawPip(ctx, suit, left + 10.5 + dx, top + pipTop + dy, 24, pipHeight, ink);
     if ('JQK'.includes(rank)) {
       drawCourtPanel(ctx, rank, suit, left, top, ink);
       return;

@@ -27,7 +27,7 @@
     ctx.beginPath();
     ctx.roundRect(panel.left + 3, panel.top + 5, panel.right - panel.left, panel.bottom - panel.top, 12);
     ctx.fill();
-    ctx.fillStyle = 'rgb(246,247,251)';
+    ctx.fillStyle = 'rgb(226,230,240)';
     ctx.beginPath();
     ctx.roundRect(panel.left, panel.top, panel.right - panel.left, panel.bottom - panel.top, 12);
     ctx.fill();
@@ -42,8 +42,9 @@
     ctx.beginPath();
     ctx.arc(panel.left + 26, panel.top + 20, 11, 0, Math.PI * 2);
     ctx.fill();
-    font.drawTextCentred(ctx, 'T', panel.left + 26, panel.top + 15, font.STYLES.label, 'rgb(255,255,255)');
-    font.drawText(ctx, 'TILKO GAMES', panel.left + 46, panel.top + 15, font.STYLES.label, 'rgb(255,255,255)');
+    // Only the button's caption is white, so that nothing else here looks like it.
+    font.drawTextCentred(ctx, 'T', panel.left + 26, panel.top + 15, font.STYLES.label, P.slate);
+    font.drawText(ctx, 'TILKO GAMES', panel.left + 46, panel.top + 15, font.STYLES.label, 'rgb(200,204,216)');
 
     font.drawTextCentred(ctx, message.title, cx, panel.top + 58, font.STYLES.heading, 'rgb(41,44,55)');
     message.lines.forEach((line, i) => {

@@ -30,10 +30,10 @@
       p.arc(9, 24, 6.4, 0, Math.PI, false);
       p.lineTo(2.6, 21.5);
     }],
-    1: [13, (p) => {
-      p.moveTo(7.6, -1); p.lineTo(7.6, CAP + 1);
-      p.moveTo(7.6, 2); p.lineTo(1.6, 7.6);
-      p.moveTo(-1, CAP - R); p.lineTo(14, CAP - R);
+    1: [14.6, (p) => {
+      p.moveTo(8.2, -1); p.lineTo(8.2, CAP + 1);
+      p.moveTo(8.2, 2); p.lineTo(2, 7.8);
+      p.moveTo(-1, CAP - R); p.lineTo(16, CAP - R);
     }],
     0: [24, (p) => {
       p.ellipse(12, 17, 12 - R, 17 - R, 0, 0, Math.PI * 2);

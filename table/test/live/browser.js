@@ -7,7 +7,7 @@ import { join } from 'node:path';
 export const CHROMIUM_FLAGS = [
   '--no-sandbox', '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--disable-gpu', '--disable-features=Translate',
-  '--password-store=basic', '--hide-scrollbars',
+  '--password-store=basic', '--hide-scrollbars', '--test-type',
 ];
 
 export async function launchBrowser({ display, url, width = 848, height = 600 }) {
@@ -15,7 +15,7 @@ export async function launchBrowser({ display, url, width = 848, height = 600 })
   const child = spawn('chromium', [
     ...CHROMIUM_FLAGS, `--user-data-dir=${profile}`, '--remote-debugging-pipe',
     `--window-position=0,0`, `--window-size=${width},${height}`, `--app=${url}`,
-  ], { env: { ...process.env, DISPLAY: display }, stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+  ], { env: { ...process.env, DISPLAY: display }, stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true });
   let stderr = '';
   child.stderr.on('data', (d) => { stderr = (stderr + d).slice(-4000); });
 
@@ -39,7 +39,6 @@ export async function launchBrowser({ display, url, width = 848, height = 600 })
       }
     }
   });
-  const exited = new Promise((resolve) => child.on('exit', resolve));
 
   const send = (method, params = {}, sessionId) => new Promise((resolve, reject) => {
     const id = nextId++;
@@ -114,13 +113,27 @@ export async function launchBrowser({ display, url, width = 848, height = 600 })
       const { data } = await call('Page.captureScreenshot', { format: 'png' });
       return Buffer.from(data, 'base64');
     },
+    // Stops Chromium with all its helper processes (its own process group) and removes its profile.
     async close() {
-      if (child.exitCode === null) {
-        child.kill('SIGTERM');
-        await Promise.race([exited, sleep(5000)]);
-        if (child.exitCode === null) child.kill('SIGKILL');
-        await exited;
-      }
+      const groupAlive = () => {
+        try {
+          process.kill(-child.pid, 0);
+          return true;
+        } catch {
+          return false;
+        }
+      };
+      const stopGroup = (signal) => {
+        try {
+          process.kill(-child.pid, signal);
+        } catch {
+          // already gone
+        }
+      };
+      stopGroup('SIGTERM');
+      for (let i = 0; i < 100 && groupAlive(); i++) await sleep(50);
+      if (groupAlive()) stopGroup('SIGKILL');
+      for (let i = 0; i < 100 && groupAlive(); i++) await sleep(50);
       rmSync(profile, { recursive: true, force: true });
     },
   };

@@ -1,0 +1,203 @@
+// The live check: the table in Chromium on a private X display with openbox, driven like a player,
+// with every screenshot tested for the pixel facts the assistant relies on. Screenshots are kept in
+// a temporary folder whose path is printed. Exits non-zero when a fact fails.
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import table from '../table.js';
+import { startDisplay } from './display.js';
+import { launchBrowser } from './browser.js';
+import { decodePng, readPng } from './png.js';
+import { at, crop, findFirst, sameImage } from './pixels.js';
+import * as facts from './facts.js';
+
+const { layout } = table;
+const PAGE_URL = pathToFileURL(join(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '../../index.html')).href;
+const BASE = 'splash=0&anim=0&truth=1&seed=5&overlay=0';
+const outDir = mkdtempSync(join(tmpdir(), 'deuces-table-live-'));
+const failures = [];
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function expect(problems, where) {
+  for (const p of problems) failures.push(`${where}: ${p}`);
+}
+
+const cardPoint = (k, held) => {
+  const box = layout.rankBox(k, held);
+  return [box.left + 5, box.top + 5];
+};
+
+async function run(browser, display) {
+  const open = async (query) => {
+    await browser.open(`${PAGE_URL}?${query}`);
+    await browser.setPageArea(layout.PAGE.width, layout.PAGE.height);
+    // Let a resize, if there was one, reach the canvas before a screenshot.
+    await sleep(100);
+  };
+  const shot = async (name) => {
+    const png = await browser.screenshot();
+    writeFileSync(join(outDir, `${name}.png`), png);
+    return decodePng(png);
+  };
+  const clickAt = async ([x, y], expected) => {
+    const before = Number((await browser.truth()).clicks);
+    await browser.click(x, y);
+    const t = await browser.waitForTruth((t) => Number(t.clicks) === before + 1, `click at ${x}, ${y}`);
+    if (expected && t.last !== expected) failures.push(`click at (${x}, ${y}) hit ${t.last}, want ${expected}`);
+    return t;
+  };
+  const point = (name) => [layout.clickPoints[name].x, layout.clickPoints[name].y];
+
+  // Betting screen, as a player first sees it.
+  await open(BASE);
+  const betting = await shot('betting');
+  const marker = crop(betting, { left: 261, top: 506, right: 279, bottom: 524 });
+  const homeIcon = crop(betting, layout.homeIcon);
+  expect(facts.buttons(betting, ['bet-one', 'bet-max', 'deal-draw']), 'betting');
+  expect(facts.markerA(betting, marker), 'betting');
+  expect(facts.bet(betting), 'betting');
+  expect(facts.tokens(betting, 1000), 'betting');
+  for (let k = 0; k < 5; k++) expect(facts.cardBack(betting, k), 'betting');
+  if (!facts.homeIconSeen(betting, homeIcon)) failures.push('betting: home icon not found in the sidebar');
+  if (at(betting, 800, 400).join() !== '41,44,55') failures.push('betting: the sidebar is not slate');
+
+  // What is on the screen is what the page drew: find the page in a capture of the whole display.
+  const rootPath = join(outDir, 'screen.png');
+  execFileSync('import', ['-display', display, '-window', 'root', '-depth', '8', `png24:${rootPath}`]);
+  const screen = readPng(rootPath);
+  const probe = crop(betting, { left: 0, top: 0, right: 63, bottom: 63 });
+  const place = findFirst(screen, probe, { left: 0, top: 0, right: screen.width - 1, bottom: screen.height - 1 }, 0);
+  const onScreen = place && crop(screen, { left: place.x, top: place.y, right: place.x + 847, bottom: place.y + 599 });
+  if (!onScreen || !sameImage(onScreen, betting)) failures.push('screen: the display does not show the page\'s own pixels');
+
+  // The same URL draws the same pixels again.
+  await open(BASE);
+  if (!sameImage(await shot('betting-again'), betting)) failures.push('determinism: the betting screen differs on reload');
+
+  // A dealt hand; a click outside everything is counted as a miss.
+  const hand = ['TH', 'JS', 'QD', 'KC', 'AH'];
+  await open(`${BASE}&hands=${hand.join()}`);
+  let t = await clickAt([60, 420], 'outside');
+  if (t.misses !== '1') failures.push(`a click outside everything left misses=${t.misses}`);
+  t = await clickAt(point('deal-draw'), 'deal-draw');
+  if (t.phase !== 'draw' || t.hand !== hand.join() || t.tokens !== '999') failures.push(`deal: truth ${JSON.stringify(t)}`);
+  const dealt = await shot('dealt');
+  expect(facts.buttons(dealt, ['deal-draw']), 'dealt');
+  hand.forEach((c, k) => expect(facts.card(dealt, k, c, false), 'dealt'));
+  expect(facts.markerA(dealt, marker), 'dealt');
+
+  // Two cards held, clicked where the assistant clicks them.
+  await clickAt(cardPoint(1, false), 'card-1');
+  t = await clickAt(cardPoint(3, false), 'card-3');
+  if (t.hand !== 'TH,JS*,QD,KC*,AH') failures.push(`hold: truth hand ${t.hand}`);
+  const held = await shot('held');
+  hand.forEach((c, k) => expect(facts.card(held, k, c, k === 1 || k === 3), 'held'));
+  for (const k of [1, 3]) {
+    if (!findFirst(held, facts.HELD_MARKER, layout.heldMarkerBox(k), 0)) failures.push(`held: card ${k} marker rows are not exact`);
+  }
+  // A held card is released where it now lies.
+  t = await clickAt(cardPoint(3, true), 'card-3');
+  if (t.hand !== 'TH,JS*,QD,KC,AH') failures.push(`release: truth hand ${t.hand}`);
+  t = await clickAt(point('deal-draw'), 'deal-draw');
+  if (t.phase !== 'bet' || t.played !== '1') failures.push(`draw: truth ${JSON.stringify(t)}`);
+
+  // Every rank and suit at every position; each position renders the same card a little differently.
+  const ranks = table.cards.RANKS;
+  const suits = table.cards.SUITS;
+  const deals = [...ranks].map((_, i) => [0, 1, 2, 3, 4].map((k) => ranks[(i + k) % 13] + suits[(i + k) % 4]));
+  await open(`${BASE}&hands=${deals.map((h) => h.join()).join(';')}`);
+  const looks = new Map();
+  for (const [i, cards] of deals.entries()) {
+    await clickAt(point('deal-draw'), 'deal-draw');
+    const img = await shot(`deal-${String(i + 1).padStart(2, '0')}`);
+    cards.forEach((c, k) => {
+      expect(facts.card(img, k, c, false), `deal ${i + 1}`);
+      const box = layout.rankBox(k, false);
+      const pixels = Buffer.from(crop(img, box).data).toString('base64');
+      looks.set(c[0], (looks.get(c[0]) ?? new Set()).add(pixels));
+    });
+    await clickAt(point('deal-draw'), 'deal-draw');
+  }
+  for (const [rank, seen] of looks) if (seen.size < 2) failures.push(`rank ${rank} renders identically at every position`);
+
+  // The portal's overlays: an interstitial after every hand here, and the refill when tokens run out.
+  await open(`splash=0&anim=0&truth=1&seed=5&overlay=1&tokens=1&hands=3C,8D,JH,KS,5C`);
+  await clickAt(point('deal-draw'), 'deal-draw');
+  for (let k = 0; k < 5; k++) await clickAt(cardPoint(k, false), `card-${k}`);
+  t = await clickAt(point('deal-draw'), 'deal-draw');
+  if (t.phase !== 'overlay' || t.tokens !== '0') failures.push(`losing the last token: truth ${JSON.stringify(t)}`);
+  const overlayCentre = (name) => {
+    const b = layout.OVERLAYS[name].button;
+    return [(b.left + b.right) >> 1, (b.top + b.bottom) >> 1];
+  };
+  for (const [name, after] of [['continue-game', 'overlay'], ['continue', 'bet']]) {
+    const img = await shot(`overlay-${name}`);
+    expect(facts.overlayCaption(img, name), `overlay ${name}`);
+    expect(facts.absent(img, marker, 'marker A'), `overlay ${name}`);
+    if (facts.homeIconSeen(img, homeIcon)) failures.push(`overlay ${name}: the home icon is not dimmed`);
+    await clickAt(point('deal-draw'), 'outside');
+    t = await clickAt(overlayCentre(name), name);
+    if (t.phase !== after) failures.push(`closing ${name}: phase ${t.phase}, want ${after}`);
+  }
+  if (t.tokens !== '1000') failures.push(`the refill left tokens=${t.tokens}`);
+  await clickAt(point('deal-draw'), 'deal-draw');
+  await clickAt(point('deal-draw'), 'deal-draw');
+  const back = await shot('overlay-back-to-game');
+  expect(facts.overlayCaption(back, 'back-to-game'), 'overlay back-to-game');
+  t = await clickAt(overlayCentre('back-to-game'), 'back-to-game');
+  if (t.phase !== 'bet') failures.push(`closing back-to-game: phase ${t.phase}`);
+
+  // The loading splash: the portal with its home icon, and no card area yet.
+  await open('splash=600000&truth=1');
+  if ((await browser.truth()).phase !== 'splash') failures.push('splash: not in the splash phase');
+  const splash = await shot('splash');
+  if (!findFirst(splash, homeIcon, layout.homeIcon, 0)) failures.push('splash: home icon missing');
+  expect(facts.absent(splash, marker, 'marker A'), 'splash');
+
+  // Marker B instead of marker A.
+  await open(`${BASE}&marker=b`);
+  const markerB = await shot('marker-b');
+  expect(facts.markerB(markerB), 'marker b');
+  expect(facts.absent(markerB, marker, 'marker A'), 'marker b');
+  expect(facts.buttons(markerB, ['bet-one', 'bet-max', 'deal-draw']), 'marker b');
+
+  // A smaller window shrinks the whole frame from its top-left corner; clicks still land.
+  await open(BASE);
+  await browser.setPageArea(636, 450);
+  await sleep(300);
+  const scaled = await shot('scaled');
+  if (scaled.width !== 636 || scaled.height !== 450) failures.push(`scaled: screenshot is ${scaled.width} x ${scaled.height}`);
+  const p = at(scaled, Math.round(817 * 0.75), Math.round(100 * 0.75) - 4);
+  if (p[0] < 200) failures.push(`scaled: no home icon near (613, 71): ${p}`);
+  const scaledDeal = point('deal-draw').map((v) => Math.round(v * 0.75));
+  t = await clickAt(scaledDeal, 'deal-draw');
+  if (t.phase !== 'draw') failures.push(`scaled: a click on the shrunken DEAL button left phase ${t.phase}`);
+
+  // A larger window shows the frame unscaled at the top left, with the portal around it.
+  await open(BASE);
+  await browser.setPageArea(1000, 700);
+  await sleep(300);
+  const large = await shot('large');
+  const corner = crop(large, { left: 0, top: 0, right: 847, bottom: 599 });
+  if (!sameImage(corner, betting)) failures.push('large: the frame is not drawn unscaled at the top left');
+  if (at(large, 950, 650).join() === at(betting, 800, 400).join()) failures.push('large: no portal background outside the frame');
+  await browser.setPageArea(layout.PAGE.width, layout.PAGE.height);
+}
+
+const display = await startDisplay();
+let browser;
+try {
+  browser = await launchBrowser({ display: display.display, url: `${PAGE_URL}?${BASE}` });
+  await run(browser, display.display);
+} catch (e) {
+  failures.push(`error: ${e.stack}`);
+} finally {
+  await browser?.close();
+  await display.stop();
+}
+console.log(`screenshots: ${outDir}`);
+for (const f of failures) console.log(`FAIL ${f}`);
+console.log(failures.length ? `${failures.length} live check(s) failed` : 'all live checks passed');
+process.exit(failures.length ? 1 : 0);
