@@ -1,21 +1,22 @@
 // Chromium driven over its DevTools pipe: open the table, click, read the title, take screenshots.
-import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { startGroup, stopGroup } from './processes.js';
 
-export const CHROMIUM_FLAGS = [
-  '--no-sandbox', '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--disable-gpu', '--disable-features=Translate',
-  '--password-store=basic', '--hide-scrollbars', '--test-type',
+// The flags the launcher uses too: a quiet, private Chromium that reaches for no network.
+// Chromium refuses to run as root inside its sandbox.
+const CHROMIUM_FLAGS = [
+  ...readFileSync(new URL('../../chromium-flags', import.meta.url), 'utf8').split('\n').filter(Boolean),
+  ...(process.getuid() === 0 ? ['--no-sandbox'] : []),
 ];
 
 export async function launchBrowser({ display, url, width = 848, height = 600 }) {
   const profile = mkdtempSync(join(tmpdir(), 'deuces-table-profile-'));
-  const child = spawn('chromium', [
+  const child = startGroup('chromium', [
     ...CHROMIUM_FLAGS, `--user-data-dir=${profile}`, '--remote-debugging-pipe',
     `--window-position=0,0`, `--window-size=${width},${height}`, `--app=${url}`,
-  ], { env: { ...process.env, DISPLAY: display }, stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true });
+  ], { env: { ...process.env, DISPLAY: display }, stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
   let stderr = '';
   child.stderr.on('data', (d) => { stderr = (stderr + d).slice(-4000); });
 
@@ -57,13 +58,21 @@ export async function launchBrowser({ display, url, width = 848, height = 600 })
     }
   }
 
-  const page = await until('the page target', async () => {
-    const { targetInfos } = await send('Target.getTargets');
-    return targetInfos.find((t) => t.type === 'page' && t.url.startsWith('file:'));
-  });
-  const { sessionId } = await send('Target.attachToTarget', { targetId: page.targetId, flatten: true });
+  let page;
+  let sessionId;
+  try {
+    page = await until('the page target', async () => {
+      const { targetInfos } = await send('Target.getTargets');
+      return targetInfos.find((t) => t.type === 'page' && t.url.startsWith('file:'));
+    });
+    ({ sessionId } = await send('Target.attachToTarget', { targetId: page.targetId, flatten: true }));
+    await send('Page.enable', {}, sessionId);
+  } catch (e) {
+    await stopGroup(child);
+    rmSync(profile, { recursive: true, force: true });
+    throw e;
+  }
   const call = (method, params) => send(method, params, sessionId);
-  await call('Page.enable');
 
   const evaluate = async (expression) => (await call('Runtime.evaluate', { expression, returnByValue: true })).result.value;
   const title = () => evaluate('document.title');
@@ -113,27 +122,9 @@ export async function launchBrowser({ display, url, width = 848, height = 600 })
       const { data } = await call('Page.captureScreenshot', { format: 'png' });
       return Buffer.from(data, 'base64');
     },
-    // Stops Chromium with all its helper processes (its own process group) and removes its profile.
+    // Stops Chromium with all its helper processes and removes its profile.
     async close() {
-      const groupAlive = () => {
-        try {
-          process.kill(-child.pid, 0);
-          return true;
-        } catch {
-          return false;
-        }
-      };
-      const stopGroup = (signal) => {
-        try {
-          process.kill(-child.pid, signal);
-        } catch {
-          // already gone
-        }
-      };
-      stopGroup('SIGTERM');
-      for (let i = 0; i < 100 && groupAlive(); i++) await sleep(50);
-      if (groupAlive()) stopGroup('SIGKILL');
-      for (let i = 0; i < 100 && groupAlive(); i++) await sleep(50);
+      await stopGroup(child);
       rmSync(profile, { recursive: true, force: true });
     },
   };

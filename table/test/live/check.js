@@ -149,12 +149,27 @@ async function run(browser, display) {
   t = await clickAt(overlayCentre('back-to-game'), 'back-to-game');
   if (t.phase !== 'bet') failures.push(`closing back-to-game: phase ${t.phase}`);
 
-  // The loading splash: the portal with its home icon, and no card area yet.
+  // With the animation on, the cards turn over before the draw button lights.
+  const animated = ['9S', '9H', '2C', 'KD', '4C'];
+  await open(`splash=0&anim=1&truth=1&seed=5&overlay=0&hands=${animated.join()}`);
+  t = await clickAt(point('deal-draw'), 'deal-draw');
+  if (t.phase !== 'result') failures.push(`animated deal: phase ${t.phase} while the cards turn over`);
+  await browser.waitForTruth((x) => x.phase === 'draw', 'the dealt cards to lie still');
+  const settled = await shot('animated-dealt');
+  expect(facts.buttons(settled, ['deal-draw']), 'animated deal');
+  animated.forEach((c, k) => expect(facts.card(settled, k, c, false), 'animated deal'));
+  await clickAt(point('deal-draw'), 'deal-draw');
+  t = await browser.waitForTruth((x) => x.phase === 'bet', 'the betting screen after an animated draw');
+  if (t.played !== '1') failures.push(`animated draw: played=${t.played}`);
+
+  // The loading splash: the portal with its home icon, and no card area yet; then the game.
   await open('splash=600000&truth=1');
   if ((await browser.truth()).phase !== 'splash') failures.push('splash: not in the splash phase');
   const splash = await shot('splash');
   if (!findFirst(splash, homeIcon, layout.homeIcon, 0)) failures.push('splash: home icon missing');
   expect(facts.absent(splash, marker, 'marker A'), 'splash');
+  await open('splash=300&truth=1');
+  await browser.waitForTruth((x) => x.phase === 'bet', 'the splash to end');
 
   // Marker B instead of marker A.
   await open(`${BASE}&marker=b`);
