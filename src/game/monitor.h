@@ -1,0 +1,48 @@
+#pragma once
+
+// The heartbeat: every half second keep the game located and, while not playing, read the
+// screen, count hands and show the hint; keep the status line and the play clock current.
+
+#include <cstdint>
+#include <string>
+
+#include "game/engine.h"
+#include "game/play_controller.h"
+#include "game/ui_ports.h"
+#include "reader/game_reader.h"
+
+namespace ventrolo::game {
+
+inline constexpr uint32_t kMonitorMs = 500;
+inline constexpr uint32_t kClockEnableMs = 60000;
+
+class Monitor {
+public:
+    Monitor(Engine& engine, reader::GameReader& reader, HintDisplayPort& display,
+            MainWindowPort& window, TimerHost& timers, const PlayController& play);
+
+    // Starts the tick and the one-minute wait before the play clock shows.
+    void Start();
+
+    // Handles timers 104, 107 and 108; false for any other.
+    bool OnTimer(int id);
+
+    void MonitorStep();
+
+private:
+    void OnMonitorTick();
+    void OnPlayClock();
+
+    Engine& engine_;
+    reader::GameReader& reader_;
+    HintDisplayPort& display_;
+    MainWindowPort& window_;
+    TimerHost& timers_;
+    const PlayController& play_;
+    bool clockEnabled_ = false;
+};
+
+// "%H:%M:%S" of a span of milliseconds; hours wrap after a day.
+std::string FormatPlayClock(uint32_t elapsedMs);
+
+}  // namespace ventrolo::game

@@ -1,0 +1,98 @@
+#pragma once
+
+// Stand-ins for the game reader and the main window, recording what the logic asks of
+// them, so the timer cases run without a screen or an event loop.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/engine.h"
+#include "game/ui_ports.h"
+#include "reader/game_reader.h"
+
+namespace ventrolo::game {
+
+inline StateString StateWith(std::initializer_list<int> seen) {
+    StateString s(kSlotCount, kNotSeen);
+    for (int slot : seen) {
+        s[slot] = kSeen;
+    }
+    return s;
+}
+
+class ScriptedReader : public reader::GameReader {
+public:
+    bool Locate() override {
+        ++locates;
+        located = locateSucceeds;
+        return located;
+    }
+    StateString GetState() override {
+        ++reads;
+        return state;
+    }
+    bool IsLocated() override { return located; }
+    bool IsLocatedAndForeground() override { return located && inFront; }
+    bool ClickElements(const ClickList& list) override {
+        clicks.push_back(list);
+        return true;
+    }
+    bool HasWindow() override { return hasWindow; }
+    void BringToFront() override {
+        ++broughtToFront;
+        inFront = true;
+    }
+    int32_t ReadTokenCounter() override { return tokens; }
+
+    StateString state = StateWith({});
+    bool located = true;
+    bool locateSucceeds = true;
+    bool hasWindow = true;
+    bool inFront = true;
+    int32_t tokens = 1000;
+    int locates = 0;
+    int reads = 0;
+    int broughtToFront = 0;
+    std::vector<ClickList> clicks;
+};
+
+class RecordingWindow : public MainWindowPort {
+public:
+    bool SetStatusText(int pane, const std::string& text, bool) override {
+        if (pane < 0 || pane > 4) {
+            return false;
+        }
+        panes[pane] = text;
+        return true;
+    }
+    void SetAutoPlayState(bool on) override { autoPlayStates.push_back(on); }
+    bool IsPointerOnAutoPlayButton() override { return pointerOnAutoPlay; }
+    bool IsBugReportOpen() override { return bugReportOpen; }
+
+    std::string panes[5];
+    std::vector<bool> autoPlayStates;
+    bool pointerOnAutoPlay = false;
+    bool bugReportOpen = false;
+};
+
+class RecordingDisplay : public HintDisplayPort {
+public:
+    void SetText(const StateString& state) override { texts.push_back(state); }
+    void SetMarkers(const ClickList& list) override { markers.push_back(list); }
+
+    std::vector<StateString> texts;
+    std::vector<ClickList> markers;
+};
+
+class FakeTimers : public TimerHost {
+public:
+    void ArmTimer(int id, uint32_t ms) override { armed[id] = ms; }
+    void KillTimer(int id) override { armed.erase(id); }
+    bool IsArmed(int id) const { return armed.count(id) != 0; }
+    uint32_t Period(int id) const { return armed.at(id); }
+
+    std::map<int, uint32_t> armed;
+};
+
+}  // namespace ventrolo::game

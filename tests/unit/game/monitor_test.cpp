@@ -1,0 +1,132 @@
+#include "game/monitor.h"
+
+#include "game/statistics.h"
+#include "logic_fakes.h"
+#include "reader/game_window.h"
+#include "reader/layout.h"
+#include "settings/settings.h"
+#include "sim_desktop_fixture.h"
+
+namespace ventrolo::game {
+namespace {
+
+void (*pendingWorker)() = nullptr;
+bool DeferredLaunch(void (*body)()) {
+    pendingWorker = body;
+    return true;
+}
+
+class MonitorTest : public SimDesktopTest {
+protected:
+    void SetUp() override {
+        ResetSnapshot();
+        ResetStateTemplate();
+        ResetEngineState();
+        ResetStatistics();
+        reader::ResetDiscovery();
+        settings::ResetLive();
+        reader::ComputeLayout(270, 515);
+        previousLauncher = SetWorkerLauncher(DeferredLaunch);
+        monitor.Start();
+    }
+    void TearDown() override {
+        if (EngineState().EngineBusy) {
+            pendingWorker();
+        }
+        SetWorkerLauncher(previousLauncher);
+    }
+
+    void Fire(int id) {
+        sim->AdvanceClock(timers.Period(id));
+        monitor.OnTimer(id);
+    }
+
+    WorkerLauncher previousLauncher = nullptr;
+    Engine engine;
+    ScriptedReader reader;
+    RecordingDisplay display;
+    RecordingWindow window;
+    FakeTimers timers;
+    PlayController play{engine, reader, display, window, timers};
+    Monitor monitor{engine, reader, display, window, timers, play};
+};
+
+TEST_F(MonitorTest, StatusSaysWhatIsMissing) {
+    EXPECT_EQ(timers.Period(kTimerMonitor), 500u);
+    reader.located = false;
+    reader.locateSucceeds = false;
+    reader.hasWindow = false;
+    Fire(kTimerMonitor);
+    EXPECT_EQ(window.panes[kPaneStatus], "Game Not Found");
+    EXPECT_TRUE(Statistics().rereadTokens);
+    EXPECT_EQ(timers.Period(kTimerMonitor), 500u);
+
+    reader.hasWindow = true;
+    reader::Discovery().zoomResetPending = true;
+    Fire(kTimerMonitor);
+    EXPECT_EQ(window.panes[kPaneStatus], "searching for game area");
+    reader::Discovery().zoomResetPending = false;
+    Fire(kTimerMonitor);
+    EXPECT_EQ(window.panes[kPaneStatus], "Searching for game area");
+    EXPECT_TRUE(display.texts.empty());
+}
+
+TEST_F(MonitorTest, LocatedGameIsReadAndHintedWhileThinkingShows) {
+    reader.state = StateWith({kSlotDraw});
+    Snapshot().CardList.resize(5);
+    Fire(kTimerMonitor);
+    EXPECT_EQ(display.texts, std::vector<StateString>{reader.state});
+    EXPECT_EQ(display.markers, std::vector<ClickList>{{}});
+    EXPECT_EQ(window.panes[kPaneStatus], "Thinking...");
+    pendingWorker();
+    Fire(kTimerMonitor);
+    EXPECT_EQ(window.panes[kPaneStatus], "Monitoring game...");
+    EXPECT_EQ(display.markers.back(), ClickList{ClickPointSlot});
+}
+
+TEST_F(MonitorTest, WithoutAlwaysHintTheEngineIsNotAsked) {
+    settings::Live().AlwaysHint = false;
+    reader.state = StateWith({kSlotDraw});
+    Fire(kTimerMonitor);
+    EXPECT_EQ(display.texts.size(), 1u);
+    EXPECT_TRUE(display.markers.empty());
+    EXPECT_FALSE(EngineState().EngineBusy);
+    EXPECT_TRUE(EngineState().AnalysedSnapshot.empty());
+}
+
+TEST_F(MonitorTest, WhilePlayingNothingIsReadHere) {
+    Snapshot().AutoPlayRunning = true;
+    Fire(kTimerMonitor);
+    EXPECT_EQ(reader.reads, 0);
+    EXPECT_EQ(window.panes[kPaneStatus], "Playing...");
+}
+
+TEST_F(MonitorTest, BugReportWindowPausesTheTick) {
+    window.bugReportOpen = true;
+    reader.located = false;
+    reader.hasWindow = false;
+    Fire(kTimerMonitor);
+    EXPECT_EQ(reader.locates, 0);
+    EXPECT_EQ(window.panes[kPaneStatus], "");
+    EXPECT_TRUE(timers.IsArmed(kTimerMonitor));
+}
+
+TEST_F(MonitorTest, PlayClockShowsOnlyAfterTheFirstMinute) {
+    play.ToggleAutoPlay();
+    Fire(kTimerPlayClock);
+    EXPECT_EQ(window.panes[kPaneClock], "");
+    sim->AdvanceClock(60000 - 1000);
+    monitor.OnTimer(kTimerClockEnable);
+    EXPECT_FALSE(timers.IsArmed(kTimerClockEnable));
+    Fire(kTimerPlayClock);
+    EXPECT_EQ(window.panes[kPaneClock], "00:01:01");
+}
+
+TEST(PlayClock, FormatsHoursMinutesSecondsAndWrapsAfterADay) {
+    EXPECT_EQ(FormatPlayClock(0), "00:00:00");
+    EXPECT_EQ(FormatPlayClock(3723999), "01:02:03");
+    EXPECT_EQ(FormatPlayClock(25 * 3600000u + 5000), "01:00:05");
+}
+
+}  // namespace
+}  // namespace ventrolo::game
