@@ -5,7 +5,7 @@
   const { palette: P, font, layout, header } = table;
 
   const MESSAGES = {
-    'continue-game': { title: 'TIME FOR A BREATHER', lines: ['YOUR HAND IS DEALT AND WAITING.', 'PICK UP WHERE YOU LEFT OFF.'] },
+    'continue-game': { title: 'TIME FOR A BREATHER', lines: ['YOUR TABLE IS KEPT FOR YOU.', 'PICK UP WHERE YOU LEFT OFF.'] },
     'back-to-game': { title: 'DID YOU KNOW?', lines: ['FOUR DEUCES PAY 200 TOKENS', 'FOR EVERY COIN YOU BET.'] },
     continue: {
       title: 'OUT OF TOKENS',
