@@ -19,7 +19,7 @@
   const ctx = canvas.getContext('2d');
 
   let turning = null; // { start, positions } while cards turn over
-  let splashStart = performance.now();
+  const splashStart = performance.now();
 
   function cardsTurning(now) {
     if (!turning) return null;
@@ -37,6 +37,8 @@
     document.title = table.truth.pageTitle(state, options.truth);
   }
 
+  const turnDuration = (positions) => (positions.length ? (positions.length - 1) * TURN_STAGGER + TURN_TIME : 0);
+
   function animate() {
     const now = performance.now();
     render(now);
@@ -47,8 +49,6 @@
       render(now);
     }
   }
-
-  const turnDuration = (positions) => (positions.length ? (positions.length - 1) * TURN_STAGGER + TURN_TIME : 0);
 
   // Called after every change of the game: starts whatever animation and timer the new phase needs.
   function follow() {

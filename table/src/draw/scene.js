@@ -2,7 +2,7 @@
 (function (table) {
   'use strict';
 
-  const { font, layout } = table;
+  const { font } = table;
 
   const CATEGORY_NAMES = Object.fromEntries(table.paytable.ROWS.map((r) => [r.category, r.label]));
 

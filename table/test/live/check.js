@@ -5,7 +5,6 @@ import { mkdtempSync, writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
 import table from '../table.js';
 import { startDisplay } from './display.js';
 import { launchBrowser } from './browser.js';
@@ -14,7 +13,7 @@ import { at, crop, findFirst, sameImage } from './pixels.js';
 import * as facts from './facts.js';
 
 const { layout } = table;
-const PAGE_URL = pathToFileURL(join(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '../../index.html')).href;
+const PAGE_URL = new URL('../../index.html', import.meta.url).href;
 const BASE = 'splash=0&anim=0&truth=1&seed=5&overlay=0';
 const outDir = mkdtempSync(join(tmpdir(), 'deuces-table-live-'));
 const failures = [];

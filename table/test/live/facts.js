@@ -1,29 +1,35 @@
 // The pixel facts the assistant relies on, each checked on one screenshot. Every function returns
 // a list of failures (empty when the fact holds).
 import table from '../table.js';
-import '../../src/draw/palette.js';
 import {
   at, near, parseRgb, crop, rowsImage, findAll, findFirst, fuzzyBudget, glyphBoxes, anyNear, extent,
 } from './pixels.js';
 
-const { layout, palette } = table;
-const rgbRows = (rows) => rows.map(parseRgb);
-const INK = { dark: parseRgb(palette.inkDark), red: parseRgb(palette.inkRed) };
+const { layout } = table;
+// The colours the assistant looks for, written out here rather than taken from the page's palette,
+// so that a wrong colour in the page fails the check.
+const INK = { dark: [47, 48, 51], red: [184, 33, 39] };
 const WHITE = [255, 255, 255];
+const TOKEN_INK = [222, 210, 171];
 const STRIPS = {
-  'bet-one': { needle: rowsImage(rgbRows(palette.leftGoldStrip), 44), tolerance: 25 },
-  'bet-max': { needle: rowsImage(rgbRows(palette.middleGoldStrip), 49), tolerance: 25 },
-  'deal-draw': { needle: rowsImage(rgbRows(palette.greenStrip), 52), tolerance: 35 },
+  'bet-one': {
+    needle: rowsImage([[222, 183, 80], [220, 180, 80], [219, 178, 80], [219, 176, 80], [217, 174, 80]], 44), tolerance: 25,
+  },
+  'bet-max': { needle: rowsImage([[223, 185, 80], [222, 182, 80], [220, 180, 80], [219, 178, 80]], 49), tolerance: 25 },
+  'deal-draw': { needle: rowsImage([[0, 93, 2], [0, 88, 2], [0, 86, 2], [0, 85, 2]], 52), tolerance: 35 },
 };
-export const HELD_MARKER = rowsImage(rgbRows(palette.heldMarker), 4);
+export const HELD_MARKER = rowsImage([[217, 176, 72], [210, 169, 65], [203, 162, 59], [195, 153, 53], [185, 144, 49]], 4);
+const CAPTION_BLUE = parseRgb('rgb(28,100,204)');
 const WHOLE = (img) => ({ left: 0, top: 0, right: img.width - 1, bottom: img.height - 1 });
 const fmt = (r) => `(${r.left}, ${r.top}, ${r.right}, ${r.bottom})`;
 
-// Lit buttons show their strip inside their rectangle; dark ones show nothing like it.
+// Lit buttons show their strip's exact rows inside their rectangle; dark ones show nothing that the
+// assistant, with its tolerance, would take for it.
 export function buttons(img, lit) {
   return Object.entries(STRIPS).flatMap(([name, { needle, tolerance }]) => {
-    const found = findFirst(img, needle, layout.BUTTONS[name], tolerance) !== null;
-    return found === lit.includes(name) ? [] : [`${name} strip ${found ? 'found on a dark button' : 'missing on a lit button'}`];
+    const rect = layout.BUTTONS[name];
+    if (!lit.includes(name)) return findFirst(img, needle, rect, tolerance) ? [`${name} strip found on a dark button`] : [];
+    return findFirst(img, needle, rect, 0) ? [] : [`${name} strip's exact rows missing on a lit button`];
   });
 }
 
@@ -51,7 +57,7 @@ const MARKER_B_ROWS = [
   'DDDDDLLDLLL', 'DDDDDLLDLLL', 'DDDDDLLDLLL', 'DDDDDLLDLLL', 'DDDDDLLDLLL',
 ];
 export function markerB(img) {
-  const colours = { L: parseRgb(palette.markerLight), D: parseRgb(palette.markerDark) };
+  const colours = { L: [154, 206, 7], D: [106, 140, 5] };
   const left = layout.ORIGIN.x - 5;
   const top = layout.ORIGIN.y - 5;
   const problems = [];
@@ -80,7 +86,7 @@ export function bet(img) {
 // The tokens: digits 13 rows high, separators as glyphs of their own.
 export function tokens(img, count) {
   const text = count.toLocaleString('en-US');
-  const boxes = glyphBoxes(img, layout.tokenBox, parseRgb(palette.tokenInk), 25);
+  const boxes = glyphBoxes(img, layout.tokenBox, TOKEN_INK, 25);
   if (boxes.length !== text.length) return [`token counter has ${boxes.length} glyphs, want ${text.length} for "${text}"`];
   return [...text].flatMap((ch, i) => {
     const b = boxes[i];
@@ -111,6 +117,7 @@ export function card(img, k, code, held) {
     problems.push(`card ${k} ${code}: suit glyphs ${JSON.stringify(suits)} in ${fmt(suitBox)}`);
   }
   for (const box of [rankBox, suitBox]) {
+    if (!anyNear(img, box, ink, 0)) problems.push(`card ${k} ${code}: no pixel of the exact ink in ${fmt(box)}`);
     if (anyNear(img, box, other, 35)) problems.push(`card ${k} ${code}: ink of the other colour in ${fmt(box)}`);
   }
   return problems;
@@ -144,8 +151,7 @@ export function overlayCaption(img, name) {
   const width = caption.right - caption.left + 1;
   const height = caption.bottom - caption.top + 1;
   if (width < 85 || height < 10) problems.push(`${name}: caption ${width} x ${height} is too small to hold its label`);
-  const blue = parseRgb(palette.captionBlue);
-  if (!near(at(img, button.left + 6, (button.top + button.bottom) >> 1), blue, 0)) problems.push(`${name}: button is not blue`);
+  if (!near(at(img, button.left + 6, (button.top + button.bottom) >> 1), CAPTION_BLUE, 0)) problems.push(`${name}: button is not blue`);
   if (extent(img, clipped(elsewhere), WHITE, 55)) problems.push(`${name}: white in the other caption's area ${fmt(elsewhere)}`);
   return problems;
 }
