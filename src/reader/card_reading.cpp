@@ -1,0 +1,109 @@
+#include "reader/card_reading.h"
+
+#include "capture/geometry.h"
+#include "capture/image_search.h"
+#include "game/snapshot.h"
+#include "reader/layout.h"
+#include "resources/resource_numbers.h"
+
+namespace ventrolo::reader {
+
+namespace {
+
+constexpr capture::ColourRef kCardGround = capture::Rgb(255, 255, 255);
+constexpr int32_t kInkTolerance = 35;
+constexpr int32_t kHeldMarkerTolerance = 25;
+
+bool IsHeld(platform::WindowId window, const Rect& markerBox) {
+    auto& search = capture::SearchState();
+    search.MatchTolerance = kHeldMarkerTolerance;
+    Point found;
+    const bool held =
+        capture::FindResourceImage(window, resources::bitmaps::HeldMarker, found, markerBox);
+    search.MatchTolerance = 0;
+    return held;
+}
+
+int32_t RankOfLetter(char c) {
+    switch (c) {
+        case 'J':
+            return 11;
+        case 'Q':
+            return 12;
+        case 'K':
+            return 13;
+        case 'A':
+            return 14;
+        default:
+            return 0;
+    }
+}
+
+int32_t SuitOfLetter(char c) {
+    switch (c) {
+        case 'C':
+            return game::SuitClubs;
+        case 'S':
+            return game::SuitSpades;
+        case 'H':
+            return game::SuitHearts;
+        case 'D':
+            return game::SuitDiamonds;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+int32_t ReadRank(TextRecog& recog, platform::WindowId window, Point origin, const Rect& box,
+                 capture::ColourRef ink) {
+    recog.Init(window, origin, kGlyphSetRanks);
+    const std::string text = recog.Recognize(box, ink, kCardGround, kInkTolerance);
+    const int32_t n = ParseDigits(text);
+    if (n == 11) {
+        return 1;  // both glyphs of the ten carry the label 1
+    }
+    if (n == 0) {
+        return text.empty() ? 0 : RankOfLetter(text.front());
+    }
+    return n;
+}
+
+int32_t ReadSuit(TextRecog& recog, platform::WindowId window, Point origin, const Rect& box,
+                 capture::ColourRef ink) {
+    recog.Init(window, origin, kGlyphSetSuits);
+    const std::string text = recog.Recognize(box, ink, kCardGround, kInkTolerance);
+    return text.empty() ? 0 : SuitOfLetter(text.front());
+}
+
+void ReadCards(TextRecog& recog, platform::WindowId window, Point origin) {
+    auto& cards = game::Snapshot().CardList;
+    cards.clear();
+    for (int k = 0; k < kCardCount; ++k) {
+        Rect rankBox = RankGlyphBox(origin, k);
+        Rect suitBox = SuitGlyphBox(origin, k);
+        game::card c;
+        c.held = IsHeld(window, HeldMarkerBox(origin, k));
+        if (c.held) {
+            rankBox = capture::OffsetRectY(rankBox, kHeldShift);
+            suitBox = capture::OffsetRectY(suitBox, kHeldShift);
+        }
+        c.rank = ReadRank(recog, window, origin, rankBox, kDarkInk);
+        if (c.rank == 0) {
+            c.rank = ReadRank(recog, window, origin, rankBox, kRedInk);
+        }
+        if (c.rank == 1) {
+            c.rank = 10;
+        }
+        c.x = rankBox.left + 5;
+        c.y = rankBox.top + 5;
+        c.suit = ReadSuit(recog, window, origin, suitBox, kDarkInk);
+        if (c.suit == 0) {
+            c.suit = ReadSuit(recog, window, origin, suitBox, kRedInk);
+        }
+        cards.push_back(c);
+    }
+}
+
+}  // namespace ventrolo::reader

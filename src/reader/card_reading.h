@@ -1,0 +1,29 @@
+#pragma once
+
+// The five cards of the card phase: held marks, ranks, suits and click points.
+
+#include <cstdint>
+
+#include "capture/colour.h"
+#include "platform/desktop.h"
+#include "reader/text_recog.h"
+
+namespace ventrolo::reader {
+
+inline constexpr capture::ColourRef kDarkInk = capture::Rgb(47, 48, 51);
+inline constexpr capture::ColourRef kRedInk = capture::Rgb(184, 33, 39);
+// How far the game lowers a held card's face.
+inline constexpr int32_t kHeldShift = 11;
+
+// Refills the snapshot's CardList with five cards read from the window snapshot.
+void ReadCards(TextRecog& recog, platform::WindowId window, Point origin);
+
+// The rank code of the glyphs in `box` (a ten still reads as 1 here), 0 when unread.
+int32_t ReadRank(TextRecog& recog, platform::WindowId window, Point origin, const Rect& box,
+                 capture::ColourRef ink);
+
+// The suit code of the pip in `box`, 0 when unread.
+int32_t ReadSuit(TextRecog& recog, platform::WindowId window, Point origin, const Rect& box,
+                 capture::ColourRef ink);
+
+}  // namespace ventrolo::reader

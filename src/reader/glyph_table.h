@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace ventrolo::reader {
+
+// The built-in glyph table: sets 2010 (token counter), 2002 (card ranks), 2003 (bet
+// display) and 2004 (suit pips), each its number, threshold, 0, templates and 2000.
+std::span<const int32_t> GlyphTable();
+
+}  // namespace ventrolo::reader

@@ -1,0 +1,117 @@
+#include "reader/text_recog.h"
+
+#include "capture/colour_search.h"
+#include "capture/window_capture.h"
+#include "reader/glyph_table.h"
+
+namespace ventrolo::reader {
+
+namespace {
+
+using platform::Bitmap;
+
+platform::Pixel PixelOf(capture::ColourRef c) {
+    return platform::MakePixel(capture::RedOfRef(c), capture::GreenOfRef(c),
+                               capture::BlueOfRef(c));
+}
+
+bool ColumnHasInk(const Bitmap& image, int32_t x, platform::Pixel ink) {
+    for (int32_t y = 0; y < image.Height(); ++y) {
+        if (image.At(x, y) == ink) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The empty column just left of the next glyph at or after `x`, passing over a glyph that
+// `x` is already inside of; -1 when there is none.
+int32_t FindInkColumn(const Bitmap& image, int32_t x, platform::Pixel ink) {
+    while (x < image.Width() && ColumnHasInk(image, x, ink)) {
+        ++x;
+    }
+    while (x < image.Width() && !ColumnHasInk(image, x, ink)) {
+        ++x;
+    }
+    return x < image.Width() ? x - 1 : -1;
+}
+
+int32_t FindGapColumn(const Bitmap& image, int32_t x, platform::Pixel ink) {
+    for (; x < image.Width(); ++x) {
+        if (!ColumnHasInk(image, x, ink)) {
+            return x;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+TextRecog::TextRecog(std::span<const int32_t> table) : table_(table) {}
+
+TextRecog::TextRecog() : TextRecog(GlyphTable()) {}
+
+void TextRecog::Init(platform::WindowId window, Point origin, int32_t glyphSet) {
+    window_ = window;
+    origin_ = origin;
+    glyphSet_ = glyphSet;
+}
+
+const GlyphSet& TextRecog::CurrentSet() {
+    auto it = sets_.find(glyphSet_);
+    if (it == sets_.end()) {
+        it = sets_.emplace(glyphSet_, ParseGlyphSet(table_, glyphSet_)).first;
+    }
+    return it->second;
+}
+
+std::string TextRecog::Recognize(const Rect& r, capture::ColourRef ink,
+                                 capture::ColourRef background, int32_t tolerance) {
+    Bitmap region;
+    capture::CaptureRegion(window_, r, region);
+    Bitmap isolated;
+    capture::IsolateColour(region, ink, background, isolated, tolerance);
+
+    std::string text;
+    for (const Bitmap& glyph : CutGlyphs(isolated, ink)) {
+        text += glyph.Empty() ? '.' : MatchGlyph(InkOf(glyph, background), CurrentSet());
+    }
+    return text;
+}
+
+std::vector<Bitmap> CutGlyphs(const Bitmap& isolated, capture::ColourRef ink) {
+    const platform::Pixel inkPixel = PixelOf(ink);
+    const int32_t lastGlyphRow = isolated.Height() - 1;  // the last row never joins a glyph
+    std::vector<Bitmap> glyphs;
+    for (int32_t x = 0;;) {
+        const int32_t g = FindInkColumn(isolated, x, inkPixel);
+        const int32_t e = g < 0 ? -1 : FindGapColumn(isolated, g + 1, inkPixel);
+        if (g < 0 || e < 0) {
+            break;
+        }
+        Point top{-1, -1}, bottom{-1, -1};
+        Bitmap& glyph = glyphs.emplace_back();
+        if (capture::FindColourEdge(isolated, ink, top, g, 0, e, lastGlyphRow, false) &&
+            capture::FindColourEdge(isolated, ink, bottom, g, 0, e, lastGlyphRow, true)) {
+            capture::CropBitmap(isolated, {g, top.y, e, bottom.y}, glyph);
+        }
+        x = e;
+    }
+    return glyphs;
+}
+
+InkMask InkOf(const Bitmap& glyph, capture::ColourRef background) {
+    const platform::Pixel ground = PixelOf(background);
+    InkMask mask(glyph.Width(), glyph.Height());
+    for (int32_t y = 0; y < glyph.Height(); ++y) {
+        const platform::Pixel* row = glyph.Row(y);
+        for (int32_t x = 0; x < glyph.Width(); ++x) {
+            if (row[x] != ground) {
+                mask.SetInk(x, y);
+            }
+        }
+    }
+    return mask;
+}
+
+}  // namespace ventrolo::reader

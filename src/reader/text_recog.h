@@ -1,0 +1,52 @@
+#pragma once
+
+// Reads short texts (ranks, suits, the bet, the token balance) from a rectangle of the
+// window snapshot: keep one ink colour, cut the ink into glyphs at empty columns, and name
+// each glyph by the closest template of the current glyph set.
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "capture/colour.h"
+#include "platform/bitmap.h"
+#include "platform/desktop.h"
+#include "reader/glyph_templates.h"
+
+namespace ventrolo::reader {
+
+class TextRecog {
+public:
+    // `table` holds the glyph sets; the built-in table unless a test brings its own.
+    explicit TextRecog(std::span<const int32_t> table);
+    TextRecog();
+    virtual ~TextRecog() = default;
+
+    void Init(platform::WindowId window, Point origin, int32_t glyphSet);
+
+    // One character per glyph, left to right; "." for a glyph no template matches well.
+    // `r` is in window coordinates, edges inclusive.
+    std::string Recognize(const Rect& r, capture::ColourRef ink, capture::ColourRef background,
+                          int32_t tolerance);
+
+private:
+    const GlyphSet& CurrentSet();
+
+    platform::WindowId window_ = platform::kNoWindow;
+    Point origin_;
+    int32_t glyphSet_ = 0;
+    std::span<const int32_t> table_;
+    std::map<int32_t, GlyphSet> sets_;  // decoded on first use
+};
+
+// The ink of a two-colour glyph picture: every pixel that is not the background.
+InkMask InkOf(const platform::Bitmap& glyph, capture::ColourRef background);
+
+// Cuts an isolated two-colour picture into glyph pictures, left to right: runs of columns
+// holding ink, each with an empty column on both sides, from the topmost to the lowest ink
+// row above the picture's last row. A glyph with ink in the last row only comes out empty.
+std::vector<platform::Bitmap> CutGlyphs(const platform::Bitmap& isolated, capture::ColourRef ink);
+
+}  // namespace ventrolo::reader
