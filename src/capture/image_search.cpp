@@ -1,0 +1,115 @@
+#include "capture/image_search.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "capture/needle_search.h"
+#include "capture/resource_bitmaps.h"
+#include "capture/window_capture.h"
+
+namespace ventrolo::capture {
+
+namespace {
+
+// Truncated, from a single-precision share of the needle's area.
+int32_t MismatchBudget(int32_t percent, int32_t needleWidth, int32_t needleHeight) {
+    const int64_t area = int64_t{needleWidth} * needleHeight;
+    const float share = static_cast<float>(percent) / 100.0f * static_cast<float>(area);
+    if (!(share > 0.0f)) {
+        return 0;
+    }
+    return share >= static_cast<float>(area) ? static_cast<int32_t>(area)
+                                             : static_cast<int32_t>(share);
+}
+
+bool Search(const PixelRows& haystack, const platform::Bitmap& needle, int32_t tolerance,
+            int32_t budget, Point& found) {
+    const auto corner = FindNeedle(haystack, needle, tolerance, budget);
+    if (!corner) {
+        return false;
+    }
+    found = {corner->x + needle.Width() / 2, corner->y + needle.Height() / 2};
+    return true;
+}
+
+bool SearchImages(const CxImage& haystack, const CxImage& needle, int32_t budget,
+                  Point& found) {
+    const bool palette = haystack.HasPalette() || needle.HasPalette();
+    const platform::Bitmap pixels = haystack.ToBitmap();
+    return Search(RowsOf(pixels), needle.ToBitmap(), palette ? 0 : SearchState().MatchTolerance,
+                  palette ? 0 : budget, found);
+}
+
+bool Inside(const Rect& r, const platform::Bitmap& b) {
+    return r.left >= 0 && r.top >= 0 && r.left <= r.right && r.top <= r.bottom &&
+           r.right < b.Width() && r.bottom < b.Height();
+}
+
+bool SearchWindow(WindowId window, const platform::Bitmap& needle, Point& found,
+                  const Rect& area, int32_t budget) {
+    const int32_t tolerance = SearchState().MatchTolerance;
+    const platform::Bitmap& snapshot = Capture().WindowSnapshot;
+    Point inArea;
+    bool hit = false;
+    if (window != platform::CurrentDesktop().DesktopWindow() && Inside(area, snapshot)) {
+        // The region would be a plain copy of these pixels: search them where they lie.
+        hit = Search(RowsOf(snapshot, area), needle, tolerance, budget, inArea);
+    } else {
+        platform::Bitmap region;
+        CaptureRegion(window, area, region);
+        hit = Search(RowsOf(region), needle, tolerance, budget, inArea);
+    }
+    if (hit) {
+        found = {inArea.x + area.left, inArea.y + area.top};
+    }
+    return hit;
+}
+
+}  // namespace
+
+SearchValues& SearchState() {
+    static SearchValues values;
+    return values;
+}
+
+void ResetSearchState() { SearchState() = SearchValues{}; }
+
+bool FindImage(const platform::Bitmap& haystack, const platform::Bitmap& needle, Point& found) {
+    return Search(RowsOf(haystack), needle, SearchState().MatchTolerance, 0, found);
+}
+
+bool FindImageFuzzy(const platform::Bitmap& haystack, const platform::Bitmap& needle,
+                    Point& found, int32_t percent) {
+    return Search(RowsOf(haystack), needle, SearchState().MatchTolerance,
+                  MismatchBudget(percent, needle.Width(), needle.Height()), found);
+}
+
+bool FindImage(const CxImage& haystack, const CxImage& needle, Point& found) {
+    return SearchImages(haystack, needle, 0, found);
+}
+
+bool FindImageFuzzy(const CxImage& haystack, const CxImage& needle, Point& found,
+                    int32_t percent) {
+    return SearchImages(haystack, needle, MismatchBudget(percent, needle.Width(), needle.Height()), found);
+}
+
+bool FindImageInWindow(WindowId window, const platform::Bitmap& needle, Point& found,
+                       const Rect& area) {
+    return SearchWindow(window, needle, found, area, 0);
+}
+
+bool FindImageInWindowFuzzy(WindowId window, const platform::Bitmap& needle, Point& found,
+                            const Rect& area, int32_t percent) {
+    return SearchWindow(window, needle, found, area, MismatchBudget(percent, needle.Width(), needle.Height()));
+}
+
+bool FindResourceImage(WindowId window, int32_t number, Point& found, const Rect& area) {
+    return FindImageInWindow(window, LoadResourceBitmap(number), found, area);
+}
+
+bool FindResourceImageFuzzy(WindowId window, int32_t number, Point& found, const Rect& area,
+                            int32_t percent) {
+    return FindImageInWindowFuzzy(window, LoadResourceBitmap(number), found, area, percent);
+}
+
+}  // namespace ventrolo::capture
