@@ -1,0 +1,431 @@
+#include "platform/x11/x11_desktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/browser_family.h"
+#include "platform/clock.h"
+#include "platform/x11/chromium_page_area.h"
+#include "platform/x11/x11_errors.h"
+#include "platform/x11/x11_properties.h"
+
+namespace ventrolo::platform::x11 {
+
+namespace {
+
+// Source indication 2: a request from a pager or similar tool acting for the user, which
+// window managers obey instead of treating it as an application stealing focus.
+constexpr long kSourcePager = 2;
+
+template <typename Range, typename Value>
+bool Contains(const Range& range, const Value& value) {
+    return std::ranges::find(range, value) != std::ranges::end(range);
+}
+
+bool Holds(const Rect& r, Point p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+unsigned PhysicalButton(MouseButton button) {
+    switch (button) {
+        case MouseButton::Left:
+            return 1;
+        case MouseButton::Right:
+            return 3;
+        case MouseButton::Middle:
+            return 2;
+    }
+    return 1;
+}
+
+bool HasWmState(Display* display, Window w, Atom wmState) {
+    return !ReadLongs(display, w, wmState, wmState).empty();
+}
+
+// Under a reparenting manager without the hints the client sits inside a frame; the
+// client is the window that carries WM_STATE.
+Window ClientBelow(Display* display, Window w, Atom wmState) {
+    if (HasWmState(display, w, wmState)) {
+        return w;
+    }
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, w, &root, &parent, &children, &count)) {
+        return None;
+    }
+    Window found = None;
+    for (unsigned i = 0; i < count && found == None; ++i) {
+        found = ClientBelow(display, children[i], wmState);
+    }
+    if (children) {
+        XFree(children);
+    }
+    return found;
+}
+
+}  // namespace
+
+X11Opening OpenX11Desktop(const std::string& displayName, CaptureMethod preferred) {
+    X11Opening opening;
+    opening.desktop = X11Desktop::Open(displayName, preferred, opening.outcome);
+    return opening;
+}
+
+std::unique_ptr<X11Desktop> X11Desktop::Open(const std::string& displayName,
+                                             CaptureMethod preferred, X11Outcome& outcome) {
+    Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
+    if (display == nullptr) {
+        outcome = X11Outcome::CannotConnect;
+        return nullptr;
+    }
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
+        XCloseDisplay(display);
+        outcome = X11Outcome::NoXTest;
+        return nullptr;
+    }
+    outcome = X11Outcome::Opened;
+    return std::unique_ptr<X11Desktop>(new X11Desktop(display, preferred));
+}
+
+X11Desktop::X11Desktop(Display* display, CaptureMethod preferred)
+    : display_(display), root_(DefaultRootWindow(display)), atoms_(display) {
+    WatchErrors(display_);
+    grabber_ = std::make_unique<ScreenGrabber>(display_, preferred);
+}
+
+X11Desktop::~X11Desktop() {
+    grabber_.reset();
+    XCloseDisplay(display_);
+    UnwatchErrors(display_);
+}
+
+bool X11Desktop::HasHintsManager() {
+    const auto check = ReadLong(display_, root_, atoms_.netSupportingWmCheck, XA_WINDOW);
+    if (!check || *check == None) {
+        return false;
+    }
+    // A manager that exited leaves its root properties behind; its check window is gone.
+    return ReadLong(display_, *check, atoms_.netSupportingWmCheck, XA_WINDOW) == check;
+}
+
+bool X11Desktop::ManagerSupports(Atom hint) {
+    return Contains(ReadLongs(display_, root_, atoms_.netSupported, XA_ATOM), hint);
+}
+
+std::vector<WindowId> X11Desktop::TopLevelWindows() {
+    if (!HasHintsManager() || !ManagerSupports(atoms_.netClientListStacking)) {
+        return WindowsFromTree();
+    }
+    const auto bottomFirst =
+        ReadLongs(display_, root_, atoms_.netClientListStacking, XA_WINDOW);
+    return {bottomFirst.rbegin(), bottomFirst.rend()};
+}
+
+std::vector<WindowId> X11Desktop::WindowsFromTree() {
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, root_, &root, &parent, &children, &count)) {
+        return {};
+    }
+    std::vector<WindowId> topFirst;
+    // The tree lists the root's children bottom first.
+    for (unsigned i = count; i-- > 0;) {
+        const Window client = ClientBelow(display_, children[i], atoms_.wmState);
+        // No manager at all: no window carries WM_STATE, and each child is a client.
+        topFirst.push_back(client != None ? client : children[i]);
+    }
+    if (children) {
+        XFree(children);
+    }
+    return topFirst;
+}
+
+std::optional<XWindowAttributes> X11Desktop::Attributes(WindowId w) {
+    XWindowAttributes a{};
+    if (w == kNoWindow || !XGetWindowAttributes(display_, w, &a)) {
+        return std::nullopt;
+    }
+    return a;
+}
+
+bool X11Desktop::Exists(WindowId w) { return Attributes(w).has_value(); }
+
+std::string X11Desktop::ClassName(WindowId w) {
+    if (w == kNoWindow) {
+        return {};
+    }
+    const auto hint = ReadClassHint(display_, w);
+    return hint ? hint->className : std::string{};
+}
+
+std::string X11Desktop::Title(WindowId w) {
+    if (w == kNoWindow) {
+        return {};
+    }
+    if (auto name = ReadBytes(display_, w, atoms_.netWmName, atoms_.utf8String)) {
+        return *name;
+    }
+    return ReadWmName(display_, w);
+}
+
+std::optional<Rect> X11Desktop::WindowRect(WindowId w) {
+    const auto a = Attributes(w);
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    if (!a || !XTranslateCoordinates(display_, w, root_, 0, 0, &x, &y, &child)) {
+        return std::nullopt;
+    }
+    return Rect{x, y, x + a->width, y + a->height};
+}
+
+bool X11Desktop::IsVisible(WindowId w) {
+    const auto a = Attributes(w);
+    return a && a->map_state == IsViewable;
+}
+
+bool X11Desktop::IsMinimised(WindowId w) {
+    if (w == kNoWindow) {
+        return false;
+    }
+    if (Contains(ReadLongs(display_, w, atoms_.netWmState, XA_ATOM),
+                              atoms_.netWmStateHidden)) {
+        return true;
+    }
+    const auto state = ReadLong(display_, w, atoms_.wmState, atoms_.wmState);
+    return state == static_cast<unsigned long>(IconicState);
+}
+
+bool X11Desktop::IsOrdinary(WindowId w) {
+    if (w == root_) {
+        return false;
+    }
+    const auto a = Attributes(w);
+    // Override-redirect windows are menus, tooltips and the like by definition.
+    if (!a || a->override_redirect) {
+        return false;
+    }
+    // The types are listed in order of preference; the first known one counts.
+    for (const unsigned long type : ReadLongs(display_, w, atoms_.netWmWindowType, XA_ATOM)) {
+        if (Contains(atoms_.knownWindowTypes, type)) {
+            return type == atoms_.netWmWindowTypeNormal || type == atoms_.netWmWindowTypeDialog;
+        }
+    }
+    return true;
+}
+
+WindowId X11Desktop::Owner(WindowId w) {
+    Window owner = None;
+    if (w == kNoWindow || !XGetTransientForHint(display_, w, &owner) || owner == root_) {
+        return kNoWindow;
+    }
+    return owner;
+}
+
+WindowId X11Desktop::ForegroundWindow() {
+    if (HasHintsManager()) {
+        if (const auto active = ReadLong(display_, root_, atoms_.netActiveWindow, XA_WINDOW)) {
+            return *active;
+        }
+    }
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    // Climb to the root's child that holds the focus window.
+    while (focus != None && focus != PointerRoot && focus != root_) {
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, focus, &root, &parent, &children, &count)) {
+            return kNoWindow;
+        }
+        if (children) {
+            XFree(children);
+        }
+        if (parent == root_) {
+            return focus;
+        }
+        focus = parent;
+    }
+    return kNoWindow;
+}
+
+void X11Desktop::SendToManager(WindowId w, Atom message, const long (&data)[5]) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = message;
+    event.xclient.format = 32;
+    std::ranges::copy(data, event.xclient.data.l);
+    XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+void X11Desktop::Activate(WindowId w) {
+    if (w == kNoWindow || w == root_) {
+        return;
+    }
+    if (HasHintsManager() && ManagerSupports(atoms_.netActiveWindow)) {
+        SendToManager(w, atoms_.netActiveWindow, {kSourcePager, CurrentTime, 0, 0, 0});
+        XRaiseWindow(display_, w);
+    } else {
+        XRaiseWindow(display_, w);
+        XSetInputFocus(display_, w, RevertToParent, CurrentTime);
+    }
+    XFlush(display_);
+}
+
+void X11Desktop::Resize(WindowId w, int32_t width, int32_t height) {
+    if (w == kNoWindow || w == root_ || width <= 0 || height <= 0) {
+        return;
+    }
+    if (HasHintsManager() && ManagerSupports(atoms_.netMoveResizeWindow)) {
+        // Gravity 0 keeps the window's own; bits 10 and 11 say that only width and height
+        // are given.
+        const long flags = (1L << 10) | (1L << 11) | (kSourcePager << 12);
+        SendToManager(w, atoms_.netMoveResizeWindow, {flags, 0, 0, width, height});
+    } else {
+        XResizeWindow(display_, w, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    }
+    XFlush(display_);
+}
+
+WindowId X11Desktop::WindowAt(Point screen) {
+    for (const WindowId w : TopLevelWindows()) {
+        if (!IsVisible(w) || IsMinimised(w)) {
+            continue;
+        }
+        const auto rect = WindowRect(w);
+        if (rect && Holds(*rect, screen)) {
+            return w;
+        }
+    }
+    return root_;
+}
+
+std::optional<Rect> X11Desktop::PageArea(WindowId w) {
+    if (w == kNoWindow) {
+        return std::nullopt;
+    }
+    const auto hint = ReadClassHint(display_, w);
+    if (!hint || X11BrowserFamily(hint->className) != BrowserFamily::Chromium) {
+        return std::nullopt;
+    }
+    const auto client = WindowRect(w);
+    if (!client) {
+        return std::nullopt;
+    }
+    ChromiumWindow window{hint->instance, hint->className, *client};
+    const auto frame = ReadLongs(display_, w, atoms_.gtkFrameExtents, XA_CARDINAL);
+    if (frame.size() == 4) {
+        window.frameLeft = static_cast<int32_t>(frame[0]);
+        window.frameRight = static_cast<int32_t>(frame[1]);
+        window.frameTop = static_cast<int32_t>(frame[2]);
+        window.frameBottom = static_cast<int32_t>(frame[3]);
+    }
+    return ChromiumPageArea(window);
+}
+
+BrowserFamily X11Desktop::FamilyOf(const std::string& className) {
+    return X11BrowserFamily(className);
+}
+
+Rect X11Desktop::ScreenRect() { return grabber_->ScreenRect(); }
+
+bool X11Desktop::GrabScreen(const Rect& inclusive, Bitmap& out) {
+    return grabber_->Grab(inclusive, out);
+}
+
+Point X11Desktop::CursorPos() {
+    Window root = None;
+    Window child = None;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned mask = 0;
+    XQueryPointer(display_, root_, &root, &child, &rootX, &rootY, &x, &y, &mask);
+    return {rootX, rootY};
+}
+
+void X11Desktop::MoveCursor(Point screen) {
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), screen.x, screen.y, CurrentTime);
+    XFlush(display_);
+}
+
+void X11Desktop::SendButton(MouseButton button, bool down) {
+    XTestFakeButtonEvent(display_, PhysicalButton(button), down ? True : False, CurrentTime);
+    XFlush(display_);
+}
+
+void X11Desktop::DrainEvents() {
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == MappingNotify) {
+            XRefreshKeyboardMapping(&event.xmapping);
+        }
+    }
+}
+
+void X11Desktop::SendKey(Key key, bool down) {
+    // A changed keyboard map must be known before keys are looked up in it.
+    DrainEvents();
+    const KeySym symbol = key == Key::Control ? XK_Control_L : XK_0;
+    const KeyCode code = XKeysymToKeycode(display_, symbol);
+    if (code == 0) {
+        return;  // this keyboard has no such key
+    }
+    XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+    XFlush(display_);
+}
+
+std::vector<unsigned char> X11Desktop::PointerMapping() {
+    unsigned char map[256];
+    const int count = XGetPointerMapping(display_, map, sizeof map);
+    return {map, map + std::max(count, 0)};
+}
+
+bool X11Desktop::ButtonsSwapped() {
+    const auto map = PointerMapping();
+    return !map.empty() && map[0] == 3;
+}
+
+bool X11Desktop::IsButtonDown(MouseButton button) {
+    const unsigned physical = PhysicalButton(button);
+    const auto map = PointerMapping();
+    // The pointer state names logical buttons; 0 in the map means the button is off.
+    const unsigned logical = physical <= map.size() ? map[physical - 1] : physical;
+    if (logical < 1 || logical > 5) {
+        return false;
+    }
+    Window root = None;
+    Window child = None;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned mask = 0;
+    XQueryPointer(display_, root_, &root, &child, &rootX, &rootY, &x, &y, &mask);
+    return (mask & (Button1Mask << (logical - 1))) != 0;
+}
+
+uint32_t X11Desktop::TickCount() { return MonotonicTickCount(); }
+
+void X11Desktop::Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace ventrolo::platform::x11

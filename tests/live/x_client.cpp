@@ -1,0 +1,228 @@
+#include "x_client.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace ventrolo::live {
+
+namespace {
+
+constexpr int kPaletteSize = 61;  // prime, so the pattern never repeats along a short line
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+XClient::XClient(const std::string& displayName) : display_(XOpenDisplay(displayName.c_str())) {
+    if (display_) {
+        AllocatePalette();
+    }
+}
+
+XClient::~XClient() {
+    if (display_) {
+        XCloseDisplay(display_);
+    }
+}
+
+void XClient::AllocatePalette() {
+    const Colormap colormap = DefaultColormap(display_, DefaultScreen(display_));
+    for (int i = 0; i < kPaletteSize; ++i) {
+        XColor c{};
+        c.red = static_cast<unsigned short>(((i * 37 + 11) % 256) * 257);
+        c.green = static_cast<unsigned short>(((i * 91 + 13) % 256) * 257);
+        c.blue = static_cast<unsigned short>(((i * 53 + 101) % 256) * 257);
+        XAllocColor(display_, colormap, &c);
+        // The server answers with the colour the pixel really has on this screen.
+        palette_.push_back({c.pixel, platform::MakePixel(static_cast<uint8_t>(c.red >> 8),
+                                                         static_cast<uint8_t>(c.green >> 8),
+                                                         static_cast<uint8_t>(c.blue >> 8))});
+    }
+}
+
+const XClient::Colour& XClient::PatternColour(int x, int y) const {
+    return palette_[static_cast<size_t>((x + 7 * y) % kPaletteSize)];
+}
+
+Pixmap XClient::PatternPixmap(int width, int height) {
+    const int screen = DefaultScreen(display_);
+    const int depth = DefaultDepth(display_, screen);
+    XImage* image = XCreateImage(display_, DefaultVisual(display_, screen),
+                                 static_cast<unsigned>(depth), ZPixmap, 0, nullptr,
+                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
+    image->data = static_cast<char*>(malloc(static_cast<size_t>(image->bytes_per_line) * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            XPutPixel(image, x, y, PatternColour(x, y).pixel);
+        }
+    }
+    const Pixmap pixmap = XCreatePixmap(display_, Root(), static_cast<unsigned>(width),
+                                        static_cast<unsigned>(height), static_cast<unsigned>(depth));
+    GC gc = XCreateGC(display_, pixmap, 0, nullptr);
+    XPutImage(display_, pixmap, gc, image, 0, 0, 0, 0, static_cast<unsigned>(width),
+              static_cast<unsigned>(height));
+    XFreeGC(display_, gc);
+    XDestroyImage(image);
+    return pixmap;
+}
+
+Bitmap XClient::ExpectedPattern(int width, int height, int offsetX, int offsetY) const {
+    Bitmap expected(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            expected.Set(x, y, PatternColour(x + offsetX, y + offsetY).expected);
+        }
+    }
+    return expected;
+}
+
+bool XClient::HasWindowManager() {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display_, Root(), XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False),
+                       0, 1, False, XA_WINDOW, &type, &format, &items, &after, &data);
+    if (data) {
+        XFree(data);
+    }
+    return items == 1;
+}
+
+std::vector<Window> XClient::ManagedWindows() {
+    const Atom list = XInternAtom(display_, "_NET_CLIENT_LIST_STACKING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<Window> windows;
+    if (XGetWindowProperty(display_, Root(), list, 0, 4096, False, XA_WINDOW, &type, &format,
+                           &items, &after, &data) == Success &&
+        data) {
+        const auto* w = reinterpret_cast<const unsigned long*>(data);
+        windows.assign(w, w + items);
+    }
+    if (data) {
+        XFree(data);
+    }
+    return windows;
+}
+
+std::optional<XEvent> XClient::NextEvent(Window window, int type, int timeoutMs) {
+    std::optional<XEvent> found;
+    WaitUntil(
+        [&] {
+            XEvent event;
+            if (XCheckTypedWindowEvent(display_, window, type, &event)) {
+                found = event;
+            }
+            return found.has_value();
+        },
+        timeoutMs);
+    return found;
+}
+
+void XClient::DropEvents(Window window) {
+    XSync(display_, False);
+    XEvent event;
+    while (XCheckWindowEvent(display_, window, ~0L, &event)) {
+    }
+}
+
+TestWindow::TestWindow(XClient& client, const WindowSpec& spec)
+    : client_(client), spec_(spec), window_(None), pattern_(None) {
+    Display* d = client.display();
+    const int width = spec.rect.right - spec.rect.left;
+    const int height = spec.rect.bottom - spec.rect.top;
+    pattern_ = client.PatternPixmap(width, height);
+    XSetWindowAttributes attributes{};
+    // The server paints the pattern itself whenever the window shows.
+    attributes.background_pixmap = pattern_;
+    attributes.override_redirect = spec.overrideRedirect ? True : False;
+    attributes.event_mask = spec.events;
+    window_ = XCreateWindow(d, client.Root(), spec.rect.left, spec.rect.top,
+                            static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
+                            CopyFromParent, InputOutput, CopyFromParent,
+                            CWBackPixmap | CWOverrideRedirect | CWEventMask, &attributes);
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize;
+    hints.x = spec.rect.left;
+    hints.y = spec.rect.top;
+    hints.width = width;
+    hints.height = height;
+    XSetWMNormalHints(d, window_, &hints);
+    XClassHint classHint{const_cast<char*>(spec.instance.c_str()),
+                         const_cast<char*>(spec.className.c_str())};
+    XSetClassHint(d, window_, &classHint);
+    if (spec.utf8Title) {
+        XChangeProperty(d, window_, XInternAtom(d, "_NET_WM_NAME", False),
+                        XInternAtom(d, "UTF8_STRING", False), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(spec.title.data()),
+                        static_cast<int>(spec.title.size()));
+    } else {
+        XChangeProperty(d, window_, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(spec.title.data()),
+                        static_cast<int>(spec.title.size()));
+    }
+    if (!spec.types.empty()) {
+        std::vector<Atom> types;
+        for (const auto& name : spec.types) {
+            types.push_back(XInternAtom(d, name.c_str(), False));
+        }
+        XChangeProperty(d, window_, XInternAtom(d, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(types.data()),
+                        static_cast<int>(types.size()));
+    }
+    if (spec.transientFor != None) {
+        XSetTransientForHint(d, window_, spec.transientFor);
+    }
+    XSync(d, False);
+}
+
+TestWindow::~TestWindow() {
+    Destroy();
+    XFreePixmap(client_.display(), pattern_);
+    XSync(client_.display(), False);
+}
+
+bool TestWindow::Show() {
+    Display* d = client_.display();
+    const bool waitForManager = client_.HasWindowManager();
+    XMapRaised(d, window_);
+    XSync(d, False);
+    return WaitUntil([&] {
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(d, window_, &a) || a.map_state != IsViewable) {
+            return false;
+        }
+        if (spec_.overrideRedirect || !waitForManager) {
+            return true;
+        }
+        const auto managed = client_.ManagedWindows();
+        return std::find(managed.begin(), managed.end(), window_) != managed.end();
+    });
+}
+
+void TestWindow::Destroy() {
+    if (window_ != None) {
+        XDestroyWindow(client_.display(), window_);
+        XSync(client_.display(), False);
+        window_ = None;
+    }
+}
+
+}  // namespace ventrolo::live
