@@ -50,6 +50,8 @@ public:
     int32_t ReadTokenCounter() override;
 
     int32_t ReadBetDisplay();
+    // A screen that only looks: no zoom key, no resize.
+    void AllowWindowChanges(bool allow) { window_.AllowWindowChanges(allow); }
     Point GetOrigin() const { return origin_; }
     platform::WindowId Window() const { return window_.Handle(); }
 

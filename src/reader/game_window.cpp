@@ -141,7 +141,7 @@ bool GameWindow::PrepareBrowserWindow() {
     const bool playing = game::Snapshot().AutoPlayRunning;
     const BrowserFamily family = desktop.FamilyOf(desktop.ClassName(window_));
     if (d.zoomResetPending && window_ == desktop.ForegroundWindow() &&
-        now - *d.windowChangedAt >= kZoomResetDelayMs && !playing) {
+        now - *d.windowChangedAt >= kZoomResetDelayMs && !playing && mayChangeWindows_) {
         d.zoomResetPending = false;
         if (family != BrowserFamily::None) {
             SendZoomReset(desktop);
@@ -150,7 +150,9 @@ bool GameWindow::PrepareBrowserWindow() {
                family == BrowserFamily::Chromium) {
         if (const auto page = desktop.PageArea(window_)) {
             d.preparedWindow = window_;
-            SizePageArea(desktop, window_, *page);
+            if (mayChangeWindows_) {
+                SizePageArea(desktop, window_, *page);
+            }
         }
     }
 

@@ -49,12 +49,17 @@ public:
     // the one of the previous call, so whatever was located in the old one is void.
     bool PrepareBrowserWindow();
 
+    // Without window changes no zoom key is sent and no window resized; a browser with a
+    // page area still counts as prepared.
+    void AllowWindowChanges(bool allow) { mayChangeWindows_ = allow; }
+
     bool HasWindow() const { return window_ != platform::kNoWindow; }
     WindowId Handle() const { return window_; }
     void BringToFront() const;
 
 private:
     WindowId window_ = platform::kNoWindow;
+    bool mayChangeWindows_ = true;
 };
 
 }  // namespace ventrolo::reader

@@ -205,6 +205,21 @@ TEST_F(GameWindowTest, PageAreaIsLeftAloneWhilePlayingOrWithoutTheHomeIcon) {
     EXPECT_EQ(Discovery().preparedWindow, kNoWindow);
 }
 
+TEST_F(GameWindowTest, AWindowThatMayNotBeChangedIsStillPrepared) {
+    const WindowId browser = AddBrowser({0, 0, 1000, 700}, 900, 600);
+    sim->SetForeground(browser);
+    finder.AllowWindowChanges(false);
+    finder.FindGameWindow({0, 0});
+    finder.PrepareBrowserWindow();
+    sim->AdvanceClock(5000);
+    finder.PrepareBrowserWindow();
+    EXPECT_EQ(KeysSent(), 0);
+    Discovery().homeIconSeen = true;
+    finder.PrepareBrowserWindow();
+    EXPECT_TRUE(sim->Resizes().empty());
+    EXPECT_EQ(Discovery().preparedWindow, browser);
+}
+
 TEST_F(GameWindowTest, BringToFrontActivatesTheGameWindow) {
     const WindowId w = AddWindow({0, 0, 1000, 700});
     AddWindow({0, 0, 800, 600}, "firefox", "Other");

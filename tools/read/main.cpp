@@ -1,0 +1,26 @@
+// ventrolo-read: what the assistant sees of the game on this display, read once. It only
+// looks: no input is sent and no window is changed.
+
+#include <cstring>
+#include <iostream>
+
+#include "game/snapshot.h"
+#include "platform/open_desktop.h"
+#include "read/reading_report.h"
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
+        (help ? std::cout : std::cerr)
+            << "usage: ventrolo-read\n\n"
+               "Finds the deuces-wild game in a browser window on this display and prints\n"
+               "the window, the screen phase, the game-area origin, the state string and, with\n"
+               "cards on the table, the cards, the bet and the token balance.\n";
+        return help ? 0 : 2;
+    }
+    ventrolo::platform::UseSessionDesktopOrExit();
+    ventrolo::game::ResetStateTemplate();
+    ventrolo::reader::GameScreen screen;
+    screen.AllowWindowChanges(false);
+    return ventrolo::read::ReportReading(screen, std::cout, std::cerr);
+}

@@ -1,0 +1,78 @@
+#include "read/reading_report.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "game/card_text.h"
+#include "platform/desktop.h"
+
+namespace ventrolo::read {
+
+namespace {
+
+// Six regions make one sweep of an unlocated window.
+constexpr int kSweepLooks = 6;
+
+void PrintWindow(std::ostream& out, platform::WindowId w) {
+    auto& desktop = platform::CurrentDesktop();
+    const Rect r = desktop.WindowRect(w).value_or(Rect{});
+    char id[32];
+    std::snprintf(id, sizeof id, "0x%llx", static_cast<unsigned long long>(w));
+    out << "window " << id << ' ' << (r.right - r.left) << 'x' << (r.bottom - r.top) << '+'
+        << r.left << '+' << r.top << ' ' << desktop.ClassName(w) << ' '
+        << QuotedTitle(desktop.Title(w)) << '\n';
+}
+
+}  // namespace
+
+std::string QuotedTitle(const std::string& title) {
+    std::string quoted = "\"";
+    for (unsigned char c : title) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            quoted += escaped;
+        } else {
+            quoted += static_cast<char>(c);
+        }
+    }
+    return quoted + '"';
+}
+
+int ReportReading(reader::GameScreen& screen, std::ostream& out, std::ostream& err) {
+    bool located = false;
+    for (int look = 0; look < kSweepLooks && !located; ++look) {
+        located = screen.Locate();
+        if (!screen.HasWindow()) {
+            err << "ventrolo-read: no browser window that could show the game "
+                   "(a visible, titled window larger than 450 x 400)\n";
+            return 2;
+        }
+    }
+    PrintWindow(out, screen.Window());
+    if (!located) {
+        return 1;
+    }
+    const game::StateString state = screen.GetState();
+    const auto& s = reader::Screen();
+    const Point origin = screen.GetOrigin();
+    out << "phase " << s.ScreenPhase << '\n'
+        << "origin " << origin.x << ',' << origin.y << '\n'
+        << "state " << state << '\n';
+    if (s.ScreenPhase == reader::kPhaseCards) {
+        std::string cards;
+        for (const auto& c : game::Snapshot().CardList) {
+            cards += ' ';
+            game::AppendCard(cards, c);
+        }
+        out << "cards" << cards << '\n'
+            << "bet " << game::Snapshot().BetDisplayValue << '\n'
+            << "tokens " << screen.ReadTokenCounter() << '\n';
+    }
+    return 0;
+}
+
+}  // namespace ventrolo::read
