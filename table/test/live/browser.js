@@ -19,6 +19,9 @@ export async function launchBrowser({ display, url, width = 848, height = 600 })
   ], { env: { ...process.env, DISPLAY: display }, stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
   let stderr = '';
   child.stderr.on('data', (d) => { stderr = (stderr + d).slice(-4000); });
+  // Stopping Chromium with a request still unread resets the pipe; unhandled, that would end this
+  // process before it could stop the display.
+  for (const pipe of [child.stdio[3], child.stdio[4]]) pipe.on('error', () => {});
 
   const pending = new Map();
   const listeners = new Set();
