@@ -1,0 +1,279 @@
+#include "capture/image_search.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <random>
+
+#include "capture/resource_bitmaps.h"
+#include "capture/window_capture.h"
+#include "pictures.h"
+#include "resources/resource_numbers.h"
+#include "sim_desktop_fixture.h"
+
+namespace ventrolo::capture {
+namespace {
+
+using platform::Bitmap;
+using platform::MakePixel;
+using platform::Pixel;
+
+constexpr Pixel kGrey = MakePixel(128, 128, 128);
+
+class ImageSearchTest : public testing::Test {
+protected:
+    ~ImageSearchTest() override { ResetSearchState(); }
+    void SetTolerance(int32_t t) { SearchState().MatchTolerance = t; }
+};
+
+TEST_F(ImageSearchTest, ANeedleAsLargeAsTheHaystackHasOneCandidate) {
+    const Bitmap picture = Patterned(12, 9);
+    Point found{-5, -5};
+    ASSERT_TRUE(FindImage(picture, picture, found));
+    EXPECT_EQ(found, (Point{6, 4}));
+
+    Bitmap changed = picture;
+    changed.Set(11, 8, MakePixel(0, 0, 0));
+    found = {-5, -5};
+    EXPECT_FALSE(FindImage(changed, picture, found));
+    EXPECT_EQ(found, (Point{-5, -5}));  // written only on success
+
+    EXPECT_FALSE(FindImage(picture, Patterned(13, 9), found));
+    EXPECT_FALSE(FindImage(picture, Patterned(12, 10), found));
+    EXPECT_FALSE(FindImage(picture, Bitmap{}, found));
+    EXPECT_FALSE(FindImageFuzzy(Bitmap{}, picture, found, 100));
+}
+
+TEST_F(ImageSearchTest, TheTopmostThenLeftmostOccurrenceWins) {
+    const Bitmap needle = Patterned(6, 5, 3);
+    Bitmap haystack = Filled(80, 40, kGrey);
+    Paint(haystack, needle, 40, 10);
+    Paint(haystack, needle, 5, 12);
+    Point found;
+    ASSERT_TRUE(FindImage(haystack, needle, found));
+    EXPECT_EQ(found, (Point{43, 12}));
+    ASSERT_TRUE(FindImageFuzzy(haystack, needle, found, 10));
+    EXPECT_EQ(found, (Point{43, 12}));
+}
+
+TEST_F(ImageSearchTest, ToleranceBoundsEachChannelOnItsOwn) {
+    SetTolerance(25);
+    const Bitmap needle = Filled(1, 1, MakePixel(100, 100, 100));
+    struct Case {
+        Pixel pixel;
+        bool matches;
+    };
+    const Case cases[] = {
+        {MakePixel(75, 75, 75), true},     {MakePixel(125, 125, 125), true},
+        {MakePixel(125, 75, 125), true},   {MakePixel(74, 100, 100), false},
+        {MakePixel(100, 126, 100), false}, {MakePixel(100, 100, 74), false},
+        {MakePixel(126, 100, 75), false},
+    };
+    for (const Case& c : cases) {
+        Point found;
+        EXPECT_EQ(FindImage(Filled(1, 1, c.pixel), needle, found), c.matches)
+            << std::hex << c.pixel;
+    }
+
+    Point found;
+    SetTolerance(0);
+    EXPECT_FALSE(FindImage(Filled(1, 1, MakePixel(100, 100, 101)), needle, found));
+    SetTolerance(-1);
+    EXPECT_FALSE(FindImage(needle, needle, found));
+    SetTolerance(1000);
+    ASSERT_TRUE(FindImage(Filled(3, 3, MakePixel(255, 0, 255)), needle, found));
+    EXPECT_EQ(found, (Point{0, 0}));
+}
+
+// A 10 x 10 needle in a haystack equal to it but for `failing` pixels far off.
+bool FuzzyMatchWithFailures(int32_t failing, int32_t percent) {
+    const Bitmap needle = Patterned(10, 10);
+    Bitmap haystack = needle;
+    for (int32_t i = 0; i < failing; ++i) {
+        const Pixel p = haystack.At(i % 10, i / 10);
+        haystack.Set(i % 10, i / 10, p ^ 0x808080);
+    }
+    Point found;
+    return FindImageFuzzy(haystack, needle, found, percent);
+}
+
+TEST_F(ImageSearchTest, FuzzyBudgetIsTheTruncatedSinglePrecisionShare) {
+    SetTolerance(25);
+    EXPECT_TRUE(FuzzyMatchWithFailures(20, 20));
+    EXPECT_FALSE(FuzzyMatchWithFailures(21, 20));
+    // 29 / 100 x 100 is 28.99... in double precision but 29 in single.
+    EXPECT_TRUE(FuzzyMatchWithFailures(29, 29));
+    EXPECT_FALSE(FuzzyMatchWithFailures(30, 29));
+    EXPECT_FALSE(FuzzyMatchWithFailures(1, 0));
+    EXPECT_FALSE(FuzzyMatchWithFailures(1, -50));
+    EXPECT_TRUE(FuzzyMatchWithFailures(100, 100));
+    EXPECT_TRUE(FuzzyMatchWithFailures(100, 5000));
+}
+
+// The search as plainly as it can be written: every candidate, row by row, every pixel.
+std::optional<Point> PlainSearch(const Bitmap& haystack, const Bitmap& needle, int32_t t,
+                                 int32_t budget) {
+    const auto close = [t](uint8_t a, uint8_t b) { return std::abs(a - b) <= t; };
+    for (int32_t y = 0; y + needle.Height() <= haystack.Height(); ++y) {
+        for (int32_t x = 0; x + needle.Width() <= haystack.Width(); ++x) {
+            int32_t failures = 0;
+            for (int32_t r = 0; r < needle.Height() && failures <= budget; ++r) {
+                for (int32_t c = 0; c < needle.Width() && failures <= budget; ++c) {
+                    const Pixel h = haystack.At(x + c, y + r);
+                    const Pixel n = needle.At(c, r);
+                    const bool match = close(platform::RedOf(h), platform::RedOf(n)) &&
+                                       close(platform::GreenOf(h), platform::GreenOf(n)) &&
+                                       close(platform::BlueOf(h), platform::BlueOf(n));
+                    failures += match ? 0 : 1;
+                }
+            }
+            if (failures <= budget) {
+                return Point{x + needle.Width() / 2, y + needle.Height() / 2};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(ImageSearchTest, FindsWhatAPlainScanFinds) {
+    std::mt19937 random(7);
+    const auto uniform = [&](int32_t low, int32_t high) {
+        return std::uniform_int_distribution<int32_t>(low, high)(random);
+    };
+    // Few, spread colours with small noise, so that near misses and matches both occur.
+    const auto colour = [&] {
+        const auto channel = [&] { return static_cast<uint8_t>(uniform(0, 2) * 100 + uniform(0, 20)); };
+        return MakePixel(channel(), channel(), channel());
+    };
+    for (int trial = 0; trial < 400; ++trial) {
+        Bitmap haystack(uniform(1, 45), uniform(1, 12));
+        for (int32_t y = 0; y < haystack.Height(); ++y) {
+            for (int32_t x = 0; x < haystack.Width(); ++x) {
+                haystack.Set(x, y, uniform(0, 3) == 0 ? colour() : MakePixel(100, 100, 100));
+            }
+        }
+        const int32_t w = uniform(1, std::min(haystack.Width(), 7));
+        const int32_t h = uniform(1, std::min(haystack.Height(), 5));
+        const int32_t x0 = uniform(0, haystack.Width() - w);
+        const int32_t y0 = uniform(0, haystack.Height() - h);
+        Bitmap needle = haystack.Crop({x0, y0, x0 + w - 1, y0 + h - 1});
+        for (int changes = uniform(0, 3); changes > 0; --changes) {
+            needle.Set(uniform(0, w - 1), uniform(0, h - 1), colour());
+        }
+        const int32_t tolerance = std::array{0, 10, 25, 60}[uniform(0, 3)];
+        const int32_t percent = std::array{0, 15, 20, 50}[uniform(0, 3)];
+        const auto budget = static_cast<int32_t>(static_cast<float>(percent) / 100.0f *
+                                                 static_cast<float>(w * h));
+        SetTolerance(tolerance);
+
+        Point found{-1, -1};
+        const bool hit = FindImageFuzzy(haystack, needle, found, percent);
+        const auto expected = PlainSearch(haystack, needle, tolerance, budget);
+        ASSERT_EQ(hit, expected.has_value()) << "trial " << trial;
+        if (hit) {
+            ASSERT_EQ(found, *expected) << "trial " << trial;
+        }
+        const auto exact = PlainSearch(haystack, needle, tolerance, 0);
+        ASSERT_EQ(FindImage(haystack, needle, found), exact.has_value()) << "trial " << trial;
+        if (exact) {
+            ASSERT_EQ(found, *exact) << "trial " << trial;
+        }
+    }
+}
+
+// An 8-bit image of the given table indices, one row per string.
+CxImage PaletteImage(std::initializer_list<std::initializer_list<uint8_t>> rows) {
+    CxImage image;
+    image.Create(static_cast<int32_t>(rows.begin()->size()), static_cast<int32_t>(rows.size()), 8);
+    for (int32_t i = 0; i < 4; ++i) {
+        image.SetPaletteColour(i, {static_cast<uint8_t>(50 * i), 80, 80, 0});
+    }
+    int32_t memoryRow = image.Height() - 1;
+    for (const auto& row : rows) {
+        std::copy(row.begin(), row.end(), image.RowPointer(memoryRow--));
+    }
+    return image;
+}
+
+TEST_F(ImageSearchTest, PaletteImagesMustMatchColourForColour) {
+    SetTolerance(60);  // would let every entry of the table match its neighbours
+    const CxImage haystack = PaletteImage({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 3, 1, 0}});
+    CxImage needle = PaletteImage({{1, 2}, {3, 1}});
+    Point found;
+    ASSERT_TRUE(FindImage(haystack, needle, found));
+    EXPECT_EQ(found, (Point{2, 2}));
+
+    needle.SetPaletteColour(1, {50, 80, 81, 0});  // one step off
+    EXPECT_FALSE(FindImage(haystack, needle, found));
+    EXPECT_FALSE(FindImageFuzzy(haystack, needle, found, 90));
+
+    // A true-colour needle against a palette haystack is held to exact colours too.
+    CxImage trueColour;
+    trueColour.LoadFromBitmap(Filled(1, 1, MakePixel(80, 80, 100)));
+    ASSERT_TRUE(FindImage(haystack, trueColour, found));
+    trueColour.LoadFromBitmap(Filled(1, 1, MakePixel(80, 80, 101)));
+    EXPECT_FALSE(FindImage(haystack, trueColour, found));
+}
+
+class WindowSearchTest : public SimDesktopTest {
+protected:
+    ~WindowSearchTest() override {
+        ResetSearchState();
+        ResetCapture();
+    }
+
+    platform::WindowId window = AddWindow({100, 50, 900, 650});
+};
+
+TEST_F(WindowSearchTest, PointsAreReportedInWindowCoordinates) {
+    const Bitmap needle = Patterned(7, 5, 11);
+    Bitmap content = Filled(800, 600, kGrey);
+    Paint(content, needle, 320, 230);
+    sim->Window(window).content = content;
+    CaptureWindowSnapshot(window, Capture().WindowSnapshot);
+
+    Point found;
+    ASSERT_TRUE(FindImageInWindow(window, needle, found, {300, 200, 400, 300}));
+    EXPECT_EQ(found, (Point{323, 232}));
+    ASSERT_TRUE(FindImageInWindowFuzzy(window, needle, found, {300, 200, 400, 300}, 20));
+    EXPECT_EQ(found, (Point{323, 232}));
+    EXPECT_FALSE(FindImageInWindow(window, needle, found, {300, 200, 325, 300}));
+
+    // The desktop window searches the screen, in screen coordinates.
+    ASSERT_TRUE(FindImageInWindow(sim->DesktopWindow(), needle, found, {400, 250, 500, 350}));
+    EXPECT_EQ(found, (Point{423, 282}));
+}
+
+TEST_F(WindowSearchTest, RectanglesReachingOutsideTheSnapshotSearchBlack) {
+    sim->Window(window).content = Filled(800, 600, kGrey);
+    sim->ScreenBackground() = Filled(1920, 1080, kGrey);
+    CaptureWindowSnapshot(window, Capture().WindowSnapshot);  // 801 x 601
+    Point found;
+    ASSERT_TRUE(FindImageInWindow(window, Filled(2, 2, MakePixel(0, 0, 0)), found,
+                                  {795, 595, 810, 610}));
+    EXPECT_EQ(found, (Point{802, 596}));
+}
+
+TEST_F(WindowSearchTest, ResourceNeedlesComeFromTheEmbeddedBitmaps) {
+    Bitmap content = Filled(800, 600, kGrey);
+    Paint(content, LoadResourceBitmap(resources::bitmaps::GreenButtonStrip), 500, 400);
+    sim->Window(window).content = content;
+    CaptureWindowSnapshot(window, Capture().WindowSnapshot);
+
+    SearchState().MatchTolerance = 35;
+    Point found;
+    ASSERT_TRUE(
+        FindResourceImage(window, resources::bitmaps::GreenButtonStrip, found, {450, 350, 650, 450}));
+    EXPECT_EQ(found, (Point{526, 402}));
+    // 20 per cent of 52 x 4 is 41 pixels: ten grey columns on the left still fit.
+    ASSERT_TRUE(FindResourceImageFuzzy(window, resources::bitmaps::GreenButtonStrip, found,
+                                       {450, 350, 650, 450}, 20));
+    EXPECT_EQ(found, (Point{516, 402}));
+    EXPECT_FALSE(
+        FindResourceImage(window, resources::bitmaps::LeftGoldStrip, found, {450, 350, 650, 450}));
+    EXPECT_FALSE(FindResourceImageFuzzy(window, 12345, found, {0, 0, 800, 600}, 100));
+}
+
+}  // namespace
+}  // namespace ventrolo::capture

@@ -1,0 +1,95 @@
+#include "capture/window_capture.h"
+
+#include "pictures.h"
+#include "sim_desktop_fixture.h"
+
+namespace ventrolo::capture {
+namespace {
+
+using platform::Bitmap;
+using platform::MakePixel;
+
+constexpr platform::Pixel kBlack = MakePixel(0, 0, 0);
+
+// Every screen pixel tells where it is.
+platform::Pixel ScreenPixel(int32_t x, int32_t y) {
+    return MakePixel(static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+                     static_cast<uint8_t>(1 + (x >> 8) * 8 + (y >> 8)));
+}
+
+class WindowCaptureTest : public SimDesktopTest {
+protected:
+    WindowCaptureTest() {
+        Bitmap& screen = sim->ScreenBackground();
+        for (int32_t y = 0; y < screen.Height(); ++y) {
+            for (int32_t x = 0; x < screen.Width(); ++x) {
+                screen.Set(x, y, ScreenPixel(x, y));
+            }
+        }
+        // The window shows the screen's own pattern, so every pixel names its place.
+        sim->Window(window).content = screen.Crop({100, 50, 899, 649});
+    }
+    ~WindowCaptureTest() override { ResetCapture(); }
+
+    platform::WindowId window = AddWindow({100, 50, 900, 650});
+};
+
+TEST_F(WindowCaptureTest, SnapshotHoldsTheWindowAndTheColumnAndRowBeyondIt) {
+    Bitmap& snapshot = Capture().WindowSnapshot;
+    ASSERT_TRUE(CaptureWindowSnapshot(window, snapshot));
+    EXPECT_EQ(BitmapSize(snapshot), (Size{801, 601}));
+    EXPECT_EQ(snapshot.At(0, 0), ScreenPixel(100, 50));
+    EXPECT_EQ(snapshot.At(800, 600), ScreenPixel(900, 650));
+    EXPECT_EQ(snapshot.At(799, 3), ScreenPixel(899, 53));
+
+    EXPECT_FALSE(CaptureWindowSnapshot(0xdead, snapshot));
+    EXPECT_TRUE(snapshot.Empty());
+}
+
+TEST_F(WindowCaptureTest, RegionsAreCutFromTheSnapshotNotTheScreen) {
+    ASSERT_TRUE(CaptureWindowSnapshot(window, Capture().WindowSnapshot));
+    sim->Window(window).content = Filled(800, 600, MakePixel(9, 9, 9));
+
+    Bitmap region;
+    ASSERT_TRUE(CaptureRegion(window, {10, 20, 19, 29}, region));
+    EXPECT_EQ(BitmapSize(region), (Size{10, 10}));
+    EXPECT_EQ(region.At(0, 0), ScreenPixel(110, 70));
+    EXPECT_EQ(region.At(9, 9), ScreenPixel(119, 79));
+
+    // Whichever window is named, the crop comes from the last snapshot.
+    ASSERT_TRUE(CaptureRegion(0xdead, {5, 5, 5, 5}, region));
+    EXPECT_EQ(BitmapSize(region), (Size{1, 1}));
+    EXPECT_EQ(region.At(0, 0), ScreenPixel(105, 55));
+}
+
+TEST_F(WindowCaptureTest, WhatLiesOutsideTheSourceComesOutBlack) {
+    ASSERT_TRUE(CaptureWindowSnapshot(window, Capture().WindowSnapshot));
+    Bitmap region;
+    ASSERT_TRUE(CaptureRegion(window, {798, -2, 802, 1}, region));
+    EXPECT_EQ(BitmapSize(region), (Size{5, 4}));
+    EXPECT_EQ(region.At(0, 0), kBlack);
+    EXPECT_EQ(region.At(0, 2), ScreenPixel(898, 50));
+    EXPECT_EQ(region.At(2, 3), ScreenPixel(900, 51));
+    EXPECT_EQ(region.At(3, 3), kBlack);
+
+    ASSERT_TRUE(CropBitmap(Patterned(4, 4), {-1, -1, 0, 0}, region));
+    EXPECT_EQ(region.At(0, 0), kBlack);
+    EXPECT_EQ(region.At(1, 1), Patterned(4, 4).At(0, 0));
+
+    ResetCapture();
+    ASSERT_TRUE(CaptureRegion(window, {0, 0, 2, 2}, region));
+    EXPECT_EQ(region, Filled(3, 3, kBlack));
+}
+
+TEST_F(WindowCaptureTest, TheDesktopWindowReadsTheScreenInScreenCoordinates) {
+    Bitmap region;
+    ASSERT_TRUE(CaptureRegion(sim->DesktopWindow(), {1917, 3, 1920, 3}, region));
+    EXPECT_EQ(BitmapSize(region), (Size{4, 1}));
+    EXPECT_EQ(region.At(0, 0), ScreenPixel(1917, 3));
+    EXPECT_EQ(region.At(3, 0), kBlack);  // off the screen
+    ASSERT_TRUE(GrabScreenRegion({150, 60, 150, 60}, region));
+    EXPECT_EQ(region.At(0, 0), ScreenPixel(150, 60));
+}
+
+}  // namespace
+}  // namespace ventrolo::capture
