@@ -55,11 +55,60 @@ public:
     static constexpr int32_t kLanes = 16;
 
     NeedlePlan(const platform::Bitmap& needle, ptrdiff_t pitch, int32_t tolerance) {
-        struct Entry {
-            Pixel colour;
-            int32_t distance;  // from the mean colour
-            ptrdiff_t offset;
-        };
+        const std::vector<Entry> entries = InTestOrder(needle, pitch);
+        tests_.reserve(entries.size());
+        for (const Entry& e : entries) {
+            tests_.push_back({e.offset, AcceptsAround(e.colour, tolerance)});
+        }
+    }
+
+    // Screens a whole row of candidates with the two probes; `hits` gets 1 where both pass.
+    void MarkProbeHits(const Pixel* firstCorner, int32_t count, uint8_t* hits) const {
+        const Test& probeA = tests_.front();
+        const Test& probeB = tests_[tests_.size() > 1 ? 1 : 0];
+        const Pixel* a = firstCorner + probeA.offset;
+        const Pixel* b = firstCorner + probeB.offset;
+        const Accepts acceptA = probeA.accepts;
+        const Accepts acceptB = probeB.accepts;
+        for (int32_t x = 0; x < count; ++x) {
+            hits[x] = Accepted(a[x], acceptA) & Accepted(b[x], acceptB);
+        }
+    }
+
+    bool AllAccepted(const Pixel* corner) const {
+        return std::all_of(tests_.begin(), tests_.end(), [corner](const Test& t) {
+            return Accepted(corner[t.offset], t.accepts);
+        });
+    }
+
+    // The leftmost of `count` (at most kLanes) neighbouring candidates from `corner`
+    // rightwards that stays within the budget, or -1.
+    int32_t FirstWithinBudget(const Pixel* corner, int32_t count, int32_t budget) const {
+        int32_t failures[kLanes] = {};
+        for (size_t i = 0; i < tests_.size(); ++i) {
+            const Pixel* p = corner + tests_[i].offset;
+            const Accepts a = tests_[i].accepts;
+            for (int32_t lane = 0; lane < count; ++lane) {
+                failures[lane] += !Accepted(p[lane], a);
+            }
+            if (i % 8 == 7 && std::all_of(failures, failures + count,
+                                          [budget](int32_t f) { return f > budget; })) {
+                return -1;
+            }
+        }
+        const auto* first = std::find_if(failures, failures + count,
+                                         [budget](int32_t f) { return f <= budget; });
+        return first == failures + count ? -1 : static_cast<int32_t>(first - failures);
+    }
+
+private:
+    struct Entry {
+        Pixel colour;
+        int32_t distance;  // from the needle's mean colour
+        ptrdiff_t offset;
+    };
+
+    static std::vector<Entry> InTestOrder(const platform::Bitmap& needle, ptrdiff_t pitch) {
         const Pixel mean = MeanColour(needle);
         std::vector<Entry> entries;
         entries.reserve(static_cast<size_t>(needle.Width()) * needle.Height());
@@ -87,56 +136,9 @@ public:
             std::partition(first + 2, entries.end(),
                            [average](const Entry& e) { return e.distance > average; });
         }
-        tests_.reserve(entries.size());
-        for (const Entry& e : entries) {
-            tests_.push_back({e.offset, AcceptsAround(e.colour, tolerance)});
-        }
+        return entries;
     }
 
-    // Screens a whole row of candidates with the two probes; `hits` gets 1 where both pass.
-    void MarkProbeHits(const Pixel* firstCorner, int32_t count, uint8_t* hits) const {
-        const Test& probeA = tests_.front();
-        const Test& probeB = tests_[tests_.size() > 1 ? 1 : 0];
-        const Pixel* a = firstCorner + probeA.offset;
-        const Pixel* b = firstCorner + probeB.offset;
-        const Accepts acceptA = probeA.accepts;
-        const Accepts acceptB = probeB.accepts;
-        for (int32_t x = 0; x < count; ++x) {
-            hits[x] = Accepted(a[x], acceptA) & Accepted(b[x], acceptB);
-        }
-    }
-
-    bool WithinBudget(const Pixel* corner, int32_t budget) const {
-        int32_t failures = 0;
-        for (const Test& t : tests_) {
-            if (!Accepted(corner[t.offset], t.accepts) && ++failures > budget) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // The leftmost of `count` (at most kLanes) neighbouring candidates from `corner`
-    // rightwards that stays within the budget, or -1.
-    int32_t FirstWithinBudget(const Pixel* corner, int32_t count, int32_t budget) const {
-        int32_t failures[kLanes] = {};
-        for (size_t i = 0; i < tests_.size(); ++i) {
-            const Pixel* p = corner + tests_[i].offset;
-            const Accepts a = tests_[i].accepts;
-            for (int32_t lane = 0; lane < count; ++lane) {
-                failures[lane] += !Accepted(p[lane], a);
-            }
-            if (i % 8 == 7 && std::all_of(failures, failures + count,
-                                          [budget](int32_t f) { return f > budget; })) {
-                return -1;
-            }
-        }
-        const auto* first = std::find_if(failures, failures + count,
-                                         [budget](int32_t f) { return f <= budget; });
-        return first == failures + count ? -1 : static_cast<int32_t>(first - failures);
-    }
-
-private:
     static Pixel MeanColour(const platform::Bitmap& needle) {
         uint64_t blue = 0, green = 0, red = 0;
         for (int32_t y = 0; y < needle.Height(); ++y) {
@@ -213,7 +215,7 @@ std::optional<Point> FindNeedle(const PixelRows& haystack, const platform::Bitma
              (hit = static_cast<uint8_t*>(std::memchr(hit, 1, static_cast<size_t>(end - hit))));
              ++hit) {
             const auto x = static_cast<int32_t>(hit - hits.data());
-            if (plan.WithinBudget(corner + x, 0)) {
+            if (plan.AllAccepted(corner + x)) {
                 return Point{x, y};
             }
         }
