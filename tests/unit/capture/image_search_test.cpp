@@ -216,6 +216,19 @@ TEST_F(ImageSearchTest, PaletteImagesMustMatchColourForColour) {
     EXPECT_FALSE(FindImage(haystack, trueColour, found));
 }
 
+TEST_F(ImageSearchTest, RowPaddingIsNeverCompared) {
+    CxImage haystack;
+    CxImage needle;
+    haystack.LoadFromBitmap(Patterned(5, 3));  // 15 bytes of pixels in a 16-byte row
+    needle.LoadFromBitmap(Patterned(5, 3));
+    for (int32_t row = 0; row < 3; ++row) {
+        haystack.RowPointer(row)[15] = 0xFF;
+    }
+    Point found;
+    ASSERT_TRUE(FindImage(haystack, needle, found));
+    EXPECT_EQ(found, (Point{2, 1}));
+}
+
 class WindowSearchTest : public SimDesktopTest {
 protected:
     ~WindowSearchTest() override {
