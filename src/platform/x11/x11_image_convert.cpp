@@ -54,12 +54,17 @@ bool ImageConverter::IsPlainBgrx(const XImage& image) const {
 }
 
 void ImageConverter::Copy(const XImage& image, Bitmap& out, int32_t x, int32_t y) const {
+    // Locals, not the image's fields: a store through a pixel pointer could change an int
+    // field as far as the compiler knows, and the loops would not vectorise.
+    const int32_t width = image.width;
+    const int32_t height = image.height;
+    const size_t stride = static_cast<size_t>(image.bytes_per_line);
     const auto* data = reinterpret_cast<const unsigned char*>(image.data);
     if (IsPlainBgrx(image)) {
-        for (int32_t row = 0; row < image.height; ++row) {
-            const unsigned char* src = data + static_cast<size_t>(row) * image.bytes_per_line;
+        for (int32_t row = 0; row < height; ++row) {
+            const unsigned char* src = data + row * stride;
             Pixel* dst = out.Row(y + row) + x;
-            for (int32_t col = 0; col < image.width; ++col) {
+            for (int32_t col = 0; col < width; ++col) {
                 Pixel p;
                 std::memcpy(&p, src + col * 4, sizeof p);
                 // The fourth byte is padding that servers fill as they like.
@@ -70,10 +75,10 @@ void ImageConverter::Copy(const XImage& image, Bitmap& out, int32_t x, int32_t y
     }
     const int bytes = image.bits_per_pixel / 8;
     const bool msbFirst = image.byte_order == MSBFirst;
-    for (int32_t row = 0; row < image.height; ++row) {
-        const unsigned char* src = data + static_cast<size_t>(row) * image.bytes_per_line;
+    for (int32_t row = 0; row < height; ++row) {
+        const unsigned char* src = data + row * stride;
         Pixel* dst = out.Row(y + row) + x;
-        for (int32_t col = 0; col < image.width; ++col) {
+        for (int32_t col = 0; col < width; ++col) {
             const uint32_t p = ReadPixel(src + col * bytes, bytes, msbFirst);
             dst[col] = MakePixel(red_.To8(p), green_.To8(p), blue_.To8(p));
         }
