@@ -31,7 +31,8 @@ bool IsChromiumAppWindow(std::string_view instance, std::string_view className);
 // no infobar sits above it). For other windows it is an estimate: the client area less the
 // invisible frame, and less the tab strip and toolbar, 87 pixels together at 100 % UI
 // scale, measured on Chromium 156 restored and maximised. A bookmarks bar, an infobar or
-// another UI scale make the real page start lower than that. Nothing when no page fits.
+// another UI scale make the real page start lower than that, and a pop-up window's slimmer
+// bar higher. Nothing when no page fits.
 std::optional<Rect> ChromiumPageArea(const ChromiumWindow& window);
 
 }  // namespace ventrolo::platform::x11
