@@ -3,17 +3,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "platform/browser_family.h"
-#include "platform/clock.h"
 #include "platform/x11/chromium_page_area.h"
 #include "platform/x11/x11_errors.h"
 #include "platform/x11/x11_properties.h"
+#include "platform/x11/x11_window_tree.h"
 
 namespace ventrolo::platform::x11 {
 
@@ -30,45 +27,6 @@ bool Contains(const Range& range, const Value& value) {
 
 bool Holds(const Rect& r, Point p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
-unsigned PhysicalButton(MouseButton button) {
-    switch (button) {
-        case MouseButton::Left:
-            return 1;
-        case MouseButton::Right:
-            return 3;
-        case MouseButton::Middle:
-            return 2;
-    }
-    return 1;
-}
-
-bool HasWmState(Display* display, Window w, Atom wmState) {
-    return !ReadLongs(display, w, wmState, wmState).empty();
-}
-
-// Under a reparenting manager without the hints the client sits inside a frame; the
-// client is the window that carries WM_STATE.
-Window ClientBelow(Display* display, Window w, Atom wmState) {
-    if (HasWmState(display, w, wmState)) {
-        return w;
-    }
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, w, &root, &parent, &children, &count)) {
-        return None;
-    }
-    Window found = None;
-    for (unsigned i = 0; i < count && found == None; ++i) {
-        found = ClientBelow(display, children[i], wmState);
-    }
-    if (children) {
-        XFree(children);
-    }
-    return found;
 }
 
 }  // namespace
@@ -134,22 +92,15 @@ std::vector<WindowId> X11Desktop::TopLevelWindows() {
 }
 
 std::vector<WindowId> X11Desktop::WindowsFromTree() {
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display_, root_, &root, &parent, &children, &count)) {
+    const auto node = QueryTree(display_, root_);
+    if (!node) {
         return {};
     }
     std::vector<WindowId> topFirst;
-    // The tree lists the root's children bottom first.
-    for (unsigned i = count; i-- > 0;) {
-        const Window client = ClientBelow(display_, children[i], atoms_.wmState);
+    for (auto it = node->children.rbegin(); it != node->children.rend(); ++it) {
+        const Window client = ClientBelow(display_, *it, atoms_.wmState);
         // No manager at all: no window carries WM_STATE, and each child is a client.
-        topFirst.push_back(client != None ? client : children[i]);
-    }
-    if (children) {
-        XFree(children);
+        topFirst.push_back(client != None ? client : *it);
     }
     return topFirst;
 }
@@ -245,24 +196,7 @@ WindowId X11Desktop::ForegroundWindow() {
     Window focus = None;
     int revert = 0;
     XGetInputFocus(display_, &focus, &revert);
-    // Climb to the root's child that holds the focus window.
-    while (focus != None && focus != PointerRoot && focus != root_) {
-        Window root = None;
-        Window parent = None;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display_, focus, &root, &parent, &children, &count)) {
-            return kNoWindow;
-        }
-        if (children) {
-            XFree(children);
-        }
-        if (parent == root_) {
-            return focus;
-        }
-        focus = parent;
-    }
-    return kNoWindow;
+    return focus == PointerRoot ? kNoWindow : TopLevelAncestor(display_, focus);
 }
 
 void X11Desktop::SendToManager(WindowId w, Atom message, const long (&data)[5]) {
@@ -349,83 +283,5 @@ Rect X11Desktop::ScreenRect() { return grabber_->ScreenRect(); }
 bool X11Desktop::GrabScreen(const Rect& inclusive, Bitmap& out) {
     return grabber_->Grab(inclusive, out);
 }
-
-Point X11Desktop::CursorPos() {
-    Window root = None;
-    Window child = None;
-    int rootX = 0;
-    int rootY = 0;
-    int x = 0;
-    int y = 0;
-    unsigned mask = 0;
-    XQueryPointer(display_, root_, &root, &child, &rootX, &rootY, &x, &y, &mask);
-    return {rootX, rootY};
-}
-
-void X11Desktop::MoveCursor(Point screen) {
-    XTestFakeMotionEvent(display_, DefaultScreen(display_), screen.x, screen.y, CurrentTime);
-    XFlush(display_);
-}
-
-void X11Desktop::SendButton(MouseButton button, bool down) {
-    XTestFakeButtonEvent(display_, PhysicalButton(button), down ? True : False, CurrentTime);
-    XFlush(display_);
-}
-
-void X11Desktop::DrainEvents() {
-    while (XPending(display_) > 0) {
-        XEvent event;
-        XNextEvent(display_, &event);
-        if (event.type == MappingNotify) {
-            XRefreshKeyboardMapping(&event.xmapping);
-        }
-    }
-}
-
-void X11Desktop::SendKey(Key key, bool down) {
-    // A changed keyboard map must be known before keys are looked up in it.
-    DrainEvents();
-    const KeySym symbol = key == Key::Control ? XK_Control_L : XK_0;
-    const KeyCode code = XKeysymToKeycode(display_, symbol);
-    if (code == 0) {
-        return;  // this keyboard has no such key
-    }
-    XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
-    XFlush(display_);
-}
-
-std::vector<unsigned char> X11Desktop::PointerMapping() {
-    unsigned char map[256];
-    const int count = XGetPointerMapping(display_, map, sizeof map);
-    return {map, map + std::max(count, 0)};
-}
-
-bool X11Desktop::ButtonsSwapped() {
-    const auto map = PointerMapping();
-    return !map.empty() && map[0] == 3;
-}
-
-bool X11Desktop::IsButtonDown(MouseButton button) {
-    const unsigned physical = PhysicalButton(button);
-    const auto map = PointerMapping();
-    // The pointer state names logical buttons; 0 in the map means the button is off.
-    const unsigned logical = physical <= map.size() ? map[physical - 1] : physical;
-    if (logical < 1 || logical > 5) {
-        return false;
-    }
-    Window root = None;
-    Window child = None;
-    int rootX = 0;
-    int rootY = 0;
-    int x = 0;
-    int y = 0;
-    unsigned mask = 0;
-    XQueryPointer(display_, root_, &root, &child, &rootX, &rootY, &x, &y, &mask);
-    return (mask & (Button1Mask << (logical - 1))) != 0;
-}
-
-uint32_t X11Desktop::TickCount() { return MonotonicTickCount(); }
-
-void X11Desktop::Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 }  // namespace ventrolo::platform::x11
