@@ -35,8 +35,12 @@ void Grab(benchmark::State& state, X11Desktop& desktop) {
     }
 }
 
-void BM_SharedMemoryGrab(benchmark::State& state) { Grab(state, *shared); }
-void BM_XGetImageGrab(benchmark::State& state) { Grab(state, *plain); }
+void BM_SharedMemoryGrab(benchmark::State& state) {
+    Grab(state, *shared);
+}
+void BM_XGetImageGrab(benchmark::State& state) {
+    Grab(state, *plain);
+}
 
 // A fresh bitmap for every copy, as when the previous snapshot is dropped first.
 void BM_SharedMemoryGrabFreshBitmap(benchmark::State& state) {
@@ -47,11 +51,11 @@ void BM_SharedMemoryGrabFreshBitmap(benchmark::State& state) {
     }
 }
 
-#define CAPTURE_BENCHMARK(name)                                  \
-    BENCHMARK(name)                                              \
-        ->Unit(benchmark::kMicrosecond)                          \
-        ->UseRealTime()                                          \
-        ->Repetitions(15)                                        \
+#define CAPTURE_BENCHMARK(name)         \
+    BENCHMARK(name)                     \
+        ->Unit(benchmark::kMicrosecond) \
+        ->UseRealTime()                 \
+        ->Repetitions(15)               \
         ->ReportAggregatesOnly(true)
 
 CAPTURE_BENCHMARK(BM_SharedMemoryGrab);

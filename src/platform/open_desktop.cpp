@@ -9,7 +9,9 @@ namespace ventrolo::platform {
 
 namespace {
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 constexpr const char* kWhyX11 =
     "ventrolo sees and clicks the browser through X11, so it and the browser must run on an "
@@ -28,8 +30,9 @@ std::string NoDesktopMessage(DesktopProblem problem, const DisplayEnvironment& e
     switch (problem) {
         case DesktopProblem::NoDisplay:
             if (wayland) {
-                return std::string("No X display: this is a Wayland session without X11 "
-                                   "(WAYLAND_DISPLAY is set, DISPLAY is not). ") +
+                return std::string(
+                           "No X display: this is a Wayland session without X11 "
+                           "(WAYLAND_DISPLAY is set, DISPLAY is not). ") +
                        kWhyX11 + " Start XWayland, or log in to an X11 session.";
             }
             return std::string("No X display: DISPLAY is not set. ") + kWhyX11;

@@ -8,10 +8,12 @@ namespace {
 
 using platform::MakePixel;
 
-Rect Inclusive(const Rect& r) { return {r.left, r.top, r.right - 1, r.bottom - 1}; }
+Rect Inclusive(const Rect& r) {
+    return {r.left, r.top, r.right - 1, r.bottom - 1};
+}
 
 class CaptureLive : public LiveDesktopTest, public testing::WithParamInterface<int> {
-protected:
+  protected:
     ScreenOptions Screen() const override {
         ScreenOptions options;
         options.depth = GetParam();
@@ -34,10 +36,9 @@ protected:
         for (X11Desktop* d : {desktop.get(), plain.get()}) {
             Bitmap got;
             EXPECT_TRUE(d->GrabScreen(inclusive, got));
-            EXPECT_TRUE(got == expected)
-                << (d == plain.get() ? "XGetImage" : "shared memory") << " copy of "
-                << testing::PrintToString(inclusive) << " differs, first at "
-                << FirstDifference(got, expected);
+            EXPECT_TRUE(got == expected) << (d == plain.get() ? "XGetImage" : "shared memory")
+                                         << " copy of " << testing::PrintToString(inclusive)
+                                         << " differs, first at " << FirstDifference(got, expected);
         }
     }
 
@@ -120,8 +121,12 @@ TEST_P(CaptureLive, WhatLiesOffTheScreenIsBlack) {
 TEST_P(CaptureLive, ScreenColoursAreTheOnesTheServerReports) {
     // Full, empty and middle channel values, on the root window's own background.
     const Colormap colormap = DefaultColormap(client->display(), DefaultScreen(client->display()));
-    for (const auto& [r, g, b] : {std::tuple{0xFF, 0xFF, 0xFF}, {0, 0, 0}, {0xFF, 0, 0},
-                                 {0, 0xFF, 0}, {0, 0, 0xFF}, {0x80, 0x40, 0x20}}) {
+    for (const auto& [r, g, b] : {std::tuple{0xFF, 0xFF, 0xFF},
+                                  {0, 0, 0},
+                                  {0xFF, 0, 0},
+                                  {0, 0xFF, 0},
+                                  {0, 0, 0xFF},
+                                  {0x80, 0x40, 0x20}}) {
         XColor c{};
         c.red = static_cast<unsigned short>(r * 257);
         c.green = static_cast<unsigned short>(g * 257);
@@ -131,9 +136,9 @@ TEST_P(CaptureLive, ScreenColoursAreTheOnesTheServerReports) {
         XClearWindow(client->display(), client->Root());
         XSync(client->display(), False);
         Bitmap expected(4, 4);
-        const platform::Pixel p = MakePixel(static_cast<uint8_t>(c.red >> 8),
-                                            static_cast<uint8_t>(c.green >> 8),
-                                            static_cast<uint8_t>(c.blue >> 8));
+        const platform::Pixel p =
+            MakePixel(static_cast<uint8_t>(c.red >> 8), static_cast<uint8_t>(c.green >> 8),
+                      static_cast<uint8_t>(c.blue >> 8));
         for (int y = 0; y < 4; ++y) {
             for (int x = 0; x < 4; ++x) {
                 expected.Set(x, y, p);

@@ -46,8 +46,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void RunChild(pid_t parent, const ChildOptions& options, int output,
-                           char* const* argv, char* const* envp, int errorPipe) {
+[[noreturn]] void RunChild(pid_t parent, const ChildOptions& options, int output, char* const* argv,
+                           char* const* envp, int errorPipe) {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) {
@@ -68,13 +68,13 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
-std::unique_ptr<ChildProcess> ChildProcess::Start(const ChildOptions& options,
-                                                  std::string& error) {
+std::unique_ptr<ChildProcess> ChildProcess::Start(const ChildOptions& options, std::string& error) {
     std::vector<std::string> args = options.argv;
     std::vector<std::string> environment = MergedEnvironment(options.environment);
     const auto argv = Pointers(args);
     const auto envp = Pointers(environment);
-    const int output = open(options.outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const int output =
+        open(options.outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     int errorPipe[2];
     if (output < 0 || pipe2(errorPipe, O_CLOEXEC) != 0) {
         error = "cannot prepare to start " + args.front() + ": " + std::strerror(errno);
@@ -105,7 +105,9 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const ChildOptions& options,
     return child;
 }
 
-ChildProcess::~ChildProcess() { Stop(); }
+ChildProcess::~ChildProcess() {
+    Stop();
+}
 
 bool ChildProcess::Running() {
     if (reaped_) {

@@ -20,7 +20,7 @@ struct ChildOptions {
 };
 
 class ChildProcess {
-public:
+  public:
     // Null, with `error` set, when the program cannot be started.
     static std::unique_ptr<ChildProcess> Start(const ChildOptions& options, std::string& error);
     ~ChildProcess();
@@ -34,7 +34,7 @@ public:
     // Ends the group at once, as a crash would.
     void Kill() { Stop(0); }
 
-private:
+  private:
     explicit ChildProcess(pid_t pid) : pid_(pid) {}
     pid_t pid_;
     bool reaped_ = false;

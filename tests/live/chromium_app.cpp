@@ -12,22 +12,14 @@ std::unique_ptr<ChromiumApp> ChromiumApp::Start(const std::string& display,
         return nullptr;
     }
     ChildOptions child;
-    child.argv = {"chromium",
-                  "--no-sandbox",
-                  // Without it a bar warning of --no-sandbox sits above the page.
-                  "--test-type",
-                  "--no-first-run",
-                  "--no-default-browser-check",
-                  "--disable-background-networking",
-                  "--disable-component-update",
-                  "--disable-sync",
-                  "--disable-gpu",
-                  "--password-store=basic",
-                  "--force-device-scale-factor=1",
-                  "--user-data-dir=" + (home / "profile").string(),
-                  "--window-position=40,30",
-                  "--window-size=" + std::to_string(options.width) + "," +
-                      std::to_string(options.height)};
+    child.argv = {
+        "chromium", "--no-sandbox",
+        // Without it a bar warning of --no-sandbox sits above the page.
+        "--test-type", "--no-first-run", "--no-default-browser-check",
+        "--disable-background-networking", "--disable-component-update", "--disable-sync",
+        "--disable-gpu", "--password-store=basic", "--force-device-scale-factor=1",
+        "--user-data-dir=" + (home / "profile").string(), "--window-position=40,30",
+        "--window-size=" + std::to_string(options.width) + "," + std::to_string(options.height)};
     child.argv.push_back(options.appWindow ? "--app=" + options.url : options.url);
     // The crash reporter and caches go under HOME; keep them in the private directory.
     child.environment = {"DISPLAY=" + display, "HOME=" + home.string(),

@@ -19,12 +19,12 @@ struct ChromiumOptions {
 };
 
 class ChromiumApp {
-public:
+  public:
     static std::unique_ptr<ChromiumApp> Start(const std::string& display,
                                               const ChromiumOptions& options, std::string& error);
     ~ChromiumApp();
 
-private:
+  private:
     ChromiumApp() = default;
     TempDir home_;
     std::unique_ptr<ChildProcess> browser_;

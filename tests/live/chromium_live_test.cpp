@@ -39,7 +39,7 @@ std::optional<PageReport> ParseTitle(const std::string& title) {
 }
 
 class ChromiumLive : public LiveDesktopTest {
-protected:
+  protected:
     void SetUp() override {
         if (!HaveProgram("chromium")) {
             GTEST_SKIP() << "chromium is not installed (scripts/install-packages live)";
@@ -150,8 +150,7 @@ TEST_F(ChromiumLive, ControlZeroUndoesAZoom) {
     desktop->SendKey(Key::Digit0, false);
     desktop->SendKey(Key::Control, false);
     // The zoom bubble over the page fades a few seconds after the last change.
-    EXPECT_TRUE(WaitUntil([&] { return Report().zoom == 100 && PagePixels() == original; },
-                          20000))
+    EXPECT_TRUE(WaitUntil([&] { return Report().zoom == 100 && PagePixels() == original; }, 20000))
         << "title " << desktop->Title(window);
 }
 
@@ -170,7 +169,8 @@ TEST_F(ChromiumLive, ATooSmallPageAreaIsResizedTo848By600) {
         return now && now->right - now->left == 848 && now->bottom - now->top == 600 &&
                Report().width == 848 && Report().height == 600 &&
                PagePixel(847, 599) == kBottomRight;
-    })) << "title " << desktop->Title(window);
+    })) << "title "
+        << desktop->Title(window);
     ExpectPageFillsPageArea();
     EXPECT_EQ(desktop->PageArea(window)->left, page->left);
     EXPECT_EQ(desktop->PageArea(window)->top, page->top);

@@ -11,7 +11,7 @@ using platform::Key;
 using platform::MouseButton;
 
 class InputLive : public LiveDesktopTest {
-protected:
+  protected:
     void SetUp() override {
         LiveDesktopTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {

@@ -36,7 +36,7 @@ inline std::unique_ptr<X11Desktop> OpenDesktop(const std::string& display,
 }
 
 class LiveDesktopTest : public testing::Test {
-protected:
+  protected:
     virtual ScreenOptions Screen() const { return {}; }
 
     void SetUp() override {

@@ -21,7 +21,7 @@ std::unique_ptr<VirtualScreen> BareScreen(std::vector<std::string> disabledExten
 }
 
 class OpenDesktopLive : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!HaveProgram("Xvfb")) {
             GTEST_SKIP() << "Xvfb is not installed (scripts/install-packages live)";

@@ -5,7 +5,8 @@
 namespace ventrolo::live {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ventrolo-live-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ventrolo-live-XXXXXX").string();
     if (mkdtemp(pattern.data())) {
         path_ = pattern;
     }

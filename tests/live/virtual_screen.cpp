@@ -118,8 +118,9 @@ bool VirtualScreen::StartServer(const ScreenOptions& options, std::string& error
     const std::string geometry = std::to_string(options.width) + "x" +
                                  std::to_string(options.height) + "x" +
                                  std::to_string(options.depth);
-    child.argv = {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", geometry,
-                  "-nolisten", "tcp", "-noreset"};
+    child.argv = {"Xvfb",      "-displayfd", std::to_string(ready[1]),
+                  "-screen",   "0",          geometry,
+                  "-nolisten", "tcp",        "-noreset"};
     for (const auto& extension : options.disabledExtensions) {
         child.argv.insert(child.argv.end(), {"-extension", extension});
     }
@@ -135,7 +136,8 @@ bool VirtualScreen::StartServer(const ScreenOptions& options, std::string& error
     // Xvfb writes its display number once it accepts connections.
     std::string number;
     pollfd fd{ready[0], POLLIN, 0};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
     while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
         if (poll(&fd, 1, 100) > 0) {
             char buffer[16];

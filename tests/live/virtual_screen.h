@@ -24,7 +24,7 @@ struct ScreenOptions {
 bool HaveProgram(const std::string& name);
 
 class VirtualScreen {
-public:
+  public:
     // Null, with `error` set, when the server or the window manager does not come up.
     static std::unique_ptr<VirtualScreen> Start(const ScreenOptions& options, std::string& error);
     ~VirtualScreen();
@@ -34,7 +34,7 @@ public:
     // Ends the server at once, as if it crashed.
     void KillServer();
 
-private:
+  private:
     VirtualScreen() = default;
     bool StartServer(const ScreenOptions& options, std::string& error);
     bool StartWindowManager(std::string& error);

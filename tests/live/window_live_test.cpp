@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 
 class WindowsLive : public LiveDesktopTest {
-protected:
+  protected:
     // The desktop's list, cut down to the given windows, in the desktop's order.
     std::vector<WindowId> OrderOf(std::initializer_list<const TestWindow*> windows) {
         std::vector<WindowId> order;
@@ -214,7 +214,7 @@ TEST_F(WindowsLive, AWindowThatVanishedIsNoSuchWindow) {
 // Without a window manager that keeps the hints the window tree gives the order, and the
 // desktop raises and focuses by itself.
 class WindowsWithoutManagerLive : public WindowsLive {
-protected:
+  protected:
     ScreenOptions Screen() const override {
         ScreenOptions options;
         options.windowManager = false;

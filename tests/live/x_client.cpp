@@ -59,17 +59,18 @@ const XClient::Colour& XClient::PatternColour(int x, int y) const {
 Pixmap XClient::PatternPixmap(int width, int height) {
     const int screen = DefaultScreen(display_);
     const int depth = DefaultDepth(display_, screen);
-    XImage* image = XCreateImage(display_, DefaultVisual(display_, screen),
-                                 static_cast<unsigned>(depth), ZPixmap, 0, nullptr,
-                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
+    XImage* image = XCreateImage(
+        display_, DefaultVisual(display_, screen), static_cast<unsigned>(depth), ZPixmap, 0,
+        nullptr, static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
     image->data = static_cast<char*>(malloc(static_cast<size_t>(image->bytes_per_line) * height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             XPutPixel(image, x, y, PatternColour(x, y).pixel);
         }
     }
-    const Pixmap pixmap = XCreatePixmap(display_, Root(), static_cast<unsigned>(width),
-                                        static_cast<unsigned>(height), static_cast<unsigned>(depth));
+    const Pixmap pixmap =
+        XCreatePixmap(display_, Root(), static_cast<unsigned>(width), static_cast<unsigned>(height),
+                      static_cast<unsigned>(depth));
     GC gc = XCreateGC(display_, pixmap, 0, nullptr);
     XPutImage(display_, pixmap, gc, image, 0, 0, 0, 0, static_cast<unsigned>(width),
               static_cast<unsigned>(height));
@@ -154,10 +155,10 @@ TestWindow::TestWindow(XClient& client, const WindowSpec& spec)
     attributes.background_pixmap = pattern_;
     attributes.override_redirect = spec.overrideRedirect ? True : False;
     attributes.event_mask = spec.events;
-    window_ = XCreateWindow(d, client.Root(), spec.rect.left, spec.rect.top,
-                            static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
-                            CopyFromParent, InputOutput, CopyFromParent,
-                            CWBackPixmap | CWOverrideRedirect | CWEventMask, &attributes);
+    window_ =
+        XCreateWindow(d, client.Root(), spec.rect.left, spec.rect.top, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWBackPixmap | CWOverrideRedirect | CWEventMask, &attributes);
     XSizeHints hints{};
     hints.flags = USPosition | USSize;
     hints.x = spec.rect.left;

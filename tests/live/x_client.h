@@ -35,7 +35,7 @@ struct WindowSpec {
 };
 
 class XClient {
-public:
+  public:
     explicit XClient(const std::string& displayName);
     ~XClient();
     XClient(const XClient&) = delete;
@@ -57,7 +57,7 @@ public:
     Pixmap PatternPixmap(int width, int height);
     Bitmap ExpectedPattern(int width, int height, int offsetX = 0, int offsetY = 0) const;
 
-private:
+  private:
     struct Colour {
         unsigned long pixel;
         Pixel expected;
@@ -71,7 +71,7 @@ private:
 
 // A window the test made; destroyed with this object unless destroyed before.
 class TestWindow {
-public:
+  public:
     TestWindow(XClient& client, const WindowSpec& spec);
     ~TestWindow();
     TestWindow(const TestWindow&) = delete;
@@ -83,7 +83,7 @@ public:
     bool Show();
     void Destroy();
 
-private:
+  private:
     XClient& client_;
     WindowSpec spec_;
     Window window_;

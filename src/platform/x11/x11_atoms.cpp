@@ -45,13 +45,12 @@ constexpr size_t kFirstType = 13;
 Atoms::Atoms(Display* display) {
     std::array<Atom, kNames.size()> atoms{};
     // One round trip for all of them.
-    XInternAtoms(display, const_cast<char**>(kNames.data()), static_cast<int>(kNames.size()),
-                 False, atoms.data());
+    XInternAtoms(display, const_cast<char**>(kNames.data()), static_cast<int>(kNames.size()), False,
+                 atoms.data());
     size_t i = 0;
-    for (Atom* a : {&netSupportingWmCheck, &netSupported, &netClientListStacking,
-                    &netActiveWindow, &netMoveResizeWindow, &netWmName, &netWmState,
-                    &netWmStateHidden, &netWmWindowType, &wmState, &wmWindowRole, &utf8String,
-                    &gtkFrameExtents}) {
+    for (Atom* a : {&netSupportingWmCheck, &netSupported, &netClientListStacking, &netActiveWindow,
+                    &netMoveResizeWindow, &netWmName, &netWmState, &netWmStateHidden,
+                    &netWmWindowType, &wmState, &wmWindowRole, &utf8String, &gtkFrameExtents}) {
         *a = atoms[i++];
     }
     static_assert(kNames.size() - kFirstType == std::tuple_size_v<decltype(knownWindowTypes)>);

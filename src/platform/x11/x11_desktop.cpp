@@ -86,8 +86,7 @@ std::vector<WindowId> X11Desktop::TopLevelWindows() {
     if (!HasHintsManager() || !ManagerSupports(atoms_.netClientListStacking)) {
         return WindowsFromTree();
     }
-    const auto bottomFirst =
-        ReadLongs(display_, root_, atoms_.netClientListStacking, XA_WINDOW);
+    const auto bottomFirst = ReadLongs(display_, root_, atoms_.netClientListStacking, XA_WINDOW);
     return {bottomFirst.rbegin(), bottomFirst.rend()};
 }
 
@@ -113,7 +112,9 @@ std::optional<XWindowAttributes> X11Desktop::Attributes(WindowId w) {
     return a;
 }
 
-bool X11Desktop::Exists(WindowId w) { return Attributes(w).has_value(); }
+bool X11Desktop::Exists(WindowId w) {
+    return Attributes(w).has_value();
+}
 
 std::string X11Desktop::ClassName(WindowId w) {
     if (w == kNoWindow) {
@@ -153,8 +154,7 @@ bool X11Desktop::IsMinimised(WindowId w) {
     if (w == kNoWindow) {
         return false;
     }
-    if (Contains(ReadLongs(display_, w, atoms_.netWmState, XA_ATOM),
-                              atoms_.netWmStateHidden)) {
+    if (Contains(ReadLongs(display_, w, atoms_.netWmState, XA_ATOM), atoms_.netWmStateHidden)) {
         return true;
     }
     const auto state = ReadLong(display_, w, atoms_.wmState, atoms_.wmState);
@@ -278,7 +278,9 @@ BrowserFamily X11Desktop::FamilyOf(const std::string& className) {
     return X11BrowserFamily(className);
 }
 
-Rect X11Desktop::ScreenRect() { return grabber_->ScreenRect(); }
+Rect X11Desktop::ScreenRect() {
+    return grabber_->ScreenRect();
+}
 
 bool X11Desktop::GrabScreen(const Rect& inclusive, Bitmap& out) {
     return grabber_->Grab(inclusive, out);

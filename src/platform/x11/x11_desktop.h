@@ -19,10 +19,10 @@
 namespace ventrolo::platform::x11 {
 
 class X11Desktop final : public Desktop {
-public:
+  public:
     // Null, with the outcome saying why, when the display cannot be opened or lacks XTEST.
-    static std::unique_ptr<X11Desktop> Open(const std::string& displayName,
-                                            CaptureMethod preferred, X11Outcome& outcome);
+    static std::unique_ptr<X11Desktop> Open(const std::string& displayName, CaptureMethod preferred,
+                                            X11Outcome& outcome);
     ~X11Desktop() override;
     X11Desktop(const X11Desktop&) = delete;
     X11Desktop& operator=(const X11Desktop&) = delete;
@@ -59,7 +59,7 @@ public:
     uint32_t TickCount() override;
     void Sleep(uint32_t ms) override;
 
-private:
+  private:
     X11Desktop(Display* display, CaptureMethod preferred);
 
     // A window manager that keeps the hints is running (its check window is alive).

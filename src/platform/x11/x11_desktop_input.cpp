@@ -36,14 +36,16 @@ PointerState QueryPointer(Display* display, Window root) {
     PointerState state;
     int x = 0;
     int y = 0;
-    XQueryPointer(display, root, &rootReturn, &child, &state.position.x, &state.position.y, &x,
-                  &y, &state.buttons);
+    XQueryPointer(display, root, &rootReturn, &child, &state.position.x, &state.position.y, &x, &y,
+                  &state.buttons);
     return state;
 }
 
 }  // namespace
 
-Point X11Desktop::CursorPos() { return QueryPointer(display_, root_).position; }
+Point X11Desktop::CursorPos() {
+    return QueryPointer(display_, root_).position;
+}
 
 void X11Desktop::MoveCursor(Point screen) {
     XTestFakeMotionEvent(display_, DefaultScreen(display_), screen.x, screen.y, CurrentTime);
@@ -99,8 +101,12 @@ bool X11Desktop::IsButtonDown(MouseButton button) {
     return (QueryPointer(display_, root_).buttons & (Button1Mask << (logical - 1))) != 0;
 }
 
-uint32_t X11Desktop::TickCount() { return MonotonicTickCount(); }
+uint32_t X11Desktop::TickCount() {
+    return MonotonicTickCount();
+}
 
-void X11Desktop::Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void X11Desktop::Sleep(uint32_t ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 }  // namespace ventrolo::platform::x11

@@ -19,11 +19,11 @@ void UnwatchErrors(Display* display);
 // Tells whether any request made on `display` since construction failed. Watch the
 // display first. Waits for the server to answer everything sent so far.
 class ErrorTrap {
-public:
+  public:
     explicit ErrorTrap(Display* display);
     bool Caught();
 
-private:
+  private:
     Display* display_;
     unsigned long firstSerial_;
 };

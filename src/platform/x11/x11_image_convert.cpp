@@ -48,7 +48,8 @@ uint8_t ImageConverter::Channel::To8(uint32_t pixel) const {
 }
 
 bool ImageConverter::IsPlainBgrx(const XImage& image) const {
-    const bool hostOrder = (image.byte_order == LSBFirst) == (std::endian::native == std::endian::little);
+    const bool hostOrder =
+        (image.byte_order == LSBFirst) == (std::endian::native == std::endian::little);
     return image.bits_per_pixel == 32 && hostOrder && red_.mask == 0xFF0000 &&
            green_.mask == 0xFF00 && blue_.mask == 0xFF;
 }

@@ -14,14 +14,14 @@
 namespace ventrolo::platform::x11 {
 
 class ImageConverter {
-public:
+  public:
     explicit ImageConverter(const Visual& visual);
 
     // Writes `image` into `out` with the image's top-left pixel at (x, y); the image must
     // fit inside `out`.
     void Copy(const XImage& image, Bitmap& out, int32_t x, int32_t y) const;
 
-private:
+  private:
     struct Channel {
         unsigned long mask = 0;
         int shift = 0;

@@ -4,6 +4,7 @@
 // grabber, or by plain XGetImage where shared memory is missing or refused.
 
 #include "platform/x11/xlib.h"
+
 #include <X11/extensions/XShm.h>
 
 #include <cstddef>
@@ -16,7 +17,7 @@
 namespace ventrolo::platform::x11 {
 
 class ScreenGrabber {
-public:
+  public:
     ScreenGrabber(Display* display, CaptureMethod preferred);
     ~ScreenGrabber();
     ScreenGrabber(const ScreenGrabber&) = delete;
@@ -27,7 +28,7 @@ public:
     // The inclusive screen rectangle; what lies off the screen comes out black.
     bool Grab(const Rect& inclusive, Bitmap& out);
 
-private:
+  private:
     bool CopyShared(const Rect& part, Bitmap& out, int32_t x, int32_t y);
     bool CopyPlain(const Rect& part, Bitmap& out, int32_t x, int32_t y);
     bool ReserveSegment(size_t bytes);
