@@ -1,0 +1,140 @@
+#include "ui/display_model.h"
+
+#include <algorithm>
+
+#include "reader/game_screen.h"
+#include "settings/settings.h"
+
+namespace ventrolo::ui {
+
+namespace {
+
+constexpr Point kSkinOffset{8, 11};
+constexpr int32_t kMarkerHalf = 12;
+// The marker disappears at the paint after this many since it was set.
+constexpr int kLastBlinkingPaint = 5;
+
+struct AreaSize {
+    int32_t width;
+    int32_t height;
+};
+
+// The card area's size; an area never captured counts as one pixel.
+AreaSize CardAreaSize() {
+    const Rect& r = reader::Screen().CardAreaRect;
+    const AreaSize size{r.right - r.left + 1, r.bottom - r.top + 1};
+    return size.width > 0 && size.height > 0 ? size : AreaSize{1, 1};
+}
+
+// A click point of the game window on the shrunken card-area picture.
+Point MapOntoPicture(Point click) {
+    const AreaSize area = CardAreaSize();
+    const Rect& r = reader::Screen().CardAreaRect;
+    const float sx = static_cast<float>(std::min(area.width, kPictureMaxWidth)) /
+                     static_cast<float>(area.width);
+    const float sy = static_cast<float>(std::min(area.height, kPictureMaxHeight)) /
+                     static_cast<float>(area.height);
+    return {static_cast<int32_t>(sx * static_cast<float>(click.x - r.left) + 1.0f),
+            static_cast<int32_t>(sy * static_cast<float>(click.y - r.top) + 1.0f)};
+}
+
+}  // namespace
+
+DisplayValues& Display() {
+    static DisplayValues values;
+    return values;
+}
+
+void ResetDisplay() { Display() = DisplayValues{}; }
+
+Point SlotPoint(int n) {
+    if (n >= 0 && n <= 11) {
+        return {(n % 4 + 1) * 16, (n / 4) * 16 + 8};
+    }
+    if (n == 12) {
+        return {60, 60};
+    }
+    if (n >= 15 && n <= 19) {
+        return {n + 45, 60};
+    }
+    return {60, 80};  // 13, 14, 20, 21
+}
+
+HintDisplayModel::HintDisplayModel(platform::Bitmap skin, platform::Bitmap marker)
+    : skin_(std::move(skin)), marker_(std::move(marker)) {
+    markers_.fill(kNoMarker);
+}
+
+void HintDisplayModel::SetText(const game::StateString& state) { text_ = state; }
+
+void HintDisplayModel::SetMarkers(const game::ClickList& list) {
+    auto& d = Display();
+    d.paintCount = 0;
+    markers_.fill(kNoMarker);
+    if (!list.empty()) {
+        const int entry = list.front();
+        markers_[0] = entry == game::ClickPointSlot
+                          ? MapOntoPicture(game::Snapshot().EngineClickPoint.load())
+                          : SlotPoint(entry);
+    }
+    if (markers_ != d.previousMarkers) {
+        d.blinkPhase = 0;  // a new target shows at once
+    }
+    d.previousMarkers = markers_;
+}
+
+bool HintDisplayModel::DrawElement(platform::Bitmap& canvas) const {
+    const auto& pictures = reader::Screen().ElementPicture;
+    for (int slot = game::kSlotNoElementA; slot <= game::kSlotNoElementB; ++slot) {
+        if (game::SlotSeen(text_, slot)) {
+            const Point at = SlotPoint(slot);
+            capture::CTransBmp(pictures[slot]).DrawTransparent(canvas, at.x, at.y);
+            return true;
+        }
+    }
+    for (int slot = game::kSlotNoElementB; slot <= game::kSlotBetStep; ++slot) {
+        const Point at = SlotPoint(slot);
+        if (game::SlotSeen(text_, slot) && at == markers_[0]) {
+            capture::CTransBmp(pictures[slot]).DrawTransparent(canvas, at.x, at.y);
+            return true;
+        }
+    }
+    return false;
+}
+
+void HintDisplayModel::DrawCardArea(platform::Bitmap& canvas) const {
+    const AreaSize area = CardAreaSize();
+    capture::CTransBmp(reader::Screen().CardAreaPicture)
+        .DrawTransparentStretched(canvas, kPictureOrigin.x, kPictureOrigin.y,
+                                  std::min(area.width, kPictureMaxWidth),
+                                  std::min(area.height, kPictureMaxHeight));
+}
+
+platform::Bitmap HintDisplayModel::Paint(int32_t width, int32_t height) {
+    platform::Bitmap canvas = skin_.Crop(
+        {kSkinOffset.x, kSkinOffset.y, kSkinOffset.x + width - 1, kSkinOffset.y + height - 1});
+    if (text_.empty()) {
+        return canvas;
+    }
+    if (!DrawElement(canvas)) {
+        DrawCardArea(canvas);
+    }
+    auto& d = Display();
+    const bool alwaysHint = settings::Live().AlwaysHint;
+    for (Point& m : markers_) {
+        if (m.x < 0 || m.y < 0) {
+            continue;
+        }
+        if (d.blinkPhase == 0 || !alwaysHint) {
+            marker_.DrawTransparent(canvas, m.x - kMarkerHalf, m.y - kMarkerHalf);
+        }
+        if (d.paintCount > kLastBlinkingPaint || !alwaysHint) {
+            m = kNoMarker;
+        }
+    }
+    ++d.paintCount;
+    d.blinkPhase = d.blinkPhase == 0 ? 1 : 0;
+    return canvas;
+}
+
+}  // namespace ventrolo::ui

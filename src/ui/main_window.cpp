@@ -1,0 +1,228 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimerEvent>
+#include <QUrl>
+#include <cstdlib>
+#include <ctime>
+
+#include "capture/mouse_input.h"
+#include "reader/game_window.h"
+#include "resources/resource_numbers.h"
+#include "settings/settings.h"
+#include "ui/pixmaps.h"
+
+namespace ventrolo::ui {
+
+namespace bitmaps = resources::bitmaps;
+
+namespace {
+
+constexpr uint32_t kToTrayMs = 100;
+// Display place at 96 dots per inch, and on high-resolution screens.
+const QRect kDisplayPlace(8, 11, 211, 177);
+const QRect kDisplayPlaceHighDpi(8, 11, 220, 180);
+
+}  // namespace
+
+QSize AdjustedWindowSize(int dpiSum, QSize skin) {
+    if (dpiSum < 194) {
+        return skin;
+    }
+    const double tall = dpiSum < 242 ? 1.18 : dpiSum < 290 ? 1.21 : 1.39;
+    return QSize(static_cast<int>(skin.width() * 1.03), static_cast<int>(skin.height() * tall));
+}
+
+CBaseTemplateDlg::CBaseTemplateDlg(QWidget* parent)
+    : CSkinDialog(bitmaps::Skin, parent),
+      display_(new KellupDisplay(Surface())),
+      play_(engine_, screen_, *display_, *this, *this),
+      monitor_(engine_, screen_, *display_, *this, *this, play_) {
+    setWindowTitle(QString::fromLatin1(kWindowCaption));
+    setWindowIcon(QIcon(ResourcePixmap(bitmaps::AppIcon)));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    BuildMenus();
+
+    display_->setGeometry(kDisplayPlace);
+    game::ResetStateTemplate();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    settings::LoadSettings(settings::CConfig());
+    ApplyTopMost();
+    PlayStartupSound();
+
+    SetStatusText(game::kPaneGames, "Games: 0", true);
+    SetStatusText(game::kPaneBest, "Best: 0", true);
+    SetStatusText(game::kPaneTokens, "Tokens: 0", true);
+
+    reader::Discovery().ownMainWindow = static_cast<platform::WindowId>(winId());
+    BuildTray();
+
+    autoPlay_->setGeometry(120, 235, 90, 29);
+    showHint_->setGeometry(16, 235, 90, 29);
+    playHint_->setGeometry(16, 269, 90, 29);
+    collapse_->setGeometry(120, 269, 90, 29);
+    connect(autoPlay_, &QAbstractButton::clicked, this, [this] { play_.ToggleAutoPlay(); });
+    connect(showHint_, &QAbstractButton::clicked, this, [this] { play_.ShowHint(); });
+    connect(playHint_, &QAbstractButton::clicked, this, [this] { play_.PlayHint(); });
+    connect(collapse_, &QAbstractButton::clicked, this, [this] { ToggleCollapse(); });
+
+    if (const QScreen* s = screen()) {
+        const int dpiSum = static_cast<int>(s->logicalDotsPerInchX() + s->logicalDotsPerInchY());
+        const QSize adjusted = AdjustedWindowSize(dpiSum, Surface()->size());
+        if (adjusted != Surface()->size()) {
+            display_->setGeometry(kDisplayPlaceHighDpi);
+            Surface()->setFixedSize(adjusted);
+        }
+    }
+
+    // Waits between clicks keep the window alive.
+    capture::SetMessagePump([] { QCoreApplication::processEvents(); });
+    monitor_.Start();
+}
+
+CBaseTemplateDlg::~CBaseTemplateDlg() { capture::SetMessagePump(nullptr); }
+
+void CBaseTemplateDlg::BuildMenus() {
+    auto* bar = new QMenuBar(this);
+    QMenu* options = bar->addMenu(tr("Options"));
+    options->addAction(tr("Program options"), this, [this] { RunOptions(); });
+    options->addSeparator();
+    options->addAction(tr("Request a feature"), this, [] {});
+    QMenu* rooms = bar->addMenu(tr("Rooms"));
+    rooms->addAction(QStringLiteral("Tilko"), this,
+                     [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kPortalGamePage))); });
+    QMenu* help = bar->addMenu(tr("Help"));
+    help->addAction(tr("About Vantry Kellup"), this, [] {});
+    help->addSeparator();
+    help->addAction(tr("Website"), this, [] {});
+    help->addAction(tr("Instructions"), this, [] {});
+    help->addSeparator();
+    help->addAction(tr("&Submit a bug report"), this, [this] { SubmitBugReport(); });
+    layout()->setMenuBar(bar);
+}
+
+void CBaseTemplateDlg::BuildTray() {
+    trayMenu_ = new QMenu(this);
+    trayMenu_->addAction(tr("Restore"), this, [this] { RestoreFromTray(); });
+    trayMenu_->addSeparator();
+    trayMenu_->addAction(tr("Options"), this, [this] { RunOptions(); });
+    trayMenu_->addSeparator();
+    trayMenu_->addAction(tr("Exit"), this, [this] { close(); });
+    tray_ = new QSystemTrayIcon(windowIcon(), this);
+    tray_->setToolTip(QString::fromLatin1(kTrayToolTip));
+    tray_->setContextMenu(trayMenu_);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::DoubleClick) {
+            RestoreFromTray();
+        }
+    });
+}
+
+void CBaseTemplateDlg::ApplyTopMost() {
+    const bool onTop = settings::Live().AlwaysOnTop;
+    if (onTop != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        const bool wasVisible = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (wasVisible) {
+            show();  // changing the flag hides the window
+        }
+    }
+    if (onTop) {
+        raise();
+        activateWindow();
+    }
+}
+
+void CBaseTemplateDlg::PlayStartupSound() {}
+
+bool CBaseTemplateDlg::SetStatusText(int pane, const std::string& text, bool redraw) {
+    return CSkinDialog::SetStatusText(pane, QString::fromStdString(text), redraw);
+}
+
+void CBaseTemplateDlg::SetAutoPlayState(bool on) { CSkinDialog::SetAutoPlayState(on); }
+
+bool CBaseTemplateDlg::IsPointerOnAutoPlayButton() {
+    return QApplication::widgetAt(QCursor::pos()) == autoPlay_;
+}
+
+bool CBaseTemplateDlg::IsBugReportOpen() { return false; }
+
+void CBaseTemplateDlg::ArmTimer(int id, uint32_t ms) {
+    timers_[id].start(static_cast<int>(ms), this);
+}
+
+void CBaseTemplateDlg::KillTimer(int id) { timers_[id].stop(); }
+
+void CBaseTemplateDlg::timerEvent(QTimerEvent* event) {
+    for (auto& [id, timer] : timers_) {
+        if (timer.timerId() != event->timerId()) {
+            continue;
+        }
+        if (id == game::kTimerToTray) {
+            timer.stop();
+            HideToTray();
+        } else if (!play_.OnTimer(id)) {
+            monitor_.OnTimer(id);
+        }
+        return;
+    }
+    CSkinDialog::timerEvent(event);
+}
+
+void CBaseTemplateDlg::ToggleCollapse() {
+    const int offset = IsExpanded() ? -kCollapseOffset : kCollapseOffset;
+    for (QWidget* button : {static_cast<QWidget*>(autoPlay_), static_cast<QWidget*>(playHint_),
+                            static_cast<QWidget*>(showHint_), static_cast<QWidget*>(collapse_)}) {
+        button->move(button->x(), button->y() + offset);
+    }
+    const bool expanding = !IsExpanded();
+    display_->setVisible(expanding);
+    Surface()->setFixedHeight(Surface()->height() + offset);
+    SetExpanded(expanding);
+    showHint_->setEnabled(expanding && !game::Snapshot().AutoPlayRunning);
+    SetCollapsed(expanding);
+}
+
+void CBaseTemplateDlg::RunOptions() {}
+
+void CBaseTemplateDlg::SubmitBugReport() {}
+
+void CBaseTemplateDlg::HideToTray() {
+    hide();
+    tray_->show();
+}
+
+void CBaseTemplateDlg::RestoreFromTray() {
+    showNormal();
+    tray_->hide();
+    raise();
+    activateWindow();
+}
+
+void CBaseTemplateDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        settings::Live().MinimizeToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
+        ArmTimer(game::kTimerToTray, kToTrayMs);
+    }
+    CSkinDialog::changeEvent(event);
+}
+
+void CBaseTemplateDlg::closeEvent(QCloseEvent* event) {
+    tray_->hide();
+    CSkinDialog::closeEvent(event);
+}
+
+void CBaseTemplateDlg::reject() {
+    tray_->hide();
+    CSkinDialog::reject();
+}
+
+}  // namespace ventrolo::ui

@@ -1,0 +1,82 @@
+#pragma once
+
+// The program's one window: the skin with the hand display, the four command buttons, the
+// status panes, the menu and the tray icon. It hosts the timers and forwards them, the
+// commands and the paints to the game logic, which decides everything.
+
+#include <QBasicTimer>
+#include <QSystemTrayIcon>
+#include <map>
+
+#include "game/engine.h"
+#include "game/monitor.h"
+#include "game/play_controller.h"
+#include "game/ui_ports.h"
+#include "reader/game_screen.h"
+#include "ui/kellup_display.h"
+#include "ui/skin_dialog.h"
+
+class QMenu;
+
+namespace ventrolo::ui {
+
+inline constexpr char kWindowCaption[] = "Vantry Kellup 2.3 - Tilko version";
+inline constexpr char kTrayToolTip[] = "Gorsey Kellup";
+// The portal's game page, opened by the "Tilko" command.
+inline constexpr char kPortalGamePage[] = "https://games.tilko.example/games/vantry_h5";
+
+// The window's size after the high-resolution adjustment for the sum of the screen's two
+// logical resolutions; the skin's size below a sum of 194.
+QSize AdjustedWindowSize(int dpiSum, QSize skin);
+
+class CBaseTemplateDlg : public CSkinDialog,
+                         public game::MainWindowPort,
+                         public game::TimerHost {
+    Q_OBJECT
+public:
+    explicit CBaseTemplateDlg(QWidget* parent = nullptr);
+    ~CBaseTemplateDlg() override;
+
+    // game::MainWindowPort
+    bool SetStatusText(int pane, const std::string& text, bool redraw) override;
+    void SetAutoPlayState(bool on) override;
+    bool IsPointerOnAutoPlayButton() override;
+    bool IsBugReportOpen() override;
+
+    // game::TimerHost
+    void ArmTimer(int id, uint32_t ms) override;
+    void KillTimer(int id) override;
+
+    void ToggleCollapse();
+    void RunOptions();
+    void SubmitBugReport();
+
+    KellupDisplay* Display() const { return display_; }
+    reader::GameScreen& Screen() { return screen_; }
+    game::PlayController& Play() { return play_; }
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void BuildMenus();
+    void BuildTray();
+    void ApplyTopMost();
+    void HideToTray();
+    void RestoreFromTray();
+    void PlayStartupSound();
+
+    game::Engine engine_;
+    reader::GameScreen screen_;
+    KellupDisplay* display_;
+    game::PlayController play_;
+    game::Monitor monitor_;
+    QSystemTrayIcon* tray_ = nullptr;
+    QMenu* trayMenu_ = nullptr;
+    std::map<int, QBasicTimer> timers_;
+};
+
+}  // namespace ventrolo::ui

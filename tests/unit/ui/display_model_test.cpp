@@ -1,0 +1,153 @@
+#include "ui/display_model.h"
+
+#include <gtest/gtest.h>
+
+#include "reader/game_screen.h"
+#include "settings/settings.h"
+
+namespace ventrolo::ui {
+namespace {
+
+using platform::Bitmap;
+using platform::MakePixel;
+
+const platform::Pixel kSkin = MakePixel(20, 90, 40);
+const platform::Pixel kRed = MakePixel(220, 0, 0);
+const platform::Pixel kWhite = MakePixel(255, 255, 255);
+
+Bitmap Filled(int32_t w, int32_t h, platform::Pixel p) {
+    Bitmap b(w, h);
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            b.Set(x, y, p);
+        }
+    }
+    return b;
+}
+
+// A 23 x 23 marker: white all round, one red pixel at its centre.
+Bitmap Marker() {
+    Bitmap m = Filled(23, 23, kWhite);
+    m.Set(12, 12, kRed);
+    return m;
+}
+
+game::StateString State(std::initializer_list<int> seen) {
+    game::StateString s(game::kSlotCount, game::kNotSeen);
+    for (int slot : seen) {
+        s[slot] = game::kSeen;
+    }
+    return s;
+}
+
+class DisplayModelTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetDisplay();
+        reader::ResetScreen();
+        game::ResetSnapshot();
+        settings::ResetLive();
+        auto& screen = reader::Screen();
+        screen.CardAreaRect = {100, 200, 624, 507};  // 525 x 308
+        screen.CardAreaPicture = Filled(525, 308, MakePixel(0, 0, 150));
+        screen.ElementPicture[16] = Filled(5, 5, MakePixel(0, 160, 0));
+    }
+
+    bool MarkerShown(const Bitmap& canvas, Point at) { return canvas.At(at.x, at.y) == kRed; }
+
+    HintDisplayModel model{Filled(227, 328, kSkin), Marker()};
+};
+
+TEST_F(DisplayModelTest, SlotPointsOfTheTable) {
+    EXPECT_EQ(SlotPoint(0), (Point{16, 8}));
+    EXPECT_EQ(SlotPoint(11), (Point{64, 40}));
+    EXPECT_EQ(SlotPoint(12), (Point{60, 60}));
+    EXPECT_EQ(SlotPoint(13), (Point{60, 80}));
+    EXPECT_EQ(SlotPoint(16), (Point{61, 60}));
+    EXPECT_EQ(SlotPoint(19), (Point{64, 60}));
+    EXPECT_EQ(SlotPoint(21), (Point{60, 80}));
+}
+
+TEST_F(DisplayModelTest, EmptyTextPaintsOnlyTheSkinAndKeepsTheMarkerPending) {
+    model.SetMarkers({16});
+    const Bitmap canvas = model.Paint(211, 177);
+    EXPECT_EQ(canvas, Filled(211, 177, kSkin));
+    EXPECT_EQ(Display().paintCount, 0);
+    EXPECT_EQ(model.Markers()[0], (Point{61, 60}));
+}
+
+TEST_F(DisplayModelTest, ElementUnderTheMarkerOrTheShrunkenCardArea) {
+    model.SetText(State({game::kSlotDeal, game::kSlotBetMax}));
+    model.SetMarkers({16});
+    Bitmap canvas = model.Paint(211, 177);
+    EXPECT_EQ(canvas.At(62, 61), MakePixel(0, 160, 0));  // slot 16's picture at (61, 60)
+    EXPECT_EQ(canvas.At(5, 5), kSkin);                   // no card area under it
+    EXPECT_TRUE(MarkerShown(canvas, {61, 60}));          // chevron drawn from (49, 48)
+
+    model.SetText(State({game::kSlotBetMax}));  // slot 16 not seen: the card area instead
+    canvas = model.Paint(211, 177);
+    EXPECT_EQ(canvas.At(5, 5), MakePixel(0, 0, 150));
+    EXPECT_EQ(canvas.At(210, 160), MakePixel(0, 0, 150));
+    EXPECT_EQ(canvas.At(210, 162), kSkin);  // shrunk to 210 x 160 from (1, 1)
+}
+
+TEST_F(DisplayModelTest, OverlayButtonComesFirst) {
+    reader::Screen().ElementPicture[13] = Filled(4, 4, MakePixel(0, 0, 250));
+    model.SetText(State({game::kSlotContinue, game::kSlotBetMax}));
+    const Bitmap canvas = model.Paint(211, 177);
+    EXPECT_EQ(canvas.At(61, 81), MakePixel(0, 0, 250));
+    EXPECT_EQ(canvas.At(5, 5), kSkin);
+}
+
+TEST_F(DisplayModelTest, ClickPointIsMappedOntoTheShrunkenPicture) {
+    game::Snapshot().EngineClickPoint.store({200, 250});  // 100 right, 50 below its corner
+    model.SetMarkers({game::ClickPointSlot});
+    EXPECT_EQ(model.Markers()[0], (Point{41, 26}));
+
+    game::Snapshot().EngineClickPoint.store({90, 250});  // left of the area
+    model.SetMarkers({game::ClickPointSlot});
+    EXPECT_LT(model.Markers()[0].x, 0);
+    model.SetText(State({game::kSlotDraw}));
+    const Bitmap canvas = model.Paint(211, 177);
+    for (int32_t y = 0; y < 177; ++y) {
+        for (int32_t x = 0; x < 211; ++x) {
+            ASSERT_NE(canvas.At(x, y), kRed);
+        }
+    }
+}
+
+TEST_F(DisplayModelTest, MarkerBlinksAndGoesAfterSixPaints) {
+    model.SetText(State({game::kSlotDraw}));
+    model.SetMarkers({16});
+    std::string shown;
+    for (int paint = 0; paint < 9; ++paint) {
+        shown += MarkerShown(model.Paint(211, 177), {61, 60}) ? 'x' : '.';
+    }
+    EXPECT_EQ(shown, "x.x.x.x..");
+    EXPECT_EQ(model.Markers()[0], kNoMarker);
+}
+
+TEST_F(DisplayModelTest, SameTargetKeepsTheBlinkANewOneRestartsIt) {
+    model.SetText(State({game::kSlotDraw}));
+    model.SetMarkers({16});
+    model.Paint(211, 177);  // shown; next paint hides
+    model.SetMarkers({16});
+    EXPECT_FALSE(MarkerShown(model.Paint(211, 177), {61, 60}));
+    model.SetMarkers({17});
+    EXPECT_TRUE(MarkerShown(model.Paint(211, 177), {62, 60}));
+    model.SetMarkers({});
+    EXPECT_EQ(model.Markers()[0], kNoMarker);
+}
+
+TEST_F(DisplayModelTest, WithoutAlwaysHintTheMarkerShowsForOnePaint) {
+    settings::Live().AlwaysHint = false;
+    model.SetText(State({game::kSlotDraw}));
+    model.SetMarkers({16});
+    model.Paint(211, 177);  // the blink phase is now 1, yet it is drawn regardless
+    model.SetMarkers({16});
+    EXPECT_TRUE(MarkerShown(model.Paint(211, 177), {61, 60}));
+    EXPECT_FALSE(MarkerShown(model.Paint(211, 177), {61, 60}));
+}
+
+}  // namespace
+}  // namespace ventrolo::ui
