@@ -1,0 +1,113 @@
+#include "ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QImage>
+
+#include "game/snapshot.h"
+#include "reader/game_window.h"
+#include "settings/settings.h"
+#include "sim_desktop_fixture.h"
+
+namespace ventrolo::ui {
+namespace {
+
+TEST(PaneRects, FollowTheClientAreaAndTheCollapsedHeight) {
+    const auto expanded = PaneRects(227, 328);
+    EXPECT_EQ(expanded[0], (Rect{9, 307, 152, 324}));
+    EXPECT_EQ(expanded[1], (Rect{168, 309, 227, 324}));
+    EXPECT_EQ(expanded[2], (Rect{12, 190, 111, 203}));
+    EXPECT_EQ(expanded[3], (Rect{112, 190, 222, 203}));
+    EXPECT_EQ(expanded[4], (Rect{12, 208, 222, 223}));
+    const auto collapsed = PaneRects(227, 96);
+    EXPECT_EQ(collapsed[0], (Rect{9, 75, 152, 92}));
+    EXPECT_LT(collapsed[2].bottom, 0);  // above the client area, out of sight
+}
+
+TEST(AdjustedWindowSize, GrowsOnlyOnHighResolutionScreens) {
+    const QSize skin(227, 328);
+    EXPECT_EQ(AdjustedWindowSize(192, skin), skin);
+    EXPECT_EQ(AdjustedWindowSize(193, skin), skin);
+    EXPECT_EQ(AdjustedWindowSize(240, skin), QSize(233, 387));
+    EXPECT_EQ(AdjustedWindowSize(288, skin), QSize(233, 396));
+    EXPECT_EQ(AdjustedWindowSize(290, skin), QSize(233, 455));
+}
+
+// Fresh process-wide values before the window is made.
+struct FreshValues {
+    FreshValues() {
+        game::ResetSnapshot();
+        reader::ResetDiscovery();
+        settings::ResetLive();
+    }
+};
+
+class MainWindowTest : public SimDesktopTest {
+protected:
+    QAbstractButton* ByPlace(int x, int y) {
+        for (auto* b : window.findChildren<QAbstractButton*>()) {
+            if (b->geometry().topLeft() == QPoint(x, y)) {
+                return b;
+            }
+        }
+        return nullptr;
+    }
+
+    FreshValues fresh;
+    CBaseTemplateDlg window;
+};
+
+TEST_F(MainWindowTest, StartsWithItsCaptionPanesAndButtons) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantry Kellup 2.3 - Tilko version"));
+    EXPECT_EQ(window.StatusText(game::kPaneGames), QStringLiteral("Games: 0"));
+    EXPECT_EQ(window.StatusText(game::kPaneBest), QStringLiteral("Best: 0"));
+    EXPECT_EQ(window.StatusText(game::kPaneTokens), QStringLiteral("Tokens: 0"));
+    EXPECT_FALSE(window.SetStatusText(5, "x", true));
+    EXPECT_FALSE(window.SetStatusText(-1, "x", true));
+    ASSERT_NE(ByPlace(16, 235), nullptr);   // Show Hint
+    ASSERT_NE(ByPlace(120, 269), nullptr);  // Collapse
+    EXPECT_EQ(game::Snapshot().StateTemplate, std::string(22, '.'));
+}
+
+TEST_F(MainWindowTest, CollapseMovesTheButtonsAndGuardsShowHint) {
+    QAbstractButton* showHint = ByPlace(16, 235);
+    ASSERT_NE(showHint, nullptr);
+    const int height = window.Display()->parentWidget()->height();
+
+    game::Snapshot().AutoPlayRunning = true;
+    window.SetAutoPlayState(true);
+    window.ToggleCollapse();
+    EXPECT_EQ(showHint->pos(), QPoint(16, 3));
+    EXPECT_EQ(window.Display()->parentWidget()->height(), height - 232);
+    EXPECT_FALSE(window.Display()->isVisibleTo(&window));
+    window.ToggleCollapse();
+    EXPECT_EQ(showHint->pos(), QPoint(16, 235));
+    EXPECT_FALSE(showHint->isEnabled());  // still playing
+
+    game::Snapshot().AutoPlayRunning = false;
+    window.SetAutoPlayState(false);
+    window.ToggleCollapse();
+    EXPECT_FALSE(showHint->isEnabled());
+    window.ToggleCollapse();
+    EXPECT_TRUE(showHint->isEnabled());
+}
+
+TEST_F(MainWindowTest, PaneTextIsCutAtThePaneEdge) {
+    QWidget* surface = window.Display()->parentWidget();
+    const QImage before = surface->grab().toImage();
+    window.SetStatusText(game::kPaneBest, std::string(80, 'W'), true);
+    const QImage after = surface->grab().toImage();
+    const Rect pane = window.PaneRectangles()[game::kPaneBest];
+    bool changedInside = false;
+    for (int y = pane.top; y <= pane.bottom; ++y) {
+        for (int x = pane.left; x <= pane.right; ++x) {
+            changedInside |= before.pixel(x, y) != after.pixel(x, y);
+        }
+        for (int x = pane.right + 1; x < surface->width(); ++x) {
+            EXPECT_EQ(before.pixel(x, y), after.pixel(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(changedInside);
+}
+
+}  // namespace
+}  // namespace ventrolo::ui
