@@ -1,0 +1,13 @@
+#pragma once
+
+// The application icon and the options dialog's two small button icons, on white.
+
+#include <QImage>
+
+namespace ventrolo::artwork {
+
+QImage DrawAppIcon();     // 32 x 32: a deuce of hearts on a casino chip
+QImage DrawPlayIcon();    // 16 x 16: a red play triangle
+QImage DrawFolderIcon();  // 16 x 16: an open folder
+
+}  // namespace ventrolo::artwork

@@ -1,0 +1,82 @@
+// ventrolo-artwork: draws the main window's pictures (skin, button pictures, hint marker
+// and icons) and writes each into a folder as NNN.bmp; with --preview, also a PNG of the
+// window made from them.
+//
+// Regenerate the committed ones from the top of the repository with:
+//   cmake --build build --target ventrolo-artwork
+//   build/bin/ventrolo-artwork resources/bitmaps
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "button_pictures.h"
+#include "capture/bmp_file.h"
+#include "capture/cx_image.h"
+#include "icons.h"
+#include "marker.h"
+#include "platform/files.h"
+#include "preview.h"
+#include "resources/resource_numbers.h"
+#include "skin.h"
+#include "theme.h"
+#include "ui/pixmaps.h"
+
+namespace {
+
+using namespace ventrolo;
+
+std::vector<artwork::NumberedPicture> DrawAll() {
+    namespace numbers = resources::bitmaps;
+    std::vector<artwork::NumberedPicture> pictures = artwork::DrawButtonPictures();
+    pictures.push_back({numbers::Skin, artwork::DrawSkin()});
+    pictures.push_back({numbers::HintMarker, artwork::DrawHintMarker()});
+    pictures.push_back({numbers::AppIcon, artwork::DrawAppIcon()});
+    pictures.push_back({numbers::PlayIcon, artwork::DrawPlayIcon()});
+    pictures.push_back({numbers::FolderIcon, artwork::DrawFolderIcon()});
+    return pictures;
+}
+
+bool Write(const std::filesystem::path& folder, const artwork::NumberedPicture& picture) {
+    capture::CxImage image;
+    image.LoadFromBitmap(ui::BitmapOf(picture.image));
+    const auto path = folder / (std::to_string(picture.number) + ".bmp");
+    if (!platform::ReplaceFileContents(path, capture::EncodeBmp(image))) {
+        std::cerr << "ventrolo-artwork: cannot write " << path.string() << "\n";
+        return false;
+    }
+    std::cout << path.string() << "\n";
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool with_preview = argc == 4 && std::string(argv[2]) == "--preview";
+    if (argc != 2 && !with_preview) {
+        std::cerr << "usage: ventrolo-artwork <folder> [--preview <png>]\n";
+        return 2;
+    }
+    // Fonts need an application object but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    if (!artwork::ArtworkFontInstalled()) {
+        return 1;
+    }
+    const std::vector<artwork::NumberedPicture> pictures = DrawAll();
+    for (const artwork::NumberedPicture& picture : pictures) {
+        if (!Write(argv[1], picture)) {
+            return 1;
+        }
+    }
+    if (with_preview &&
+        !artwork::DrawWindowPreview(pictures).save(QString::fromLocal8Bit(argv[3]))) {
+        std::cerr << "ventrolo-artwork: cannot write " << argv[3] << "\n";
+        return 1;
+    }
+    return 0;
+}
