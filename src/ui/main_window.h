@@ -52,6 +52,7 @@ public:
     void SubmitBugReport();
 
     KellupDisplay* Display() const { return display_; }
+    QAbstractButton* AutoPlayButton() const { return autoPlay_; }
     reader::GameScreen& Screen() { return screen_; }
     game::PlayController& Play() { return play_; }
 
