@@ -1,0 +1,219 @@
+#include "ui/options_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "resources/resource_numbers.h"
+#include "ui/dialog_units.h"
+#include "ui/pixmaps.h"
+#include "ui/sound_path.h"
+#include "ui/sound_player.h"
+
+namespace ventrolo::ui {
+
+namespace {
+
+namespace bitmaps = resources::bitmaps;
+
+constexpr int kFastest = 1;
+constexpr int kSlowest = 10;
+constexpr char kSpeedCaption[] = "Play Speed        %d  ";
+
+template <typename Widget, typename... Args>
+Widget* Place(QWidget* parent, QRect rect, const char* name, Args&&... args) {
+    auto* widget = new Widget(std::forward<Args>(args)..., parent);
+    widget->setGeometry(rect);
+    if (name != nullptr) {
+        widget->setObjectName(QLatin1String(name));
+    }
+    return widget;
+}
+
+QComboBox* PlaceList(QWidget* parent, QRect rect, const char* name, const QStringList& items) {
+    auto* list = Place<QComboBox>(parent, rect, name);
+    list->addItems(items);
+    return list;
+}
+
+QPushButton* PlaceIconButton(QWidget* parent, QRect rect, const char* name, int icon) {
+    auto* button = Place<QPushButton>(parent, rect, name);
+    button->setIcon(QIcon(ResourcePixmap(icon)));
+    button->setIconSize(QSize(16, 16));
+    return button;
+}
+
+// Only an item counts: typed text that names none stands for no selection.
+int SelectedItem(const QComboBox* list) { return list->findText(list->currentText()); }
+
+void SelectItem(QComboBox* list, int index) {
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+}  // namespace
+
+CProgramOptions::CProgramOptions(const std::filesystem::path& executablePath, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      executablePath_(executablePath) {
+    setWindowTitle(QStringLiteral("Program options"));
+    setFont(DialogFont());
+    setFixedSize(DluX(214), DluY(186));
+    BuildControls();
+    LoadValues();
+}
+
+void CProgramOptions::BuildControls() {
+    // Creation order is the tab order; frames first so the controls lie above them.
+    Place<QGroupBox>(this, DluRect(7, 7, 83, 43), nullptr, QStringLiteral("General"));
+    alwaysOnTop_ = Place<QCheckBox>(this, DluRect(13, 16, 66, 10), "AlwaysOnTop",
+                                    QStringLiteral("Always on top"));
+    alwaysHint_ = Place<QCheckBox>(this, DluRect(13, 27, 66, 10), "AlwaysHint",
+                                   QStringLiteral("Always hint"));
+    minimizeToTray_ = Place<QCheckBox>(this, DluRect(13, 38, 71, 8), "MinimizeToTray",
+                                       QStringLiteral("Minimize to tray"));
+
+    Place<QGroupBox>(this, DluRect(93, 7, 112, 43), nullptr, QStringLiteral("Auto play"));
+    alwaysPlayAgain_ = Place<QCheckBox>(this, DluRect(99, 18, 79, 10), "AlwaysPlayAgain",
+                                        QStringLiteral("Always play again"));
+    Place<QLabel>(this, DluRect(100, 33, 33, 10), nullptr, QStringLiteral("Play Time"));
+    playTime_ = PlaceList(this, DluRect(139, 31, 57, 12), "PlayTimeList",
+                          {"1 hour", "2 hour", "4 hour", "8 hour", "16 hour", "24 hour",
+                           "Never Stop"});
+
+    Place<QGroupBox>(this, DluRect(7, 52, 198, 39), nullptr, QStringLiteral("Sound"));
+    playSoundOnStart_ = Place<QCheckBox>(this, DluRect(18, 61, 88, 10), "PlaySoundOnStart",
+                                         QStringLiteral("Play sound on startup"));
+    soundFile_ = Place<QLineEdit>(this, DluRect(17, 74, 138, 12), "SoundFile");
+    testSound_ = PlaceIconButton(this, DluRect(162, 74, 15, 13), "TestSound", bitmaps::PlayIcon);
+    browseSound_ =
+        PlaceIconButton(this, DluRect(182, 74, 15, 13), "BrowseSound", bitmaps::FolderIcon);
+
+    speedGroup_ = Place<QGroupBox>(this, DluRect(7, 95, 198, 28), "PlaySpeedGroup");
+    speed_ = Place<QSlider>(this, DluRect(37, 104, 140, 14), "PlaySpeedSlider", Qt::Horizontal);
+    speed_->setRange(kFastest, kSlowest);
+    speed_->setTickInterval(1);
+    speed_->setTickPosition(QSlider::TicksBelow);
+    speed_->setPageStep(1);
+    Place<QLabel>(this, DluRect(21, 108, 14, 8), nullptr, QStringLiteral("fast"));
+    Place<QLabel>(this, DluRect(177, 108, 14, 8), nullptr, QStringLiteral("slow"));
+
+    Place<QGroupBox>(this, DluRect(7, 128, 198, 31), "AutoplayGroup", QStringLiteral("Autoplay"));
+    betPerDeal_ = Place<QRadioButton>(this, DluRect(16, 140, 54, 10), "BetPerDealRadio",
+                                      QStringLiteral("Bet per deal"));
+    betList_ = PlaceList(this, DluRect(74, 139, 48, 12), "BetPerDealList",
+                         {"Current", "1", "2", "3", "4", "5", "Random"});
+    betList_->setEditable(true);
+    betList_->setInsertPolicy(QComboBox::NoInsert);
+    betList_->setCompleter(nullptr);
+    betMax_ = Place<QRadioButton>(this, DluRect(148, 140, 42, 10), "BetMaxRadio",
+                                  QStringLiteral("Bet Max"));
+
+    auto* ok = Place<QPushButton>(this, DluRect(23, 165, 50, 14), "Ok", QStringLiteral("OK"));
+    auto* defaults =
+        Place<QPushButton>(this, DluRect(83, 165, 50, 14), "Default", QStringLiteral("Default"));
+    auto* cancel =
+        Place<QPushButton>(this, DluRect(143, 165, 50, 14), "Cancel", QStringLiteral("Cancel"));
+    ok->setDefault(true);
+
+    connect(ok, &QPushButton::clicked, this, &CProgramOptions::accept);
+    connect(cancel, &QPushButton::clicked, this, &CProgramOptions::reject);
+    connect(defaults, &QPushButton::clicked, this, &CProgramOptions::RestoreDefaults);
+    connect(playSoundOnStart_, &QCheckBox::toggled, this, &CProgramOptions::ApplySoundRule);
+    connect(alwaysPlayAgain_, &QCheckBox::clicked, this,
+            [this](bool checked) { ApplyPlayAgainRule(!checked); });
+    // A limited play time always goes with playing again.
+    connect(playTime_, &QComboBox::activated, alwaysPlayAgain_,
+            [this] { alwaysPlayAgain_->setChecked(true); });
+    connect(speed_, &QSlider::valueChanged, this, &CProgramOptions::UpdateSpeedCaption);
+    connect(testSound_, &QPushButton::clicked, this, &CProgramOptions::TestSound);
+    connect(browseSound_, &QPushButton::clicked, this, &CProgramOptions::BrowseSoundFile);
+}
+
+void CProgramOptions::LoadValues() {
+    settings::Settings& live = settings::Live();
+    if (live.PlaySpeed < kFastest || live.PlaySpeed > kSlowest) {
+        live.PlaySpeed = settings::Settings{}.PlaySpeed;
+    }
+    ShowValues(live);
+}
+
+void CProgramOptions::ShowValues(const settings::Settings& values) {
+    alwaysOnTop_->setChecked(values.AlwaysOnTop);
+    alwaysHint_->setChecked(values.AlwaysHint);
+    minimizeToTray_->setChecked(values.MinimizeToTray);
+    alwaysPlayAgain_->setChecked(values.AlwaysPlayAgain);
+    SelectItem(playTime_, values.PlayTime);
+    playSoundOnStart_->setChecked(values.PlaySoundOnStart);
+    soundFile_->setText(QString::fromStdString(values.SoundFile));
+    speed_->setValue(values.PlaySpeed);
+    UpdateSpeedCaption();
+    betMax_->setChecked(values.BetMax);
+    betPerDeal_->setChecked(!values.BetMax);
+    SelectItem(betList_, values.EditValue);
+    ApplySoundRule();
+    ApplyPlayAgainRule(false);
+}
+
+settings::Settings CProgramOptions::ControlValues() const {
+    settings::Settings values;
+    values.PlaySpeed = speed_->value();
+    values.AlwaysHint = alwaysHint_->isChecked();
+    values.MinimizeToTray = minimizeToTray_->isChecked();
+    values.AlwaysOnTop = alwaysOnTop_->isChecked();
+    values.AlwaysPlayAgain = alwaysPlayAgain_->isChecked();
+    values.PlayTime = playTime_->currentIndex();
+    values.PlaySoundOnStart = playSoundOnStart_->isChecked();
+    values.SoundFile = soundFile_->text().toStdString();
+    values.EditValue = SelectedItem(betList_);
+    values.BetMax = betMax_->isChecked();
+    return values;
+}
+
+void CProgramOptions::ApplySoundRule() {
+    const bool on = playSoundOnStart_->isChecked();
+    soundFile_->setEnabled(on);
+    testSound_->setEnabled(on);
+    browseSound_->setEnabled(on);
+}
+
+void CProgramOptions::ApplyPlayAgainRule(bool justCleared) {
+    if (justCleared) {
+        playTime_->setCurrentIndex(settings::kPlayTimeNeverStop);
+    }
+    playTime_->setEnabled(alwaysPlayAgain_->isChecked());
+}
+
+void CProgramOptions::UpdateSpeedCaption() {
+    speedGroup_->setTitle(QString::asprintf(kSpeedCaption, speed_->value()));
+}
+
+void CProgramOptions::RestoreDefaults() { ShowValues(settings::Settings{}); }
+
+void CProgramOptions::TestSound() {
+    const std::string text = soundFile_->text().toStdString();
+    if (!text.empty()) {
+        PlaySoundAsync(ResolveSoundPath(executablePath_.parent_path(), text));
+    }
+}
+
+void CProgramOptions::BrowseSoundFile() {
+    const QString chosen = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open"),
+                                                        QStringLiteral("*.wav"));
+    if (!chosen.isEmpty()) {
+        soundFile_->setText(chosen);
+    }
+}
+
+void CProgramOptions::accept() {
+    // A failed write changes nothing: the main window reloads whatever the file holds.
+    settings::SaveSettings(settings::CConfig(executablePath_), ControlValues());
+    QDialog::accept();
+}
+
+}  // namespace ventrolo::ui

@@ -1,0 +1,62 @@
+#pragma once
+
+// "Program options": edits the settings. OK writes them to the settings file, from which
+// the main window then reloads the live settings; Cancel writes nothing.
+
+#include <QDialog>
+#include <filesystem>
+
+#include "settings/settings.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+namespace ventrolo::ui {
+
+class CProgramOptions : public QDialog {
+    Q_OBJECT
+public:
+    // Saves into the settings file beside `executablePath` and looks for a relative sound
+    // file below the executable's folder. Shows the live settings.
+    explicit CProgramOptions(const std::filesystem::path& executablePath,
+                             QWidget* parent = nullptr);
+
+    // What OK would save now: the controls' values, -1 for a list without a selection.
+    settings::Settings ControlValues() const;
+
+    void accept() override;
+
+private:
+    void BuildControls();
+    void LoadValues();
+    void ShowValues(const settings::Settings& values);
+    void ApplySoundRule();
+    void ApplyPlayAgainRule(bool justCleared);
+    void UpdateSpeedCaption();
+    void RestoreDefaults();
+    void TestSound();
+    void BrowseSoundFile();
+
+    std::filesystem::path executablePath_;
+    QCheckBox* alwaysOnTop_ = nullptr;
+    QCheckBox* alwaysHint_ = nullptr;
+    QCheckBox* minimizeToTray_ = nullptr;
+    QCheckBox* alwaysPlayAgain_ = nullptr;
+    QComboBox* playTime_ = nullptr;
+    QCheckBox* playSoundOnStart_ = nullptr;
+    QLineEdit* soundFile_ = nullptr;
+    QPushButton* testSound_ = nullptr;
+    QPushButton* browseSound_ = nullptr;
+    QGroupBox* speedGroup_ = nullptr;
+    QSlider* speed_ = nullptr;
+    QRadioButton* betPerDeal_ = nullptr;
+    QComboBox* betList_ = nullptr;
+    QRadioButton* betMax_ = nullptr;
+};
+
+}  // namespace ventrolo::ui

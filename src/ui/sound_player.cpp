@@ -1,0 +1,41 @@
+#include "ui/sound_player.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace ventrolo::ui {
+
+namespace {
+
+void PlayWithQt(const std::filesystem::path& file) {
+    const QString name = QString::fromStdString(file.string());
+    if (!QFileInfo(name).isFile()) {
+        return;
+    }
+    // One effect for the whole program, owned by the application: a new sound replaces
+    // the one still playing.
+    static QPointer<QSoundEffect> effect;
+    if (!effect) {
+        effect = new QSoundEffect(QCoreApplication::instance());
+    }
+    effect->setSource(QUrl::fromLocalFile(name));
+    effect->play();
+}
+
+SoundPlayer& CurrentPlayer() {
+    static SoundPlayer player = PlayWithQt;
+    return player;
+}
+
+}  // namespace
+
+void PlaySoundAsync(const std::filesystem::path& file) { CurrentPlayer()(file); }
+
+SoundPlayer ReplaceSoundPlayer(SoundPlayer player) {
+    return std::exchange(CurrentPlayer(), std::move(player));
+}
+
+}  // namespace ventrolo::ui

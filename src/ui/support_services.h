@@ -1,0 +1,30 @@
+#pragma once
+
+// Our support services behind the Help and Options menus: the user guide, the website,
+// the feature-request page and the bug report. Pages open in the user's browser; nothing
+// is sent over the network.
+
+#include <string>
+
+#include "platform/desktop.h"
+
+namespace ventrolo::ui {
+
+// Opens the user guide shipped with the program; says so when it is missing.
+void HelpFile();
+
+// Opens the maker's website.
+void Forum();
+
+// Opens the maker's feature-request page.
+void RequestAFeature();
+
+// Runs the modal "Send Bug Report" window and returns when it closes. `origin` names
+// where the request comes from; `gameWindow` is the game window the reader chose, or
+// kNoWindow.
+void BugReport(const std::string& origin, platform::WindowId gameWindow);
+
+// True while the bug-report window is open; the monitor cycle then leaves the game alone.
+bool IsBugReportOpen();
+
+}  // namespace ventrolo::ui
