@@ -1,7 +1,6 @@
 #include "button_pictures.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include "resources/resource_numbers.h"
 #include "theme.h"

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
 
 #include "theme.h"
@@ -29,7 +28,8 @@ void DrawBackground(QPainter& painter) {
 
 // Gold-framed felt around the card picture, with a DISPLAY plaque on its top edge.
 void DrawDisplayPanel(QPainter& painter) {
-    const QRectF frame(3.5, 4.5, 220, 172);
+    // The felt inside the frame reaches past the card picture on every side.
+    const QRectF frame = QRectF(kCardPicture).adjusted(-5.5, -7.5, 4.5, 4.5);
     QLinearGradient rim(frame.topLeft(), frame.bottomRight());
     rim.setColorAt(0.0, kGoldLight);
     rim.setColorAt(0.5, kGold);

@@ -13,9 +13,8 @@ inline constexpr int kSkinHeight = 328;
 // Collapsing shows the skin from this row down and moves the buttons up by as much.
 inline constexpr int kCollapseOffset = 232;
 
-// The hand display at its largest; it shows the skin under it as its background.
-inline constexpr QRect kDisplay{8, 11, 220, 180};
-// The shrunken card-area picture inside the display covers this.
+// The hand display shows the skin under it, save where its shrunken card-area picture
+// covers this.
 inline constexpr QRect kCardPicture{9, 12, 210, 160};
 
 inline constexpr QRect kShowHintButton{16, 235, 90, 29};
