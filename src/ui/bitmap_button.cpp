@@ -9,7 +9,6 @@ namespace ventrolo::ui {
 CBitmapBtn::CBitmapBtn(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);  // out of the Tab order, like a picture
     setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CBitmapBtn::SetBitmaps(int normal, int hover, int pressed, int disabled) {
@@ -28,8 +27,8 @@ void CBitmapBtn::paintEvent(QPaintEvent*) {
                              : hover_       ? hover_picture_
                              : !isEnabled() ? disabled_
                                             : normal_;
+    // A picture smaller than the button leaves the skin below it showing.
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
     painter.drawPixmap(0, 0, picture);
 }
 

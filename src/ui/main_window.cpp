@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
@@ -46,7 +47,9 @@ CBaseTemplateDlg::CBaseTemplateDlg(QWidget* parent)
       play_(engine_, screen_, *display_, *this, *this),
       monitor_(engine_, screen_, *display_, *this, *this, play_) {
     setWindowTitle(QString::fromLatin1(kWindowCaption));
-    setWindowIcon(QIcon(ResourcePixmap(bitmaps::AppIcon)));
+    QPixmap icon = ResourcePixmap(bitmaps::AppIcon);
+    icon.setMask(icon.createMaskFromColor(Qt::white));  // a chip, not a white square
+    setWindowIcon(QIcon(icon));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildMenus();
