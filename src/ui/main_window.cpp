@@ -17,8 +17,14 @@
 #include "capture/mouse_input.h"
 #include "reader/game_window.h"
 #include "resources/resource_numbers.h"
+#include "platform/files.h"
 #include "settings/settings.h"
+#include "ui/about_dialog.h"
+#include "ui/options_dialog.h"
 #include "ui/pixmaps.h"
+#include "ui/sound_path.h"
+#include "ui/sound_player.h"
+#include "ui/support_services.h"
 
 namespace ventrolo::ui {
 
@@ -98,15 +104,15 @@ void CBaseTemplateDlg::BuildMenus() {
     QMenu* options = bar->addMenu(tr("Options"));
     options->addAction(tr("Program options"), this, [this] { RunOptions(); });
     options->addSeparator();
-    options->addAction(tr("Request a feature"), this, [] {});
+    options->addAction(tr("Request a feature"), this, [] { RequestAFeature(); });
     QMenu* rooms = bar->addMenu(tr("Rooms"));
     rooms->addAction(QStringLiteral("Tilko"), this,
                      [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kPortalGamePage))); });
     QMenu* help = bar->addMenu(tr("Help"));
-    help->addAction(tr("About Vantry Kellup"), this, [] {});
+    help->addAction(tr("About Vantry Kellup"), this, [] { CAboutDlg().exec(); });
     help->addSeparator();
-    help->addAction(tr("Website"), this, [] {});
-    help->addAction(tr("Instructions"), this, [] {});
+    help->addAction(tr("Website"), this, [] { Forum(); });
+    help->addAction(tr("Instructions"), this, [] { HelpFile(); });
     help->addSeparator();
     help->addAction(tr("&Submit a bug report"), this, [this] { SubmitBugReport(); });
     layout()->setMenuBar(bar);
@@ -144,7 +150,12 @@ void CBaseTemplateDlg::ApplyTopMost() {
     }
 }
 
-void CBaseTemplateDlg::PlayStartupSound() {}
+void CBaseTemplateDlg::PlayStartupSound() {
+    const auto folder = platform::ExecutablePath().parent_path();
+    if (const auto sound = StartupSoundPath(settings::Live(), folder)) {
+        PlaySoundAsync(*sound);
+    }
+}
 
 bool CBaseTemplateDlg::SetStatusText(int pane, const std::string& text, bool redraw) {
     return CSkinDialog::SetStatusText(pane, QString::fromStdString(text), redraw);
@@ -156,7 +167,7 @@ bool CBaseTemplateDlg::IsPointerOnAutoPlayButton() {
     return QApplication::widgetAt(QCursor::pos()) == autoPlay_;
 }
 
-bool CBaseTemplateDlg::IsBugReportOpen() { return false; }
+bool CBaseTemplateDlg::IsBugReportOpen() { return ui::IsBugReportOpen(); }
 
 void CBaseTemplateDlg::ArmTimer(int id, uint32_t ms) {
     timers_[id].start(static_cast<int>(ms), this);
@@ -194,9 +205,25 @@ void CBaseTemplateDlg::ToggleCollapse() {
     SetCollapsed(expanding);
 }
 
-void CBaseTemplateDlg::RunOptions() {}
+void CBaseTemplateDlg::RunOptions() {
+    CProgramOptions options(platform::ExecutablePath(), this);
+    if (options.exec() == QDialog::Accepted) {
+        settings::LoadSettings(settings::CConfig());
+        ApplyTopMost();
+    }
+}
 
-void CBaseTemplateDlg::SubmitBugReport() {}
+void CBaseTemplateDlg::SubmitBugReport() {
+    const int32_t phase = reader::Screen().ScreenPhase;
+    const Point origin = screen_.GetOrigin();
+    const std::string where = "Screen: " + std::to_string(phase) + ":" +
+                              std::to_string(origin.x) + "," + std::to_string(origin.y);
+    if (phase != reader::kPhaseNone) {
+        SetStatusText(game::kPaneBest, where, true);
+    }
+    BugReport(where, screen_.Window());
+    SetStatusText(game::kPaneBest, " ", true);
+}
 
 void CBaseTemplateDlg::HideToTray() {
     hide();
