@@ -37,13 +37,19 @@ QLabel* PlaceLabel(QWidget* parent, QRect rect, const QString& text) {
     return label;
 }
 
-QLabel* PlaceNotice(QWidget* parent, QRect rect, const char* name, const char* text) {
-    QFont small;
-    small.setPixelSize(11);
+// The classic small font is 11 pixels from line to line and 5 wide on average; this face
+// at 9 pixels has those measures here.
+QFont NoticeFont() {
+    QFont small(QStringLiteral("Liberation Sans"));
+    small.setPixelSize(9);
     small.setWeight(QFont::ExtraLight);
+    return small;
+}
+
+QLabel* PlaceNotice(QWidget* parent, QRect rect, const char* name, const char* text) {
     auto* label = PlaceLabel(parent, rect, QString::fromLatin1(text));
     label->setObjectName(QLatin1String(name));
-    label->setFont(small);
+    label->setFont(NoticeFont());
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);

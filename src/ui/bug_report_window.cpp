@@ -31,8 +31,12 @@ CBugReportWindow::CBugReportWindow(BugReportContent content, FolderChooser choos
     description_->setObjectName(QStringLiteral("Description"));
     description_->setPlaceholderText(QStringLiteral("What happened? (optional)"));
 
-    auto* facts = new QPlainTextEdit(ReportText(content_, QString()));
-    facts->setReadOnly(true);
+    // Shows exactly what will be saved, the user's words included.
+    auto* preview = new QPlainTextEdit(ReportText(content_, QString()));
+    preview->setReadOnly(true);
+    connect(description_, &QPlainTextEdit::textChanged, preview, [this, preview] {
+        preview->setPlainText(ReportText(content_, description_->toPlainText()));
+    });
 
     message_ = new QLabel;
     message_->setWordWrap(true);
@@ -49,8 +53,8 @@ CBugReportWindow::CBugReportWindow(BugReportContent content, FolderChooser choos
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addWidget(description_);
-    layout->addWidget(new QLabel(QStringLiteral("The report holds:")));
-    layout->addWidget(facts);
+    layout->addWidget(new QLabel(QStringLiteral("The report:")));
+    layout->addWidget(preview);
     layout->addWidget(message_);
     layout->addWidget(buttons);
     resize(460, 420);

@@ -1,0 +1,227 @@
+#include "ui/options_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <vector>
+
+#include "platform/files.h"
+#include "temp_folder.h"
+#include "ui/sound_player.h"
+
+namespace ventrolo::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using settings::Live;
+
+class OptionsDialogTest : public testing::Test {
+protected:
+    OptionsDialogTest() {
+        settings::ResetLive();
+        settings::LoadSettings(settings::CConfig(Executable()));  // the defaults
+    }
+
+    fs::path Executable() const { return folder.Path() / "ventrolo"; }
+    std::string Ini() const {
+        return platform::ReadWholeFile(folder.Path() / "Ventrolo.ini").value_or("<missing>");
+    }
+
+    template <typename Widget>
+    static Widget* Find(const CProgramOptions& dialog, const char* name) {
+        auto* widget = dialog.findChild<Widget*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    static QCheckBox* Check(const CProgramOptions& d, const char* name) {
+        return Find<QCheckBox>(d, name);
+    }
+    static QComboBox* List(const CProgramOptions& d, const char* name) {
+        return Find<QComboBox>(d, name);
+    }
+    static QPushButton* Button(const CProgramOptions& d, const char* name) {
+        return Find<QPushButton>(d, name);
+    }
+    static QString SpeedCaption(const CProgramOptions& d) {
+        return Find<QGroupBox>(d, "PlaySpeedGroup")->title();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(OptionsDialogTest, ShowsTheLiveSettingsWithTheirRules) {
+    settings::Settings& live = Live();
+    live.PlaySpeed = 0;  // out of range: becomes 4, in the live settings too
+    live.AlwaysHint = false;
+    live.MinimizeToTray = true;
+    live.AlwaysOnTop = false;
+    live.AlwaysPlayAgain = false;
+    live.PlayTime = 9;  // no such item
+    live.PlaySoundOnStart = false;
+    live.SoundFile = "bell.wav";
+    live.EditValue = 5;
+    live.BetMax = false;
+
+    const CProgramOptions dialog(Executable());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Program options"));
+    EXPECT_FALSE(Check(dialog, "AlwaysHint")->isChecked());
+    EXPECT_TRUE(Check(dialog, "MinimizeToTray")->isChecked());
+    EXPECT_FALSE(Check(dialog, "AlwaysOnTop")->isChecked());
+    EXPECT_FALSE(Check(dialog, "AlwaysPlayAgain")->isChecked());
+    EXPECT_FALSE(List(dialog, "PlayTimeList")->isEnabled());
+    EXPECT_EQ(List(dialog, "PlayTimeList")->currentIndex(), -1);
+    EXPECT_EQ(Find<QLineEdit>(dialog, "SoundFile")->text(), QStringLiteral("bell.wav"));
+    for (const char* name : {"SoundFile", "TestSound", "BrowseSound"}) {
+        EXPECT_FALSE(Find<QWidget>(dialog, name)->isEnabled()) << name;
+    }
+    EXPECT_EQ(Find<QSlider>(dialog, "PlaySpeedSlider")->value(), 4);
+    EXPECT_EQ(Live().PlaySpeed, 4);
+    EXPECT_EQ(SpeedCaption(dialog), QStringLiteral("Play Speed        4  "));
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "BetPerDealRadio")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>(dialog, "BetMaxRadio")->isChecked());
+    EXPECT_EQ(List(dialog, "BetPerDealList")->currentText(), QStringLiteral("5"));
+
+    const settings::Settings values = dialog.ControlValues();
+    EXPECT_EQ(values.PlayTime, -1);
+    EXPECT_EQ(values.EditValue, 5);
+    EXPECT_EQ(values.SoundFile, "bell.wav");  // kept although the sound is off
+}
+
+TEST_F(OptionsDialogTest, SoundAndPlayAgainRulesFollowTheClicks) {
+    Live().PlayTime = 1;
+    CProgramOptions dialog(Executable());
+    QCheckBox* playAgain = Check(dialog, "AlwaysPlayAgain");
+    QComboBox* playTime = List(dialog, "PlayTimeList");
+    ASSERT_TRUE(playAgain->isChecked());
+    ASSERT_TRUE(playTime->isEnabled());
+
+    Check(dialog, "PlaySoundOnStart")->click();
+    for (const char* name : {"SoundFile", "TestSound", "BrowseSound"}) {
+        EXPECT_TRUE(Find<QWidget>(dialog, name)->isEnabled()) << name;
+    }
+
+    playAgain->click();  // cleared: "Never Stop", list disabled, and it stays cleared
+    EXPECT_FALSE(playAgain->isChecked());
+    EXPECT_EQ(playTime->currentText(), QStringLiteral("Never Stop"));
+    EXPECT_FALSE(playTime->isEnabled());
+
+    playAgain->click();  // checked again: the list comes back with "Never Stop" kept
+    EXPECT_TRUE(playTime->isEnabled());
+    EXPECT_EQ(playTime->currentText(), QStringLiteral("Never Stop"));
+
+    // Choosing a play time checks "Always play again".
+    playAgain->setChecked(false);
+    QTest::keyClicks(playTime, QStringLiteral("2"));
+    EXPECT_EQ(playTime->currentText(), QStringLiteral("2 hour"));
+    EXPECT_TRUE(playAgain->isChecked());
+}
+
+TEST_F(OptionsDialogTest, OkSavesTheControlsInTheFileOnly) {
+    CProgramOptions dialog(Executable());
+    Check(dialog, "AlwaysHint")->click();
+    Check(dialog, "PlaySoundOnStart")->click();
+    Find<QLineEdit>(dialog, "SoundFile")->setText(QStringLiteral("sounds/x.wav"));
+    Find<QSlider>(dialog, "PlaySpeedSlider")->setValue(10);
+    EXPECT_EQ(SpeedCaption(dialog), QStringLiteral("Play Speed        10  "));
+    Find<QRadioButton>(dialog, "BetPerDealRadio")->click();
+    QTest::keyClick(List(dialog, "BetPerDealList"), Qt::Key_Down);  // "Current" -> "1"
+
+    Button(dialog, "Ok")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Ini(),
+              "[SPEED]\nPlaySpeed:=10\n"
+              "[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
+              "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=1\nBetMax:=0\n"
+              "[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=sounds/x.wav\n");
+    // The main window reloads; until then the running program keeps its settings.
+    EXPECT_TRUE(Live().AlwaysHint);
+    EXPECT_EQ(Live().PlaySpeed, 4);
+}
+
+TEST_F(OptionsDialogTest, TypedBetTextIsNotAnItem) {
+    const struct {
+        const char* typed;
+        int32_t saved;
+        int32_t loaded;
+    } cases[] = {{"7", -1, 0}, {"Random", 6, 6}};
+    for (const auto& c : cases) {
+        CProgramOptions dialog(Executable());
+        QComboBox* bet = List(dialog, "BetPerDealList");
+        bet->setCurrentIndex(3);
+        bet->lineEdit()->selectAll();
+        QTest::keyClicks(bet->lineEdit(), QLatin1String(c.typed));
+        Button(dialog, "Ok")->click();
+        EXPECT_NE(Ini().find("EditValue:=" + std::to_string(c.saved) + "\n"), std::string::npos)
+            << c.typed << "\n"
+            << Ini();
+        settings::LoadSettings(settings::CConfig(Executable()));
+        EXPECT_EQ(Live().EditValue, c.loaded) << c.typed;
+    }
+    EXPECT_EQ(List(CProgramOptions(Executable()), "BetPerDealList")->currentText(),
+              QStringLiteral("Random"));
+}
+
+TEST_F(OptionsDialogTest, DefaultThenCancelChangesNothing) {
+    settings::Settings stored;
+    stored.PlaySpeed = 8;
+    stored.AlwaysHint = false;
+    stored.MinimizeToTray = true;
+    stored.AlwaysOnTop = false;
+    stored.AlwaysPlayAgain = false;
+    stored.PlaySoundOnStart = true;
+    stored.SoundFile = "/home/me/bell.wav";
+    stored.EditValue = 2;
+    stored.BetMax = false;
+    ASSERT_TRUE(settings::SaveSettings(settings::CConfig(Executable()), stored));
+    settings::LoadSettings(settings::CConfig(Executable()));
+    const std::string before = Ini();
+
+    CProgramOptions dialog(Executable());
+    Button(dialog, "Default")->click();
+    EXPECT_TRUE(Check(dialog, "AlwaysHint")->isChecked());
+    EXPECT_FALSE(Check(dialog, "MinimizeToTray")->isChecked());
+    EXPECT_TRUE(Check(dialog, "AlwaysOnTop")->isChecked());
+    EXPECT_TRUE(Check(dialog, "AlwaysPlayAgain")->isChecked());
+    EXPECT_TRUE(List(dialog, "PlayTimeList")->isEnabled());
+    EXPECT_EQ(List(dialog, "PlayTimeList")->currentText(), QStringLiteral("Never Stop"));
+    EXPECT_FALSE(Check(dialog, "PlaySoundOnStart")->isChecked());
+    EXPECT_FALSE(Find<QLineEdit>(dialog, "SoundFile")->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>(dialog, "SoundFile")->text(), QStringLiteral("Ventrolo.wav"));
+    EXPECT_EQ(Find<QSlider>(dialog, "PlaySpeedSlider")->value(), 4);
+    EXPECT_EQ(SpeedCaption(dialog), QStringLiteral("Play Speed        4  "));
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "BetMaxRadio")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>(dialog, "BetPerDealRadio")->isChecked());
+    EXPECT_EQ(List(dialog, "BetPerDealList")->currentText(), QStringLiteral("Current"));
+
+    Button(dialog, "Cancel")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(Ini(), before);
+    EXPECT_EQ(Live().PlaySpeed, 8);
+    EXPECT_EQ(Live().SoundFile, "/home/me/bell.wav");
+}
+
+TEST_F(OptionsDialogTest, TestButtonPlaysTheTextBelowTheProgramFolder) {
+    std::vector<fs::path> played;
+    const SoundPlayer previous =
+        ReplaceSoundPlayer([&](const fs::path& file) { played.push_back(file); });
+    Live().PlaySoundOnStart = true;
+    CProgramOptions dialog(Executable());
+    QLineEdit* text = Find<QLineEdit>(dialog, "SoundFile");
+    for (const char* typed : {"", "Ventrolo.wav", "sounds/x.wav", "/abs/x.wav"}) {
+        text->setText(QLatin1String(typed));
+        Button(dialog, "TestSound")->click();
+    }
+    ReplaceSoundPlayer(previous);
+    EXPECT_EQ(played, (std::vector<fs::path>{folder.Path() / "Ventrolo.wav",
+                                             folder.Path() / "sounds/x.wav", "/abs/x.wav"}));
+}
+
+}  // namespace
+}  // namespace ventrolo::ui

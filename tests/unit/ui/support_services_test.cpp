@@ -1,0 +1,174 @@
+#include "ui/support_services.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+#include "capture/window_capture.h"
+#include "game/snapshot.h"
+#include "opened_urls.h"
+#include "platform/files.h"
+#include "reader/game_screen.h"
+#include "temp_folder.h"
+#include "ui/bug_report_window.h"
+#include "ui/user_guide_path.h"
+
+namespace ventrolo::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SupportServices, OpenTheMakersPagesAndTheShippedUserGuide) {
+    // The build copies the guide one folder above the test programs; without it the call
+    // would wait on a message box.
+    ASSERT_TRUE(FindUserGuide(platform::ExecutablePath().parent_path()));
+    OpenedUrls opened;
+    Forum();
+    RequestAFeature();
+    HelpFile();
+    ASSERT_EQ(opened.urls.size(), 3u);
+    EXPECT_EQ(opened.urls[0], QUrl(QStringLiteral("https://www.vantrykellup.example/")));
+    EXPECT_EQ(opened.urls[1],
+              QUrl(QStringLiteral("https://www.vantrykellup.example/request-a-feature.php")));
+    EXPECT_TRUE(opened.urls[2].toLocalFile().endsWith(QStringLiteral("/docs/user-guide.html")));
+    EXPECT_TRUE(QFileInfo(opened.urls[2].toLocalFile()).isFile());
+}
+
+class BugReportTest : public testing::Test {
+protected:
+    BugReportTest() { ResetReadings(); }
+    ~BugReportTest() override { ResetReadings(); }
+
+    static void ResetReadings() {
+        game::ResetSnapshot();
+        reader::ResetScreen();
+        capture::ResetCapture();
+    }
+
+    // A window whose folder dialog answers `target` at once.
+    static CBugReportWindow WindowSavingTo(const fs::path& target,
+                                           platform::WindowId game = platform::kNoWindow) {
+        return CBugReportWindow(CollectBugReport("hlpmenu", game),
+                                [target](QWidget*) { return QString::fromStdString(target); });
+    }
+
+    std::vector<std::string> FileNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(BugReportTest, SavesTheReadingAndThePictureIntoTheChosenFolder) {
+    reader::Screen().lastState = "................X.....";
+    game::card seven;
+    seven.rank = 7;
+    seven.suit = game::SuitHearts;
+    game::card ten;
+    ten.rank = 10;
+    ten.suit = game::SuitDiamonds;
+    ten.held = true;
+    game::Snapshot().CardList = {seven, ten};
+    platform::Bitmap shot(40, 30);
+    shot.Set(5, 6, platform::MakePixel(200, 100, 50));
+    capture::Capture().WindowSnapshot = shot;
+
+    CBugReportWindow window = WindowSavingTo(folder.Path(), 0x2a);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Send Bug Report"));
+    window.findChild<QPlainTextEdit*>(QStringLiteral("Description"))
+        ->setPlainText(QStringLiteral("The draw button was never pressed."));
+    window.SaveReport();
+
+    const auto names = FileNames();
+    ASSERT_EQ(names.size(), 2u);
+    const std::regex stamped(R"(ventrolo-bug-report-\d{8}-\d{6}\.(png|txt))");
+    EXPECT_TRUE(std::regex_match(names[0], stamped)) << names[0];
+    EXPECT_TRUE(std::regex_match(names[1], stamped)) << names[1];
+
+    const std::string text = platform::ReadWholeFile(folder.Path() / names[1]).value_or("");
+    for (const char* line :
+         {"Origin: hlpmenu\n", "Game window: 0x2a\n", "Last state: ................X.....\n",
+          "Cards: 7H TD*\n", "The draw button was never pressed.\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    EXPECT_TRUE(
+        std::regex_search(text, std::regex(R"(Date and time: \d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")))
+        << text;
+
+    const QImage picture(QString::fromStdString(folder.Path() / names[0]));
+    EXPECT_EQ(picture.size(), QSize(40, 30));
+    EXPECT_EQ(picture.pixelColor(5, 6), QColor(200, 100, 50));
+    EXPECT_TRUE(window.Message().contains(QStringLiteral("was saved")))
+        << window.Message().toStdString();
+}
+
+TEST_F(BugReportTest, WithoutAWindowCopyOnlyTheTextIsSaved) {
+    bool asked = false;
+    CBugReportWindow cancelled(CollectBugReport("hlpmenu", platform::kNoWindow), [&](QWidget*) {
+        asked = true;
+        return QString();
+    });
+    cancelled.SaveReport();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(FileNames().empty());
+    EXPECT_TRUE(cancelled.Message().isEmpty());
+
+    CBugReportWindow window = WindowSavingTo(folder.Path());
+    window.SaveReport();
+    const auto names = FileNames();
+    ASSERT_EQ(names.size(), 1u);
+    const std::string text = platform::ReadWholeFile(folder.Path() / names[0]).value_or("");
+    EXPECT_NE(text.find("Game window: (none)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Picture: (none"), std::string::npos) << text;
+    EXPECT_TRUE(window.Message().contains(QStringLiteral("no picture")))
+        << window.Message().toStdString();
+}
+
+TEST_F(BugReportTest, SaysSoWhenTheFolderCannotBeWritten) {
+    capture::Capture().WindowSnapshot = platform::Bitmap(8, 8);
+    const fs::path aFile = folder.Path() / "notes.txt";
+    std::ofstream(aFile) << "mine";
+    for (const fs::path& target : {folder.Path() / "missing", aFile}) {
+        CBugReportWindow window = WindowSavingTo(target);
+        window.SaveReport();
+        EXPECT_TRUE(window.Message().contains(QStringLiteral("could not be saved")))
+            << target << ": " << window.Message().toStdString();
+    }
+    EXPECT_EQ(FileNames(), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(platform::ReadWholeFile(aFile), "mine");
+}
+
+TEST_F(BugReportTest, IsOpenWhileTheModalWindowRuns) {
+    bool openInside = false;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        openInside = IsBugReportOpen();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<CBugReportWindow*>(top);
+                window && window->isVisible()) {
+                title = window->windowTitle();
+                window->reject();
+            }
+        }
+    });
+    EXPECT_FALSE(IsBugReportOpen());
+    BugReport("hlpmenu", platform::kNoWindow);
+    EXPECT_TRUE(openInside);
+    EXPECT_EQ(title, QStringLiteral("Send Bug Report"));
+    EXPECT_FALSE(IsBugReportOpen());
+}
+
+}  // namespace
+}  // namespace ventrolo::ui
