@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
+#include <utility>
 
 namespace ventrolo::ui {
 

@@ -1,6 +1,7 @@
 #include "ui/web_links.h"
 
 #include <QDesktopServices>
+#include <utility>
 
 namespace ventrolo::ui {
 
