@@ -1,0 +1,266 @@
+// The assistant's real window against the practice table in Chromium, on a virtual screen
+// with the X11 desktop: automatic play counted as the table counts it, the two hint
+// commands, and the ways automatic play stops or holds back.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <string>
+
+#include "assistant_stage.h"
+#include "game/snapshot.h"
+#include "game/ui_ports.h"
+#include "reader/game_screen.h"
+#include "settings/settings.h"
+#include "ui/display_model.h"
+#include "x_client.h"  // last: Xlib's macros break Qt's headers
+
+namespace ventrolo::live {
+namespace {
+
+using platform::MouseButton;
+
+// A hand at speed 1 takes about two seconds; one that takes this long has stalled.
+constexpr int kHandDeadlineMs = 30000;
+constexpr int kFindGameMs = 60000;
+// Three ticks at speed 1: a click the assistant still meant to make has come by then.
+constexpr int kQuietMs = 1000;
+// The table's card area, from its layout (the cards and the button row under them), with a
+// margin that a window manager's frame may push a window's client area by.
+constexpr Rect kCoverOnPage{159 - 24, 278 - 24, 684 + 24, 586 + 24};
+// Left of the cards and above the buttons: nothing of the game lies there.
+constexpr Point kQuietPagePoint{60, 300};
+
+// The primary button held down through the desktop, and let go however the test ends.
+class PrimaryButtonHeld {
+  public:
+    explicit PrimaryButtonHeld(Point screen) {
+        platform::CurrentDesktop().MoveCursor(screen);
+        platform::CurrentDesktop().SendButton(MouseButton::Left, true);
+    }
+    ~PrimaryButtonHeld() { platform::CurrentDesktop().SendButton(MouseButton::Left, false); }
+    PrimaryButtonHeld(const PrimaryButtonHeld&) = delete;
+    PrimaryButtonHeld& operator=(const PrimaryButtonHeld&) = delete;
+};
+
+class AssistantLive : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        for (const char* program : {"Xvfb", "openbox", "chromium"}) {
+            if (!HaveProgram(program)) {
+                missing = program;
+                return;
+            }
+        }
+        stage = AssistantStage::Start(startError);
+    }
+
+    static void TearDownTestSuite() { stage.reset(); }
+
+    void SetUp() override {
+        if (!missing.empty()) {
+            GTEST_SKIP() << missing << " is not installed (scripts/install-packages live)";
+        }
+        ASSERT_TRUE(stage) << startError;
+    }
+
+    void TearDown() override {
+        if (stage) {
+            stage->CloseWindow();
+            stage->CloseTable();
+        }
+    }
+
+    // The table opened with `query`, and the window at speed 1 monitoring its betting
+    // screen, so that the first hand it counts is the first one played.
+    void Begin(const std::string& query) {
+        std::string error;
+        ASSERT_TRUE(stage->OpenTable(query, error)) << error;
+        window = &stage->OpenWindow();
+        settings::Live().PlaySpeed = 1;
+        ASSERT_TRUE(stage->PumpUntil(
+            [&] {
+                return Truth().phase == "bet" &&
+                       reader::Screen().ScreenPhase == reader::kPhaseCards &&
+                       Pane(game::kPaneStatus) == "Monitoring game...";
+            },
+            kFindGameMs))
+            << "the betting screen was never monitored; status " << Pane(game::kPaneStatus);
+    }
+
+    TableTruth Truth() { return stage->Truth().value_or(TableTruth{}); }
+    std::string Pane(int pane) const { return window->StatusText(pane).toStdString(); }
+    static bool Running() { return game::Snapshot().AutoPlayRunning; }
+
+    // Automatic play switched on with the window's button, and seen clicking.
+    void StartAutoPlay() {
+        const int clicks = Truth().clicks;
+        window->AutoPlayButton()->click();
+        ASSERT_TRUE(Running());
+        ASSERT_TRUE(stage->PumpUntil([&] { return Truth().clicks >= clicks + 3; }, kHandDeadlineMs))
+            << "automatic play made no clicks; table " << Truth().phase;
+    }
+
+    static inline std::unique_ptr<AssistantStage> stage;
+    static inline std::string missing;
+    static inline std::string startError;
+    ui::CBaseTemplateDlg* window = nullptr;
+};
+
+TEST_F(AssistantLive, PlaysFiftyHandsWithoutAMissAndCountsThemAsTheTableDoes) {
+    constexpr int kHands = 50;
+    ASSERT_NO_FATAL_FAILURE(Begin("seed=5&overlay=20"));
+    const TableTruth start = Truth();
+    window->AutoPlayButton()->click();
+
+    TableTruth now = start;
+    int overlays = 0;
+    auto observe = [&] {
+        const TableTruth seen = Truth();
+        overlays += seen.phase == "overlay" && now.phase != "overlay";
+        now = seen;
+        if (now.played - start.played == kHands - 1 && now.phase == "draw") {
+            // The last hand is dealt: play it out, then stop at the betting screen.
+            settings::Live().AlwaysPlayAgain = false;
+        }
+        return now.played - start.played >= kHands && !Running();
+    };
+    while (!observe()) {
+        const int played = now.played;
+        ASSERT_TRUE(stage->PumpUntil([&] { return observe() || now.played != played; },
+                                     kHandDeadlineMs))
+            << "automatic play stalled after " << now.played - start.played
+            << " hands; table in phase " << now.phase << ", status "
+            << Pane(game::kPaneStatus);
+    }
+
+    const int played = now.played - start.played;
+    RecordProperty("hands", played);
+    RecordProperty("tokenChange", now.tokens - start.tokens);
+    RecordProperty("games", Pane(game::kPaneGames));
+    RecordProperty("tokens", Pane(game::kPaneTokens));
+    EXPECT_EQ(played, kHands);
+    EXPECT_EQ(now.misses, 0) << "last click " << now.last;
+    // Interstitials after hands 20 and 40; the hands after them show they were dismissed.
+    EXPECT_EQ(overlays, 2);
+    EXPECT_EQ(Pane(game::kPaneGames), "Games: " + std::to_string(played));
+    EXPECT_EQ(Pane(game::kPaneTokens), "Tokens: " + std::to_string(now.tokens - start.tokens));
+}
+
+TEST_F(AssistantLive, ShowHintMarksTheWantedCardAndPlayHintClicksItOnce) {
+    // Four deuces: the cards to hold start with the leftmost.
+    ASSERT_NO_FATAL_FAILURE(Begin("seed=3&hands=2H,2C,2D,2S,7H"));
+    settings::Live().AlwaysHint = false;  // markers come from Show Hint alone
+    const auto& display = window->Display()->Model();
+
+    // On the betting screen Play Hint deals: one click.
+    window->Play().PlayHint();
+    ASSERT_TRUE(stage->PumpUntil([&] { return !Running() && Truth().phase == "draw"; }, 10000));
+    stage->Pump(kQuietMs);
+    ASSERT_EQ(Truth().clicks, 1);
+    ASSERT_EQ(Truth().last, "bet-max");
+    ASSERT_EQ(display.Markers()[0], ui::kNoMarker);
+
+    window->Play().ShowHint();
+    ASSERT_TRUE(stage->PumpUntil([&] { return display.Markers()[0] != ui::kNoMarker; }, 5000));
+    // The card-area picture shows five cards side by side; the marker is on the first.
+    EXPECT_LT(display.Markers()[0].x, ui::kPictureMaxWidth / 5);
+    stage->Pump(kQuietMs);
+    EXPECT_EQ(Truth().clicks, 1) << "Show Hint clicked";
+    EXPECT_FALSE(Running());
+
+    window->Play().PlayHint();
+    EXPECT_TRUE(stage->PumpUntil([&] { return !Running(); }, 5000));
+    stage->Pump(kQuietMs);
+    const TableTruth after = Truth();
+    EXPECT_EQ(after.clicks, 2);
+    EXPECT_EQ(after.last, "card-0");
+    EXPECT_EQ(after.hand.rfind("2H*", 0), 0u) << after.hand;
+    EXPECT_EQ(after.misses, 0);
+    EXPECT_FALSE(Running());
+}
+
+TEST_F(AssistantLive, HoldingThePrimaryButtonOnThePageStopsAutomaticPlay) {
+    ASSERT_NO_FATAL_FAILURE(Begin("seed=9&overlay=0"));
+    ASSERT_NO_FATAL_FAILURE(StartAutoPlay());
+
+    const PrimaryButtonHeld held(stage->PagePoint(kQuietPagePoint.x, kQuietPagePoint.y));
+    const int clicks = Truth().clicks;
+    stage->Pump(2000);
+    EXPECT_TRUE(Running()) << "stopped before the button was held for 3 s";
+    EXPECT_TRUE(stage->PumpUntil([] { return !Running(); }, 10000));
+    EXPECT_EQ(Truth().clicks, clicks) << "clicked while the user held the button";
+}
+
+TEST_F(AssistantLive, ClosingTheBrowserMidHandStopsAutomaticPlayWithoutACrash) {
+    ASSERT_NO_FATAL_FAILURE(Begin("seed=4&overlay=0"));
+    ASSERT_NO_FATAL_FAILURE(StartAutoPlay());
+    ASSERT_TRUE(stage->PumpUntil(
+        [&] {
+            const TableTruth t = Truth();
+            return t.played >= 1 && t.phase == "draw";
+        },
+        kHandDeadlineMs));
+
+    stage->CloseTable();
+    EXPECT_TRUE(stage->PumpUntil([] { return !Running(); }, 3000));
+    EXPECT_TRUE(
+        stage->PumpUntil([&] { return Pane(game::kPaneStatus) == "Game Not Found"; }, 5000))
+        << Pane(game::kPaneStatus);
+    EXPECT_TRUE(window->isVisible());
+}
+
+// A window over the card area: one that takes the focus, as a window the user opens does,
+// until the assistant brings the game back to the front; one that leaves the focus with
+// the game, as a pop-up does, for a while. Neither the game nor the cover gets a click,
+// and play goes on once the game shows again.
+TEST_F(AssistantLive, ACoveredGameGetsNoClicks) {
+    constexpr int kLongestCoverMs = 4000;
+    ASSERT_NO_FATAL_FAILURE(Begin("seed=6&overlay=0"));
+    ASSERT_NO_FATAL_FAILURE(StartAutoPlay());
+    const auto page = stage->PageArea();
+    ASSERT_TRUE(page);
+    XClient& client = stage->Client();
+
+    for (const bool takesFocus : {true, false}) {
+        SCOPED_TRACE(takesFocus ? "a cover that takes the focus" : "a cover that leaves it");
+        WindowSpec spec;
+        spec.rect = {page->left + kCoverOnPage.left, page->top + kCoverOnPage.top,
+                     page->left + kCoverOnPage.right, page->top + kCoverOnPage.bottom};
+        spec.title = "cover";
+        spec.overrideRedirect = !takesFocus;
+        spec.events = ButtonPressMask;
+        TestWindow cover(client, spec);
+        ASSERT_TRUE(cover.Show());
+        // Where the window manager put it.
+        const Rect placed = platform::CurrentDesktop().WindowRect(cover.Id()).value_or(Rect{});
+        const Bitmap pattern = client.ExpectedPattern(16, 16);
+        auto coverShows = [&] {
+            Bitmap shot;
+            platform::CurrentDesktop().GrabScreen(
+                {placed.left, placed.top, placed.left + 15, placed.top + 15}, shot);
+            return shot == pattern;
+        };
+        ASSERT_TRUE(coverShows());
+
+        const int clicks = Truth().clicks;
+        QElapsedTimer coveredFor;
+        coveredFor.start();
+        stage->PumpUntil(
+            [&] {
+                EXPECT_EQ(Truth().clicks, clicks) << "after " << coveredFor.elapsed() << " ms";
+                return !coverShows() || coveredFor.elapsed() >= kLongestCoverMs;
+            },
+            2 * kLongestCoverMs);
+        EXPECT_FALSE(client.NextEvent(cover.Id(), ButtonPress, 0)) << "the cover was clicked";
+        EXPECT_TRUE(Running());
+
+        cover.Destroy();
+        EXPECT_TRUE(stage->PumpUntil([&] { return Truth().clicks > clicks; }, kHandDeadlineMs))
+            << "play did not go on once the game showed again";
+    }
+}
+
+}  // namespace
+}  // namespace ventrolo::live

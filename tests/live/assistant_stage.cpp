@@ -1,0 +1,205 @@
+#include "assistant_stage.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdlib>
+#include <sstream>
+
+#include "capture/image_search.h"
+#include "capture/window_capture.h"
+#include "game/engine.h"
+#include "game/play_controller.h"
+#include "game/statistics.h"
+#include "platform/x11/open_x11_desktop.h"
+#include "reader/game_screen.h"
+#include "reader/game_window.h"
+#include "reader/layout.h"
+#include "settings/settings.h"
+#include "ui/display_model.h"
+#include "x_client.h"  // last: Xlib's macros break Qt's headers
+
+namespace ventrolo::live {
+
+namespace {
+
+constexpr int kTableStartMs = 60000;
+// Right of the table's window, which Chromium places at (40, 30).
+constexpr int kWindowLeft = 1000;
+constexpr int kWindowTop = 40;
+
+// Every process-wide value of the game logic, as at process start: a window opened after
+// another must not count the hands the first one saw.
+void ResetGameState() {
+    game::ResetSnapshot();
+    game::ResetStateTemplate();
+    game::ResetEngineState();
+    game::ResetStatistics();
+    game::ResetPlay();
+    reader::ResetDiscovery();
+    reader::ResetScreen();
+    reader::ResetLayout();
+    capture::ResetCapture();
+    capture::ResetSearchState();
+    ui::ResetDisplay();
+    settings::ResetLive();
+}
+
+}  // namespace
+
+std::optional<TableTruth> ParseTableTruth(const std::string& title) {
+    const size_t bar = title.find(" | ");
+    if (bar == std::string::npos) {
+        return std::nullopt;
+    }
+    TableTruth t;
+    int found = 0;
+    std::istringstream fields(title.substr(bar + 3));
+    for (std::string field; fields >> field;) {
+        const size_t eq = field.find('=');
+        if (eq == std::string::npos) {
+            continue;
+        }
+        const std::string key = field.substr(0, eq);
+        const std::string value = field.substr(eq + 1);
+        const int number = std::atoi(value.c_str());
+        if (key == "phase") {
+            t.phase = value;
+        } else if (key == "bet") {
+            t.bet = number;
+        } else if (key == "tokens") {
+            t.tokens = number;
+        } else if (key == "hand") {
+            t.hand = value;
+        } else if (key == "played") {
+            t.played = number;
+        } else if (key == "clicks") {
+            t.clicks = number;
+        } else if (key == "misses") {
+            t.misses = number;
+        } else if (key == "last") {
+            t.last = value;
+        } else {
+            continue;
+        }
+        ++found;
+    }
+    return found == 8 ? std::optional<TableTruth>(t) : std::nullopt;
+}
+
+AssistantStage::AssistantStage() = default;
+
+std::unique_ptr<AssistantStage> AssistantStage::Start(std::string& error) {
+    std::unique_ptr<AssistantStage> stage(new AssistantStage);
+    stage->screen_ = VirtualScreen::Start({}, error);
+    if (!stage->screen_) {
+        return nullptr;
+    }
+    const std::string& name = stage->screen_->Name();
+    auto opening = platform::x11::OpenX11Desktop(name);
+    if (!opening.desktop) {
+        error = "the X11 desktop did not open on " + name;
+        return nullptr;
+    }
+    platform::SetCurrentDesktop(std::move(opening.desktop));
+    stage->client_ = std::make_unique<XClient>(name);
+
+    // Qt's xcb platform connects to $DISPLAY when the application is made.
+    setenv("DISPLAY", name.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    static int argc = 1;
+    static char program[] = "ventrolo";
+    static char* argv[] = {program, nullptr};
+    stage->app_ = std::make_unique<QApplication>(argc, argv);
+    return stage;
+}
+
+AssistantStage::~AssistantStage() {
+    CloseWindow();
+    CloseTable();
+    app_.reset();
+    if (platform::HasCurrentDesktop()) {
+        platform::SetCurrentDesktop(nullptr);
+    }
+}
+
+bool AssistantStage::OpenTable(const std::string& query, std::string& error) {
+    ChromiumOptions options;
+    options.url = "file://" VENTROLO_TABLE_DIR "/index.html?anim=0&splash=0&truth=1&" + query;
+    options.width = reader::kPageWidth;
+    options.height = reader::kPageHeight;
+    browser_ = ChromiumApp::Start(DisplayName(), options, error);
+    if (!browser_) {
+        return false;
+    }
+    auto& desktop = platform::CurrentDesktop();
+    const bool shown = PumpUntil(
+        [&] {
+            for (const platform::WindowId w : desktop.TopLevelWindows()) {
+                if (ParseTableTruth(desktop.Title(w))) {
+                    tableWindow_ = w;
+                    return true;
+                }
+            }
+            return false;
+        },
+        kTableStartMs);
+    if (!shown) {
+        error = "no Chromium window showed the table's truth";
+    }
+    return shown;
+}
+
+void AssistantStage::CloseTable() {
+    browser_.reset();
+    tableWindow_ = platform::kNoWindow;
+}
+
+std::optional<TableTruth> AssistantStage::Truth() {
+    if (tableWindow_ == platform::kNoWindow) {
+        return std::nullopt;
+    }
+    return ParseTableTruth(platform::CurrentDesktop().Title(tableWindow_));
+}
+
+std::optional<Rect> AssistantStage::PageArea() {
+    return platform::CurrentDesktop().PageArea(tableWindow_);
+}
+
+Point AssistantStage::PagePoint(int x, int y) {
+    const Rect page = PageArea().value_or(Rect{});
+    return {page.left + x, page.top + y};
+}
+
+ui::CBaseTemplateDlg& AssistantStage::OpenWindow() {
+    CloseWindow();
+    // A worker of the previous window may still be deciding; its answer goes nowhere.
+    PumpUntil([] { return !game::EngineState().EngineBusy.load(); }, 5000);
+    ResetGameState();
+    window_ = std::make_unique<ui::CBaseTemplateDlg>();
+    window_->move(kWindowLeft, kWindowTop);
+    window_->show();
+    return *window_;
+}
+
+void AssistantStage::CloseWindow() { window_.reset(); }
+
+void AssistantStage::Pump(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool AssistantStage::PumpUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= timeoutMs) {
+            return false;
+        }
+        Pump(20);
+    }
+    return true;
+}
+
+}  // namespace ventrolo::live

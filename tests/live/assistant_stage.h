@@ -1,0 +1,81 @@
+#pragma once
+
+// The assistant's real window in this process, on a virtual screen of its own, beside
+// Chromium showing the practice table with its true state in the title. Qt connects to one
+// display per process, so there is one stage per process; the table and the window can be
+// opened and closed on it many times.
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "chromium_app.h"
+#include "platform/rect.h"
+#include "ui/main_window.h"
+#include "virtual_screen.h"
+
+namespace ventrolo::live {
+
+// Xlib's macros break Qt's headers, so Xlib stays out of this one.
+class XClient;
+
+// The table's title with truth=1: "Deuces Wild - Tilko Games | phase=bet bet=1 ...".
+struct TableTruth {
+    std::string phase;
+    int bet = 0;
+    int tokens = 0;
+    std::string hand;
+    int played = 0;
+    int clicks = 0;
+    int misses = 0;
+    std::string last;
+};
+
+std::optional<TableTruth> ParseTableTruth(const std::string& title);
+
+class AssistantStage {
+  public:
+    // Null, with `error` set, when the screen or its desktop does not come up.
+    static std::unique_ptr<AssistantStage> Start(std::string& error);
+    ~AssistantStage();
+    AssistantStage(const AssistantStage&) = delete;
+    AssistantStage& operator=(const AssistantStage&) = delete;
+
+    const std::string& DisplayName() const { return screen_->Name(); }
+    XClient& Client() { return *client_; }
+
+    // `query` is added to the table's own parameters (no animation, no splash, truth on).
+    // Waits until the table's window shows its truth.
+    bool OpenTable(const std::string& query, std::string& error);
+    // Stops the browser as a user closing it would.
+    void CloseTable();
+    std::optional<TableTruth> Truth();
+    // The table's page on the screen.
+    std::optional<Rect> PageArea();
+    // A point of the page, on the screen.
+    Point PagePoint(int x, int y);
+
+    // A new main window, with every process-wide value of the game logic as at start-up,
+    // shown beside the table.
+    ui::CBaseTemplateDlg& OpenWindow();
+    void CloseWindow();
+
+    // Runs the window's events for `ms` milliseconds.
+    void Pump(int ms);
+    // Runs events until `done` holds; false when `timeoutMs` passed first.
+    bool PumpUntil(const std::function<bool()>& done, int timeoutMs);
+
+  private:
+    AssistantStage();
+
+    std::unique_ptr<VirtualScreen> screen_;
+    std::unique_ptr<XClient> client_;
+    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<ChromiumApp> browser_;
+    platform::WindowId tableWindow_ = platform::kNoWindow;
+    std::unique_ptr<ui::CBaseTemplateDlg> window_;
+};
+
+}  // namespace ventrolo::live
