@@ -100,7 +100,10 @@ bool GameWindow::FindGameWindow(Point origin) {
     CollectCandidateWindows(candidates);
     const bool originKnown = origin.x != 0 || origin.y != 0;
     for (WindowId candidate : candidates) {
-        if (candidate == d.ownMainWindow || candidate == root) {
+        // Our own window, and the dialogs it owns, are never the game.
+        const bool ours = d.ownMainWindow != kNoWindow &&
+                          capture::TopLevelWindow(candidate) == d.ownMainWindow;
+        if (candidate == root || ours) {
             continue;
         }
         if (originKnown && d.rememberedGameWindow == kNoWindow) {

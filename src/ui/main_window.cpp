@@ -4,7 +4,6 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +24,7 @@
 #include "ui/sound_path.h"
 #include "ui/sound_player.h"
 #include "ui/support_services.h"
+#include "ui/web_links.h"
 
 namespace ventrolo::ui {
 
@@ -107,9 +107,9 @@ void CBaseTemplateDlg::BuildMenus() {
     options->addAction(tr("Request a feature"), this, [] { RequestAFeature(); });
     QMenu* rooms = bar->addMenu(tr("Rooms"));
     rooms->addAction(QStringLiteral("Tilko"), this,
-                     [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kPortalGamePage))); });
+                     [] { OpenUrl(QUrl(QString::fromLatin1(kPortalGamePage))); });
     QMenu* help = bar->addMenu(tr("Help"));
-    help->addAction(tr("About Vantry Kellup"), this, [] { CAboutDlg().exec(); });
+    help->addAction(tr("About Vantry Kellup"), this, [this] { CAboutDlg(this).exec(); });
     help->addSeparator();
     help->addAction(tr("Website"), this, [] { Forum(); });
     help->addAction(tr("Instructions"), this, [] { HelpFile(); });

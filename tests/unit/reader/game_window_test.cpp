@@ -61,6 +61,8 @@ TEST_F(GameWindowTest, WithoutAnOriginTheTopmostCandidateIsTakenOnTrust) {
     const WindowId gameWindow = AddWindow({0, 0, 1000, 700});
     const WindowId other = AddWindow({50, 50, 900, 600}, "firefox", "News");
     Discovery().ownMainWindow = AddWindow({0, 0, 600, 600}, "ventrolo", "Ventrolo");
+    const WindowId ownDialog = AddWindow({0, 0, 700, 500}, "ventrolo", "Send Bug Report");
+    sim->Window(ownDialog).owner = Discovery().ownMainWindow;
     EXPECT_TRUE(finder.FindGameWindow({0, 0}));
     EXPECT_EQ(finder.Handle(), other);
     EXPECT_EQ(Discovery().rememberedGameWindow, kNoWindow);
