@@ -1,0 +1,219 @@
+// Whole-program figures of the assistant beside the practice table in Chromium, on a
+// virtual screen of its own (Xvfb + openbox, from scripts/install-packages live):
+//
+//   1. ventrolo, started as a user starts it, monitoring the table's betting screen:
+//      CPU per cent of one core from /proc/<pid>/stat (utime + stime) over the interval,
+//      and resident memory (VmRSS, and its peak VmHWM). Targets: at most 1 % and 80 MB.
+//   2. automatic play at speed 1 in the real window, in this process: hands per hour
+//      against the bound the tick allows. Target: at least 90 % of the bound.
+//
+//   build-e2e/bin/assistant_figures [--monitor-seconds 60] [--play-seconds 180]
+//
+// The bound: automatic play makes at most one click per tick, and a tick follows the end
+// of the previous step by PlaySpeed x 301 ms. A hand takes one click for BET MAX (which
+// also deals), one per card held, and one for DRAW; with the table's animation off the
+// next hand's betting screen is there at once, and each interstitial takes one more
+// click. So the clicks of a run, times 301 ms, are the least time the tick allows for its
+// hands, and that time over the time taken is the share of the bound reached. Other
+// programs running on the machine slow the reading and lower the figures.
+
+#include <QAbstractButton>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "assistant_stage.h"
+#include "child_process.h"
+#include "game/snapshot.h"
+#include "reader/game_screen.h"
+#include "settings/settings.h"
+
+namespace {
+
+using namespace ventrolo;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWarmUpMs = 10000;
+constexpr int kFindGameMs = 60000;
+constexpr double kTickSeconds = 0.301;  // speed 1
+constexpr double kCpuTargetPercent = 1.0;
+constexpr double kMemoryTargetMb = 80.0;
+constexpr double kShareTargetPercent = 90.0;
+
+struct Options {
+    int monitorSeconds = 60;
+    int playSeconds = 180;
+};
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const int value = std::atoi(argv[i + 1]);
+        if (name == "--monitor-seconds") {
+            o.monitorSeconds = value;
+        } else if (name == "--play-seconds") {
+            o.playSeconds = value;
+        } else {
+            return false;
+        }
+    }
+    return argc % 2 == 1 && o.monitorSeconds > 0 && o.playSeconds > 0;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// utime + stime of a process, in clock ticks; fields 14 and 15 of /proc/<pid>/stat, counted
+// after the command's closing parenthesis since the command may hold spaces.
+long CpuTicks(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skipped;
+    for (int field = 3; field < 14; ++field) {
+        fields >> skipped;
+    }
+    long user = 0;
+    long system = 0;
+    fields >> user >> system;
+    return user + system;
+}
+
+// A "Vm...:   1234 kB" line of /proc/<pid>/status, in megabytes.
+double StatusMb(pid_t pid, const std::string& key) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(key + ":", 0) == 0) {
+            return std::atof(line.c_str() + key.size() + 1) / 1024.0;
+        }
+    }
+    return 0;
+}
+
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+
+bool MonitorFigures(live::AssistantStage& stage, const Options& options) {
+    std::string error;
+    live::ChildOptions child;
+    child.argv = {VENTROLO_PROGRAM, "-geometry", "+1000+40"};
+    child.environment = {"DISPLAY=" + stage.DisplayName(), "QT_QPA_PLATFORM=xcb"};
+    auto program = live::ChildProcess::Start(child, error);
+    if (!program) {
+        std::fprintf(stderr, "assistant_figures: %s\n", error.c_str());
+        return false;
+    }
+    std::printf("ventrolo (pid %d) finds the game; measuring from %d s after its start\n",
+                program->Pid(), kWarmUpMs / 1000);
+    stage.Pump(kWarmUpMs);
+    const long ticksBefore = CpuTicks(program->Pid());
+    const auto start = Clock::now();
+    stage.Pump(options.monitorSeconds * 1000);
+    const double elapsed = Seconds(Clock::now() - start);
+    const long ticks = CpuTicks(program->Pid()) - ticksBefore;
+    const double rss = StatusMb(program->Pid(), "VmRSS");
+    const double peak = StatusMb(program->Pid(), "VmHWM");
+    if (!program->Running()) {
+        std::fprintf(stderr, "assistant_figures: ventrolo ended while being measured\n");
+        return false;
+    }
+    const double cpu = 100.0 * static_cast<double>(ticks) /
+                       static_cast<double>(sysconf(_SC_CLK_TCK)) / elapsed;
+    std::printf("\nventrolo monitoring the table for %.0f s\n", elapsed);
+    std::printf("  CPU     %.2f %% of one core (%ld ticks of 1/%ld s)   target <= %.0f %%: %s\n",
+                cpu, ticks, sysconf(_SC_CLK_TCK), kCpuTargetPercent,
+                Verdict(cpu <= kCpuTargetPercent));
+    std::printf("  memory  VmRSS %.1f MB, VmHWM %.1f MB   target <= %.0f MB: %s\n", rss, peak,
+                kMemoryTargetMb, Verdict(peak <= kMemoryTargetMb));
+    return true;
+}
+
+bool PlayFigures(live::AssistantStage& stage, const Options& options) {
+    ui::CBaseTemplateDlg& window = stage.OpenWindow();
+    settings::Live().PlaySpeed = 1;
+    auto truth = [&] { return stage.Truth().value_or(live::TableTruth{}); };
+    if (!stage.PumpUntil(
+            [&] {
+                return truth().phase == "bet" &&
+                       reader::Screen().ScreenPhase == reader::kPhaseCards;
+            },
+            kFindGameMs)) {
+        std::fprintf(stderr, "assistant_figures: the window did not find the game\n");
+        return false;
+    }
+    const live::TableTruth before = truth();
+    window.AutoPlayButton()->click();
+    // Timed from the first click, so that the first step's wait does not count.
+    stage.PumpUntil([&] { return truth().clicks > before.clicks; }, kFindGameMs);
+    const live::TableTruth first = truth();
+    const auto start = Clock::now();
+    int overlays = 0;
+    std::string phase = first.phase;
+    stage.PumpUntil(
+        [&] {
+            const std::string now = truth().phase;
+            overlays += now == "overlay" && phase != "overlay";
+            phase = now;
+            return !game::Snapshot().AutoPlayRunning;
+        },
+        options.playSeconds * 1000);
+    const live::TableTruth last = truth();
+    const double elapsed = Seconds(Clock::now() - start);
+    const bool stillPlaying = game::Snapshot().AutoPlayRunning;
+    stage.CloseWindow();
+    if (!stillPlaying) {
+        std::fprintf(stderr, "assistant_figures: automatic play stopped by itself\n");
+        return false;
+    }
+
+    const int hands = last.played - first.played;
+    const int clicks = last.clicks - first.clicks;
+    const double perHour = 3600.0 * hands / elapsed;
+    const double leastSeconds = clicks * kTickSeconds;
+    const double bound = 3600.0 * hands / leastSeconds;
+    const double share = 100.0 * leastSeconds / elapsed;
+    std::printf("\nautomatic play at speed 1 for %.0f s\n", elapsed);
+    std::printf("  hands   %d, clicks %d (%.2f a hand, interstitials %d), misses %d\n", hands,
+                clicks, static_cast<double>(clicks) / hands, overlays,
+                last.misses - first.misses);
+    std::printf("  tick    %.3f s a click on average, against %.3f s the tick allows\n",
+                elapsed / clicks, kTickSeconds);
+    std::printf("  rate    %.0f hands an hour, bound %.0f (%.2f clicks x %.3f s a hand)\n",
+                perHour, bound, static_cast<double>(clicks) / hands, kTickSeconds);
+    std::printf("  share   %.1f %% of the bound   target >= %.0f %%: %s\n", share,
+                kShareTargetPercent, Verdict(share >= kShareTargetPercent));
+    std::printf("  (no strategy plays faster than %.0f hands an hour: BET MAX and DRAW alone)\n",
+                3600.0 / (2 * kTickSeconds));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr,
+                     "usage: assistant_figures [--monitor-seconds N] [--play-seconds N]\n");
+        return 2;
+    }
+    std::string error;
+    auto stage = live::AssistantStage::Start(error);
+    if (!stage || !stage->OpenTable("seed=21&overlay=25", error)) {
+        std::fprintf(stderr, "assistant_figures: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("load average at start: %s\n", LoadAverage().c_str());
+    const bool monitored = MonitorFigures(*stage, options);
+    const bool played = PlayFigures(*stage, options);
+    std::printf("\nload average at end: %s\n", LoadAverage().c_str());
+    return monitored && played ? 0 : 1;
+}
