@@ -50,7 +50,9 @@ void UpdateStatistics(const StateString& state, reader::GameReader& reader,
         window.SetStatusText(kPaneBest, "Best: " + std::to_string(s.best), true);
         window.SetStatusText(kPaneTokens, "Tokens: " + std::to_string(s.tokenTotal), true);
         s.firstPending = false;
-    } else if (reader.IsLocatedAndForeground()) {
+    } else if (reader.ShowsGameButtons() && reader.IsLocatedAndForeground()) {
+        // Only a button seen dark counts; a splash or an overlay hides it, and the
+        // betting screen that returns after one is no new hand.
         s.armed = true;
         s.firstPending = false;
     }

@@ -19,6 +19,8 @@ public:
     virtual game::StateString GetState() = 0;
     virtual bool IsLocated() = 0;
     virtual bool IsLocatedAndForeground() = 0;
+    // The last reading saw the game's own buttons (not a splash or a portal overlay).
+    virtual bool ShowsGameButtons() = 0;
     // Clicks the entries under the play policy; always true.
     virtual bool ClickElements(const game::ClickList& list) = 0;
     virtual bool HasWindow() = 0;

@@ -235,6 +235,10 @@ bool GameScreen::IsLocated() {
     return window_.HasWindow() && origin_.x != 0 && origin_.y != 0;
 }
 
+bool GameScreen::ShowsGameButtons() {
+    return IsLocated() && Screen().ScreenPhase == kPhaseCards;
+}
+
 bool GameScreen::IsLocatedAndForeground() {
     return IsLocated() && window_.Handle() == CurrentDesktop().ForegroundWindow();
 }

@@ -44,6 +44,7 @@ public:
     game::StateString GetState() override;
     bool IsLocated() override;
     bool IsLocatedAndForeground() override;
+    bool ShowsGameButtons() override;
     bool ClickElements(const game::ClickList& list) override;
     bool HasWindow() override { return window_.HasWindow(); }
     void BringToFront() override { window_.BringToFront(); }

@@ -34,6 +34,7 @@ public:
     }
     bool IsLocated() override { return located; }
     bool IsLocatedAndForeground() override { return located && inFront; }
+    bool ShowsGameButtons() override { return located && gameButtonsShown; }
     bool ClickElements(const ClickList& list) override {
         clicks.push_back(list);
         return true;
@@ -50,6 +51,7 @@ public:
     bool locateSucceeds = true;
     bool hasWindow = true;
     bool inFront = true;
+    bool gameButtonsShown = true;
     int32_t tokens = 1000;
     int locates = 0;
     int reads = 0;

@@ -78,6 +78,21 @@ TEST_F(StatisticsTest, DarkButtonsSeenBehindAnotherWindowDoNotArm) {
     EXPECT_EQ(window.panes[kPaneGames], "Games: 0");
 }
 
+TEST_F(StatisticsTest, ASplashOrOverlayBeforeTheBettingScreenIsNoHand) {
+    reader.gameButtonsShown = false;
+    Read(StateWith({}));  // the portal's splash
+    Read(StateWith({kSlotReturnToGame}));  // an interstitial
+    reader.gameButtonsShown = true;
+    Read(betting);
+    Read(dealt);
+    Read(betting);
+    reader.gameButtonsShown = false;
+    Read(StateWith({kSlotContinue}));
+    reader.gameButtonsShown = true;
+    Read(betting);
+    EXPECT_EQ(window.panes[kPaneGames], "Games: 1");
+}
+
 TEST_F(StatisticsTest, LosingTheGameRereadsTheBaseline) {
     Read(betting);
     Statistics().rereadTokens = true;
