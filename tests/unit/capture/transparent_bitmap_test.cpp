@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pictures.h"
+
 namespace ventrolo::capture {
 namespace {
 
@@ -11,15 +13,6 @@ using platform::MakePixel;
 const platform::Pixel kGround = MakePixel(10, 120, 30);
 const platform::Pixel kWhite = MakePixel(255, 255, 255);
 
-Bitmap Filled(int32_t w, int32_t h, platform::Pixel p) {
-    Bitmap b(w, h);
-    for (int32_t y = 0; y < h; ++y) {
-        for (int32_t x = 0; x < w; ++x) {
-            b.Set(x, y, p);
-        }
-    }
-    return b;
-}
 
 TEST(TransparentBitmap, WhiteIsLeftOutAndEverythingElseCovers) {
     Bitmap picture = Filled(3, 2, kWhite);

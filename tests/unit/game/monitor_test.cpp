@@ -2,6 +2,7 @@
 
 #include "game/statistics.h"
 #include "logic_fakes.h"
+#include "worker_launchers.h"
 #include "reader/game_window.h"
 #include "reader/layout.h"
 #include "settings/settings.h"
@@ -10,11 +11,6 @@
 namespace ventrolo::game {
 namespace {
 
-void (*pendingWorker)() = nullptr;
-bool DeferredLaunch(void (*body)()) {
-    pendingWorker = body;
-    return true;
-}
 
 class MonitorTest : public SimDesktopTest {
 protected:

@@ -2,6 +2,7 @@
 
 #include "game/card_text.h"
 #include "logic_fakes.h"
+#include "worker_launchers.h"
 #include "reader/layout.h"
 #include "settings/settings.h"
 #include "sim_desktop_fixture.h"
@@ -12,16 +13,6 @@ namespace {
 using platform::MouseButton;
 using platform::sim::InputKind;
 
-// Worker runs the tests control: started now, finished when the test says so.
-void (*pendingWorker)() = nullptr;
-bool DeferredLaunch(void (*body)()) {
-    pendingWorker = body;
-    return true;
-}
-bool ImmediateLaunch(void (*body)()) {
-    body();
-    return true;
-}
 
 class PlayControllerTest : public SimDesktopTest {
 protected:

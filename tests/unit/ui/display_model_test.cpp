@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pictures.h"
+
 #include "reader/game_screen.h"
 #include "settings/settings.h"
 
@@ -15,15 +17,6 @@ const platform::Pixel kSkin = MakePixel(20, 90, 40);
 const platform::Pixel kRed = MakePixel(220, 0, 0);
 const platform::Pixel kWhite = MakePixel(255, 255, 255);
 
-Bitmap Filled(int32_t w, int32_t h, platform::Pixel p) {
-    Bitmap b(w, h);
-    for (int32_t y = 0; y < h; ++y) {
-        for (int32_t x = 0; x < w; ++x) {
-            b.Set(x, y, p);
-        }
-    }
-    return b;
-}
 
 // A 23 x 23 marker: white all round, one red pixel at its centre.
 Bitmap Marker() {

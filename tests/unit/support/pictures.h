@@ -1,12 +1,12 @@
 #pragma once
 
-// Small pictures for the capture tests.
+// Small pictures for tests.
 
 #include <cstdint>
 
 #include "platform/bitmap.h"
 
-namespace ventrolo::capture {
+namespace ventrolo {
 
 inline platform::Bitmap Filled(int32_t width, int32_t height, platform::Pixel p) {
     platform::Bitmap b(width, height);
@@ -42,4 +42,4 @@ inline void Paint(platform::Bitmap& target, const platform::Bitmap& picture, int
     }
 }
 
-}  // namespace ventrolo::capture
+}  // namespace ventrolo
