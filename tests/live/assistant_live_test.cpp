@@ -245,14 +245,19 @@ TEST_F(AssistantLive, ACoveredGameGetsNoClicks) {
         ASSERT_TRUE(coverShows());
 
         const int clicks = Truth().clicks;
+        int clicksWhileCovered = clicks;
         QElapsedTimer coveredFor;
         coveredFor.start();
         stage->PumpUntil(
             [&] {
-                EXPECT_EQ(Truth().clicks, clicks) << "after " << coveredFor.elapsed() << " ms";
-                return !coverShows() || coveredFor.elapsed() >= kLongestCoverMs;
+                if (!coverShows() || coveredFor.elapsed() >= kLongestCoverMs) {
+                    return true;
+                }
+                clicksWhileCovered = Truth().clicks;
+                return clicksWhileCovered != clicks;
             },
             2 * kLongestCoverMs);
+        EXPECT_EQ(clicksWhileCovered, clicks) << "after " << coveredFor.elapsed() << " ms covered";
         EXPECT_FALSE(client.NextEvent(cover.Id(), ButtonPress, 0)) << "the cover was clicked";
         EXPECT_TRUE(Running());
 
