@@ -13,6 +13,7 @@
 
 #include "chromium_app.h"
 #include "platform/rect.h"
+#include "table_truth.h"
 #include "ui/main_window.h"
 #include "virtual_screen.h"
 
@@ -20,20 +21,6 @@ namespace ventrolo::live {
 
 // Xlib's macros break Qt's headers, so Xlib stays out of this one.
 class XClient;
-
-// The table's title with truth=1: "Deuces Wild - Tilko Games | phase=bet bet=1 ...".
-struct TableTruth {
-    std::string phase;
-    int bet = 0;
-    int tokens = 0;
-    std::string hand;
-    int played = 0;
-    int clicks = 0;
-    int misses = 0;
-    std::string last;
-};
-
-std::optional<TableTruth> ParseTableTruth(const std::string& title);
 
 class AssistantStage {
   public:

@@ -3,7 +3,6 @@
 
 #include "live_desktop_fixture.h"
 
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <cstdio>
@@ -108,17 +107,6 @@ class ChromiumLive : public LiveDesktopTest {
         EXPECT_EQ(pixels.At(w - 2, h - 2), kBackground);
     }
 
-    void PressWithControl(KeySym key) {
-        Display* d = client->display();
-        const KeyCode control = XKeysymToKeycode(d, XK_Control_L);
-        const KeyCode code = XKeysymToKeycode(d, key);
-        XTestFakeKeyEvent(d, control, True, CurrentTime);
-        XTestFakeKeyEvent(d, code, True, CurrentTime);
-        XTestFakeKeyEvent(d, code, False, CurrentTime);
-        XTestFakeKeyEvent(d, control, False, CurrentTime);
-        XSync(d, False);
-    }
-
     std::unique_ptr<ChromiumApp> browser;
     WindowId window = kNoWindow;
 };
@@ -141,7 +129,7 @@ TEST_F(ChromiumLive, ControlZeroUndoesAZoom) {
     ASSERT_EQ(Report().zoom, 100);
     const Bitmap original = PagePixels();
 
-    PressWithControl(XK_equal);
+    client->PressWithControl(XK_equal);
     ASSERT_TRUE(WaitUntil([&] { return Report().zoom > 100 && PagePixels() != original; }))
         << "the page did not zoom in; title " << desktop->Title(window);
 

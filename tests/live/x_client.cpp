@@ -2,6 +2,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <thread>
@@ -142,6 +144,16 @@ void XClient::DropEvents(Window window) {
     XEvent event;
     while (XCheckWindowEvent(display_, window, ~0L, &event)) {
     }
+}
+
+void XClient::PressWithControl(KeySym key) {
+    const KeyCode control = XKeysymToKeycode(display_, XK_Control_L);
+    const KeyCode code = XKeysymToKeycode(display_, key);
+    XTestFakeKeyEvent(display_, control, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XTestFakeKeyEvent(display_, control, False, CurrentTime);
+    XSync(display_, False);
 }
 
 TestWindow::TestWindow(XClient& client, const WindowSpec& spec)

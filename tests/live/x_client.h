@@ -51,6 +51,8 @@ class XClient {
     // The next event of `type` for `window`, if one comes within `timeoutMs`.
     std::optional<XEvent> NextEvent(Window window, int type, int timeoutMs = 5000);
     void DropEvents(Window window);
+    // Presses and releases `key` with Control held, through XTEST.
+    void PressWithControl(KeySym key);
 
     // A pattern in which every pixel differs from its neighbours, in colours the screen can
     // show exactly; `Expected` gives what a copy of the screen must hold.

@@ -1,0 +1,58 @@
+#pragma once
+
+// The practice table in Chromium on a virtual screen, read by the real GameScreen through
+// the X11 desktop, with the table's truth title to compare every reading against.
+
+#include "live_desktop_fixture.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chromium_app.h"
+#include "reader/game_screen.h"
+#include "reading_tally.h"
+#include "table_truth.h"
+
+namespace ventrolo::live {
+
+class ReaderLiveTest : public LiveDesktopTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts Chromium on the table with the URL parameters `query`, brings its window to
+    // the front and waits until the betting phase shows.
+    void OpenTable(const std::string& query, int width = 848, int height = 600);
+
+    std::string Title() { return desktop->Title(window); }
+    TableTruth Truth();
+    bool WaitForTruth(const std::function<bool(const TableTruth&)>& done, int timeoutMs = 10000);
+
+    // The window's pixels, and a wait until they differ from `before` and hold still.
+    Bitmap WindowPixels();
+    bool WaitForSettledScreen(const Bitmap& before);
+
+    // Looks as the monitor does, tick after tick, until the card area is found (one sweep
+    // of the window at most).
+    bool Find();
+    Reading Read();
+    // What one reading gets wrong against the truth.
+    std::vector<std::string> Misreads();
+    // Reads tick after tick until a reading agrees with the truth or `timeoutMs` passes;
+    // what the last reading got wrong.
+    std::vector<std::string> ReadUntilRight(int timeoutMs);
+
+    // Presses a screen element through the reader, as the play controller would, then
+    // waits until the table counted a hit on `target` and the screen has settled.
+    void Click(int slot, const std::string& target, Point at = game::kNoClickPoint);
+    // Clicks card `k` (0 leftmost) at the point the last reading gave it.
+    void ClickCard(int k);
+
+    std::unique_ptr<ChromiumApp> browser;
+    WindowId window = kNoWindow;
+    reader::GameScreen reader;
+};
+
+}  // namespace ventrolo::live

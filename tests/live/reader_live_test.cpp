@@ -1,0 +1,141 @@
+// The reader against the practice table in Chromium, where the window is not as it wants
+// it or the portal covers the game: a zoomed page, a small page area, the overlays, marker
+// B and a window moved while the game is located.
+
+#include "reader_live_fixture.h"
+
+#include <X11/keysym.h>
+
+namespace ventrolo::live {
+namespace {
+
+using testing::IsEmpty;
+
+// Cards, bet and tokens fixed; the practice table's default portal interval never shows.
+constexpr char kTable[] = "seed=3&overlay=0&anim=0&splash=0&hands=TH,JC,2D,9S,AH";
+
+using ReaderLive = ReaderLiveTest;
+
+TEST_F(ReaderLive, APageZoomedTo125PercentIsResetByTheReadersControlZeroAndRead) {
+    ASSERT_NO_FATAL_FAILURE(OpenTable(kTable));
+    ASSERT_TRUE(Find());
+    ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDeal, "deal-draw"));
+    ASSERT_THAT(Misreads(), IsEmpty());
+    ASSERT_NO_FATAL_FAILURE(ClickCard(1));
+
+    // Chromium's steps from 100 % are 110 % and 125 %.
+    for (int step = 0; step < 2; ++step) {
+        const Bitmap before = WindowPixels();
+        client->PressWithControl(XK_equal);
+        ASSERT_TRUE(WaitForSettledScreen(before)) << "zoom step " << step + 1 << " showed nothing";
+    }
+    // Looking only, the zoomed game is not found.
+    ASSERT_FALSE(Find());
+    ASSERT_TRUE(reader::Discovery().zoomResetPending);
+
+    reader.AllowWindowChanges(true);
+    // The zoom bubble Chromium shows over the token counter fades a few seconds later.
+    EXPECT_THAT(ReadUntilRight(20000), IsEmpty());
+    EXPECT_FALSE(reader::Discovery().zoomResetPending);
+}
+
+TEST_F(ReaderLive, ATooSmallPageAreaIsResizedTo848By600AndRead) {
+    // The table shrinks into a small window; at 700 x 500 its home icon is still found.
+    ASSERT_NO_FATAL_FAILURE(OpenTable(kTable, 700, 500));
+    const auto small = desktop->PageArea(window);
+    ASSERT_TRUE(small);
+    ASSERT_LT(small->right - small->left, reader::kPageWidth);
+    ASSERT_LT(small->bottom - small->top, reader::kPageHeight);
+    ASSERT_FALSE(Find());
+
+    reader.AllowWindowChanges(true);
+    EXPECT_THAT(ReadUntilRight(20000), IsEmpty());
+    const auto page = desktop->PageArea(window);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->right - page->left, reader::kPageWidth);
+    EXPECT_EQ(page->bottom - page->top, reader::kPageHeight);
+}
+
+// Both hands lose; with one token the first loss leaves none, and an interstitial follows
+// every hand.
+TEST_F(ReaderLive, EachOverlayIsFoundAndClickedAway) {
+    ASSERT_NO_FATAL_FAILURE(
+        OpenTable("seed=3&overlay=1&anim=0&splash=0&tokens=1&hands=3C,5D,7H,9S,JC;4D,6S,8C,TH,QD"));
+    ASSERT_TRUE(Find());
+    // The home icon seen with the card area prepares the browser for the overlays.
+    ASSERT_EQ(reader.GetState(), ButtonsOf("bet"));
+    auto playLosingHand = [&] {
+        ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDeal, "deal-draw"));
+        ASSERT_TRUE(Find());
+        reader.GetState();
+        for (int k = 0; k < 5; ++k) {
+            ASSERT_NO_FATAL_FAILURE(ClickCard(k));
+        }
+        ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDraw, "deal-draw"));
+    };
+    struct Overlay {
+        const char* target;
+        int slot;
+    };
+    auto clickAway = [&](const Overlay& overlay) {
+        SCOPED_TRACE(overlay.target);
+        ASSERT_TRUE(WaitForTruth([](const TableTruth& t) { return t.phase == "overlay"; }));
+        game::StateString expected(game::kSlotCount, game::kNotSeen);
+        expected[overlay.slot] = game::kSeen;
+        ASSERT_EQ(reader.GetState(), expected);
+        ASSERT_EQ(reader::Screen().ScreenPhase, reader::kPhaseOverlay);
+        ASSERT_NO_FATAL_FAILURE(Click(overlay.slot, overlay.target));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(playLosingHand());
+    ASSERT_NO_FATAL_FAILURE(clickAway({"continue-game", game::kSlotReturnToGame}));
+    ASSERT_NO_FATAL_FAILURE(clickAway({"continue", game::kSlotContinue}));
+    ASSERT_EQ(Truth().phase, "bet");
+    ASSERT_EQ(Truth().tokens, 1000);
+    ASSERT_TRUE(Find());
+    EXPECT_THAT(Misreads(), IsEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(playLosingHand());
+    ASSERT_NO_FATAL_FAILURE(clickAway({"back-to-game", game::kSlotReturnToGame}));
+    ASSERT_EQ(Truth().phase, "bet");
+    ASSERT_TRUE(Find());
+    EXPECT_THAT(Misreads(), IsEmpty());
+}
+
+TEST_F(ReaderLive, MarkerBIsLocatedAndTheGameRead) {
+    ASSERT_NO_FATAL_FAILURE(
+        OpenTable("seed=3&overlay=0&anim=0&splash=0&marker=b&hands=3S,8H,QC,KD,2S"));
+    ASSERT_TRUE(Find());
+    EXPECT_EQ(reader.GetOrigin(), (Point{270, 515}));
+    EXPECT_THAT(Misreads(), IsEmpty());
+    ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDeal, "deal-draw"));
+    EXPECT_THAT(Misreads(), IsEmpty());
+    ASSERT_NO_FATAL_FAILURE(ClickCard(0));
+    ASSERT_NO_FATAL_FAILURE(ClickCard(4));
+    EXPECT_THAT(Misreads(), IsEmpty());
+    ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDraw, "deal-draw"));
+    EXPECT_THAT(Misreads(), IsEmpty());
+}
+
+TEST_F(ReaderLive, AWindowMovedWhileLocatedIsFoundAgainWithinOneSweep) {
+    ASSERT_NO_FATAL_FAILURE(OpenTable(kTable));
+    ASSERT_TRUE(Find());
+    ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDeal, "deal-draw"));
+    ASSERT_THAT(Misreads(), IsEmpty());
+    const Rect before = desktop->WindowRect(window).value();
+
+    XMoveWindow(client->display(), window, before.left + 230, before.top + 170);
+    XSync(client->display(), False);
+    ASSERT_TRUE(WaitUntil([&] { return desktop->WindowRect(window).value_or(before) != before; }));
+    ASSERT_TRUE(WaitForSettledScreen({}));
+
+    EXPECT_TRUE(Find());
+    EXPECT_EQ(reader.GetOrigin(), (Point{270, 515}));
+    EXPECT_THAT(Misreads(), IsEmpty());
+    // The reader's clicks land on the moved game too.
+    ASSERT_NO_FATAL_FAILURE(ClickCard(2));
+    EXPECT_THAT(Misreads(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace ventrolo::live
