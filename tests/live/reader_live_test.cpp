@@ -11,7 +11,7 @@ namespace {
 
 using testing::IsEmpty;
 
-// Cards, bet and tokens fixed; the practice table's default portal interval never shows.
+// One scripted hand, nothing animated and no portal interstitials.
 constexpr char kTable[] = "seed=3&overlay=0&anim=0&splash=0&hands=TH,JC,2D,9S,AH";
 
 using ReaderLive = ReaderLiveTest;
@@ -67,7 +67,7 @@ TEST_F(ReaderLive, EachOverlayIsFoundAndClickedAway) {
     auto playLosingHand = [&] {
         ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDeal, "deal-draw"));
         ASSERT_TRUE(Find());
-        reader.GetState();
+        ASSERT_THAT(Misreads(), IsEmpty());
         for (int k = 0; k < 5; ++k) {
             ASSERT_NO_FATAL_FAILURE(ClickCard(k));
         }
