@@ -70,7 +70,10 @@
     };
   }
 
-  document.addEventListener('click', (event) => {
+  // Like the buttons of a cabinet, the game answers as the button goes down, wherever the
+  // pointer is let go.
+  document.addEventListener('mousedown', (event) => {
+    if (event.button !== 0) return;
     const { x, y } = pagePoint(event);
     const onPage = x >= 0 && y >= 0 && x < layout.PAGE.width && y < layout.PAGE.height;
     const target = onPage && state.phase !== 'splash' ? layout.targetAt(state, x, y) : 'outside';
