@@ -40,6 +40,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWarmUpMs = 10000;
 constexpr int kFindGameMs = 60000;
 constexpr double kTickSeconds = 0.301;  // speed 1
+// The clicking's own waits: the button held 8 ms, the cursor put back 20 ms later; and the
+// interval at which a step polls the worker for its answer.
+constexpr int kClickWaitMs = 8 + 20;
+constexpr int kWorkerPollMs = 20;
 constexpr double kCpuTargetPercent = 1.0;
 constexpr double kMemoryTargetMb = 80.0;
 constexpr double kShareTargetPercent = 90.0;
@@ -187,6 +191,9 @@ bool PlayFigures(live::AssistantStage& stage, const Options& options) {
                 last.misses - first.misses);
     std::printf("  tick    %.3f s a click on average, against %.3f s the tick allows\n",
                 elapsed / clicks, kTickSeconds);
+    std::printf("          (a step ends before the next tick is armed: each click waits %d ms,\n"
+                "          and a dealt hand's answer is polled every %d ms)\n",
+                kClickWaitMs, kWorkerPollMs);
     std::printf("  rate    %.0f hands an hour, bound %.0f (%.2f clicks x %.3f s a hand)\n",
                 perHour, bound, static_cast<double>(clicks) / hands, kTickSeconds);
     std::printf("  share   %.1f %% of the bound   target >= %.0f %%: %s\n", share,
