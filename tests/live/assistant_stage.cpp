@@ -136,6 +136,8 @@ ui::CBaseTemplateDlg& AssistantStage::OpenWindow() {
     PumpUntil([] { return !game::EngineState().EngineBusy.load(); }, 5000);
     ResetGameState();
     window_ = std::make_unique<ui::CBaseTemplateDlg>();
+    // The defaults, whatever a settings file saved beside this program holds.
+    settings::Live() = settings::Settings{};
     window_->move(kWindowLeft, kWindowTop);
     window_->show();
     return *window_;

@@ -44,8 +44,8 @@ class AssistantStage {
     // A point of the page, on the screen.
     Point PagePoint(int x, int y);
 
-    // A new main window, with every process-wide value of the game logic as at start-up,
-    // shown beside the table.
+    // A new main window, with every process-wide value of the game logic as at start-up
+    // and the default settings, shown beside the table.
     ui::CBaseTemplateDlg& OpenWindow();
     void CloseWindow();
 
