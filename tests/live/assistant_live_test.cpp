@@ -26,6 +26,8 @@ constexpr int kHandDeadlineMs = 30000;
 constexpr int kFindGameMs = 60000;
 // Three ticks at speed 1: a click the assistant still meant to make has come by then.
 constexpr int kQuietMs = 1000;
+// The table's title shows a click a little after the click was sent.
+constexpr int kTitleLagMs = 300;
 // The table's card area, from its layout (the cards and the button row under them), with a
 // margin that a window manager's frame may push a window's client area by.
 constexpr Rect kCoverOnPage{159 - 24, 278 - 24, 684 + 24, 586 + 24};
@@ -186,8 +188,9 @@ TEST_F(AssistantLive, HoldingThePrimaryButtonOnThePageStopsAutomaticPlay) {
     ASSERT_NO_FATAL_FAILURE(StartAutoPlay());
 
     const PrimaryButtonHeld held(stage->PagePoint(kQuietPagePoint.x, kQuietPagePoint.y));
+    stage->Pump(kTitleLagMs);
     const int clicks = Truth().clicks;
-    stage->Pump(2000);
+    stage->Pump(2000 - kTitleLagMs);
     EXPECT_TRUE(Running()) << "stopped before the button was held for 3 s";
     EXPECT_TRUE(stage->PumpUntil([] { return !Running(); }, 10000));
     EXPECT_EQ(Truth().clicks, clicks) << "clicked while the user held the button";
@@ -244,6 +247,7 @@ TEST_F(AssistantLive, ACoveredGameGetsNoClicks) {
         };
         ASSERT_TRUE(coverShows());
 
+        stage->Pump(kTitleLagMs);
         const int clicks = Truth().clicks;
         int clicksWhileCovered = clicks;
         QElapsedTimer coveredFor;
