@@ -33,8 +33,7 @@ private:
     platform::Bitmap screen_;
 };
 
-reader::GameScreen& LocatedScreen(const std::string& scene) {
-    static std::unique_ptr<reader::GameScreen> screen;
+std::unique_ptr<reader::GameScreen> LocatedScreen(const std::string& scene) {
     platform::Bitmap page;
     std::string error;
     if (!pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page,
@@ -53,35 +52,35 @@ reader::GameScreen& LocatedScreen(const std::string& scene) {
     game::ResetStateTemplate();
     reader::ResetScreen();
     reader::ResetDiscovery();
-    screen = std::make_unique<reader::GameScreen>();
+    auto screen = std::make_unique<reader::GameScreen>();
     for (int look = 0; look < 6 && reader::Screen().ScreenPhase != reader::kPhaseCards; ++look) {
         screen->Locate();
     }
-    return *screen;
+    return screen;
 }
 
 void BM_FullReading(benchmark::State& state) {
-    auto& screen = LocatedScreen("held");
+    const auto screen = LocatedScreen("held");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(screen.GetState());
+        benchmark::DoNotOptimize(screen->GetState());
     }
 }
 BENCHMARK(BM_FullReading)->Unit(benchmark::kMicrosecond);
 
 void BM_ScreenCopyAlone(benchmark::State& state) {
-    auto& screen = LocatedScreen("held");
+    const auto screen = LocatedScreen("held");
     for (auto _ : state) {
-        capture::CaptureWindowSnapshot(screen.Window(), capture::Capture().WindowSnapshot);
+        capture::CaptureWindowSnapshot(screen->Window(), capture::Capture().WindowSnapshot);
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_ScreenCopyAlone)->Unit(benchmark::kMicrosecond);
 
 void BM_CardsOnly(benchmark::State& state) {
-    auto& screen = LocatedScreen("held");
+    const auto screen = LocatedScreen("held");
     reader::TextRecog recog;
     for (auto _ : state) {
-        reader::ReadCards(recog, screen.Window(), screen.GetOrigin());
+        reader::ReadCards(recog, screen->Window(), screen->GetOrigin());
     }
 }
 BENCHMARK(BM_CardsOnly)->Unit(benchmark::kMicrosecond);
