@@ -228,13 +228,13 @@ TEST_F(AssistantLive, ACoveredGameGetsNoClicks) {
 
     for (const bool takesFocus : {true, false}) {
         SCOPED_TRACE(takesFocus ? "a cover that takes the focus" : "a cover that leaves it");
-        WindowSpec spec;
-        spec.rect = {page->left + kCoverOnPage.left, page->top + kCoverOnPage.top,
+        WindowSpec wanted;
+        wanted.rect = {page->left + kCoverOnPage.left, page->top + kCoverOnPage.top,
                      page->left + kCoverOnPage.right, page->top + kCoverOnPage.bottom};
-        spec.title = "cover";
-        spec.overrideRedirect = !takesFocus;
-        spec.events = ButtonPressMask;
-        TestWindow cover(client, spec);
+        wanted.title = "cover";
+        wanted.overrideRedirect = !takesFocus;
+        wanted.events = ButtonPressMask;
+        TestWindow cover(client, wanted);
         ASSERT_TRUE(cover.Show());
         // Where the window manager put it.
         const Rect placed = platform::CurrentDesktop().WindowRect(cover.Id()).value_or(Rect{});

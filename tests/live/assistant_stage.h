@@ -13,11 +13,14 @@
 
 #include "chromium_app.h"
 #include "platform/rect.h"
-#include "table_truth.h"
+#include "demo/table_truth.h"
 #include "ui/main_window.h"
 #include "virtual_screen.h"
 
 namespace ventrolo::live {
+
+using demo::ParseTableTruth;
+using demo::TableTruth;
 
 // Xlib's macros break Qt's headers, so Xlib stays out of this one.
 class XClient;

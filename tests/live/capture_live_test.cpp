@@ -60,9 +60,9 @@ class CaptureLive : public LiveDesktopTest, public testing::WithParamInterface<i
 };
 
 TEST_P(CaptureLive, AWindowsRectangleHoldsItsPixelsExactly) {
-    WindowSpec spec;
-    spec.rect = {200, 150, 200 + 301, 150 + 207};
-    TestWindow w(*client, spec);
+    WindowSpec wanted;
+    wanted.rect = {200, 150, 200 + 301, 150 + 207};
+    TestWindow w(*client, wanted);
     ASSERT_TRUE(w.Show());
     const auto rect = desktop->WindowRect(w.Id());
     ASSERT_TRUE(rect);

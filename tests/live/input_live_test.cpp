@@ -17,10 +17,10 @@ class InputLive : public LiveDesktopTest {
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        WindowSpec spec;
-        spec.rect = {300, 200, 700, 500};
-        spec.events = ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask;
-        target = std::make_unique<TestWindow>(*client, spec);
+        WindowSpec wanted;
+        wanted.rect = {300, 200, 700, 500};
+        wanted.events = ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask;
+        target = std::make_unique<TestWindow>(*client, wanted);
         ASSERT_TRUE(target->Show());
         const auto r = desktop->WindowRect(target->Id());
         ASSERT_TRUE(r);

@@ -56,9 +56,9 @@ TEST_F(OpenDesktopLive, AServerWithoutSharedMemoryIsCopiedByXGetImage) {
     ASSERT_TRUE(desktop);
     EXPECT_EQ(desktop->CaptureInUse(), CaptureMethod::GetImage);
 
-    WindowSpec spec;
-    spec.rect = {40, 30, 140, 90};
-    TestWindow w(client, spec);
+    WindowSpec wanted;
+    wanted.rect = {40, 30, 140, 90};
+    TestWindow w(client, wanted);
     ASSERT_TRUE(w.Show());
     Bitmap got;
     ASSERT_TRUE(desktop->GrabScreen({40, 30, 139, 89}, got));

@@ -13,9 +13,12 @@
 #include "chromium_app.h"
 #include "reader/game_screen.h"
 #include "reading_tally.h"
-#include "table_truth.h"
+#include "demo/table_truth.h"
 
 namespace ventrolo::live {
+
+using demo::ParseTableTruth;
+using demo::TableTruth;
 
 class ReaderLiveTest : public LiveDesktopTest {
   protected:

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "game/snapshot.h"
-#include "table_truth.h"
+#include "demo/table_truth.h"
 
 namespace ventrolo::live {
+
+using demo::ParseTableTruth;
+using demo::TableTruth;
 
 // What the reader made of the screen at one moment.
 struct Reading {

@@ -25,10 +25,10 @@ class WindowsLive : public LiveDesktopTest {
     }
 
     WindowSpec At(int left, int top, std::string title = "probe") {
-        WindowSpec spec;
-        spec.rect = {left, top, left + 200, top + 150};
-        spec.title = std::move(title);
-        return spec;
+        WindowSpec wanted;
+        wanted.rect = {left, top, left + 200, top + 150};
+        wanted.title = std::move(title);
+        return wanted;
     }
 };
 
@@ -55,9 +55,9 @@ TEST_F(WindowsLive, ListsTopmostFirstAndFollowsRaisingAndActivation) {
 }
 
 TEST_F(WindowsLive, DescribesAWindow) {
-    WindowSpec spec = At(120, 140, "Deuces \xE2\x80\x94 Wild \xE2\x99\xA6");
-    spec.rect = {120, 140, 571, 541};  // 451 x 401
-    TestWindow w(*client, spec);
+    WindowSpec wanted = At(120, 140, "Deuces \xE2\x80\x94 Wild \xE2\x99\xA6");
+    wanted.rect = {120, 140, 571, 541};  // 451 x 401
+    TestWindow w(*client, wanted);
     WindowSpec latin1 = At(700, 140, "Caf\xE9 table");
     latin1.utf8Title = false;
     latin1.className = "Other";
@@ -67,7 +67,7 @@ TEST_F(WindowsLive, DescribesAWindow) {
 
     EXPECT_TRUE(desktop->Exists(w.Id()));
     EXPECT_EQ(desktop->ClassName(w.Id()), "VentroloProbe");
-    EXPECT_EQ(desktop->Title(w.Id()), spec.title);
+    EXPECT_EQ(desktop->Title(w.Id()), wanted.title);
     EXPECT_EQ(desktop->ClassName(old.Id()), "Other");
     EXPECT_EQ(desktop->Title(old.Id()), "Caf\xC3\xA9 table");
     EXPECT_TRUE(desktop->IsVisible(w.Id()));
@@ -156,9 +156,9 @@ TEST_F(WindowsLive, WindowTypesDecideWhatIsOrdinary) {
         {{"_KDE_NET_WM_WINDOW_TYPE_OVERRIDE", "_NET_WM_WINDOW_TYPE_DOCK"}, false},
     };
     for (const Case& c : cases) {
-        WindowSpec spec = At(200, 200);
-        spec.types = c.types;
-        TestWindow w(*client, spec);
+        WindowSpec wanted = At(200, 200);
+        wanted.types = c.types;
+        TestWindow w(*client, wanted);
         ASSERT_TRUE(w.Show());
         EXPECT_EQ(desktop->IsOrdinary(w.Id()), c.ordinary) << testing::PrintToString(c.types);
     }

@@ -156,52 +156,52 @@ void XClient::PressWithControl(KeySym key) {
     XSync(display_, False);
 }
 
-TestWindow::TestWindow(XClient& client, const WindowSpec& spec)
-    : client_(client), spec_(spec), window_(None), pattern_(None) {
+TestWindow::TestWindow(XClient& client, const WindowSpec& wanted)
+    : client_(client), wanted_(wanted), window_(None), pattern_(None) {
     Display* d = client.display();
-    const int width = spec.rect.right - spec.rect.left;
-    const int height = spec.rect.bottom - spec.rect.top;
+    const int width = wanted.rect.right - wanted.rect.left;
+    const int height = wanted.rect.bottom - wanted.rect.top;
     pattern_ = client.PatternPixmap(width, height);
     XSetWindowAttributes attributes{};
     // The server paints the pattern itself whenever the window shows.
     attributes.background_pixmap = pattern_;
-    attributes.override_redirect = spec.overrideRedirect ? True : False;
-    attributes.event_mask = spec.events;
+    attributes.override_redirect = wanted.overrideRedirect ? True : False;
+    attributes.event_mask = wanted.events;
     window_ =
-        XCreateWindow(d, client.Root(), spec.rect.left, spec.rect.top, static_cast<unsigned>(width),
+        XCreateWindow(d, client.Root(), wanted.rect.left, wanted.rect.top, static_cast<unsigned>(width),
                       static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
                       CWBackPixmap | CWOverrideRedirect | CWEventMask, &attributes);
     XSizeHints hints{};
     hints.flags = USPosition | USSize;
-    hints.x = spec.rect.left;
-    hints.y = spec.rect.top;
+    hints.x = wanted.rect.left;
+    hints.y = wanted.rect.top;
     hints.width = width;
     hints.height = height;
     XSetWMNormalHints(d, window_, &hints);
-    XClassHint classHint{const_cast<char*>(spec.instance.c_str()),
-                         const_cast<char*>(spec.className.c_str())};
+    XClassHint classHint{const_cast<char*>(wanted.instance.c_str()),
+                         const_cast<char*>(wanted.className.c_str())};
     XSetClassHint(d, window_, &classHint);
-    if (spec.utf8Title) {
+    if (wanted.utf8Title) {
         XChangeProperty(d, window_, XInternAtom(d, "_NET_WM_NAME", False),
                         XInternAtom(d, "UTF8_STRING", False), 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(spec.title.data()),
-                        static_cast<int>(spec.title.size()));
+                        reinterpret_cast<const unsigned char*>(wanted.title.data()),
+                        static_cast<int>(wanted.title.size()));
     } else {
         XChangeProperty(d, window_, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(spec.title.data()),
-                        static_cast<int>(spec.title.size()));
+                        reinterpret_cast<const unsigned char*>(wanted.title.data()),
+                        static_cast<int>(wanted.title.size()));
     }
-    if (!spec.types.empty()) {
+    if (!wanted.types.empty()) {
         std::vector<Atom> types;
-        for (const auto& name : spec.types) {
+        for (const auto& name : wanted.types) {
             types.push_back(XInternAtom(d, name.c_str(), False));
         }
         XChangeProperty(d, window_, XInternAtom(d, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
                         PropModeReplace, reinterpret_cast<const unsigned char*>(types.data()),
                         static_cast<int>(types.size()));
     }
-    if (spec.transientFor != None) {
-        XSetTransientForHint(d, window_, spec.transientFor);
+    if (wanted.transientFor != None) {
+        XSetTransientForHint(d, window_, wanted.transientFor);
     }
     XSync(d, False);
 }
@@ -222,7 +222,7 @@ bool TestWindow::Show() {
         if (!XGetWindowAttributes(d, window_, &a) || a.map_state != IsViewable) {
             return false;
         }
-        if (spec_.overrideRedirect || !waitForManager) {
+        if (wanted_.overrideRedirect || !waitForManager) {
             return true;
         }
         const auto managed = client_.ManagedWindows();

@@ -74,20 +74,19 @@ class XClient {
 // A window the test made; destroyed with this object unless destroyed before.
 class TestWindow {
   public:
-    TestWindow(XClient& client, const WindowSpec& spec);
+    TestWindow(XClient& client, const WindowSpec& wanted);
     ~TestWindow();
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
 
     Window Id() const { return window_; }
-    const WindowSpec& Spec() const { return spec_; }
     // Maps it and waits until it shows (and, under a window manager, until it is listed).
     bool Show();
     void Destroy();
 
   private:
     XClient& client_;
-    WindowSpec spec_;
+    WindowSpec wanted_;
     Window window_;
     Pixmap pattern_;
 };

@@ -10,7 +10,7 @@ std::optional<TableTruth> ParseTableTruth(const std::string& title) {
     if (bar == std::string::npos) {
         return std::nullopt;
     }
-    TableTruth truth;
+    TableTruth t;
     int found = 0;
     std::istringstream fields(title.substr(bar + 3));
     for (std::string field; fields >> field;) {
@@ -20,17 +20,29 @@ std::optional<TableTruth> ParseTableTruth(const std::string& title) {
         }
         const std::string key = field.substr(0, eq);
         const std::string value = field.substr(eq + 1);
+        const int number = std::atoi(value.c_str());
         if (key == "phase") {
-            truth.phase = value, ++found;
+            t.phase = value;
+        } else if (key == "bet") {
+            t.bet = number;
         } else if (key == "tokens") {
-            truth.tokens = std::atoi(value.c_str()), ++found;
+            t.tokens = number;
+        } else if (key == "hand") {
+            t.hand = value;
         } else if (key == "played") {
-            truth.played = std::atoi(value.c_str()), ++found;
+            t.played = number;
+        } else if (key == "clicks") {
+            t.clicks = number;
         } else if (key == "misses") {
-            truth.misses = std::atoi(value.c_str()), ++found;
+            t.misses = number;
+        } else if (key == "last") {
+            t.last = value;
+        } else {
+            continue;
         }
+        ++found;
     }
-    return found == 4 ? std::optional<TableTruth>(truth) : std::nullopt;
+    return found == 8 ? std::optional<TableTruth>(t) : std::nullopt;
 }
 
 }  // namespace ventrolo::demo
