@@ -18,10 +18,11 @@ uint8_t Mix(uint8_t under, uint64_t overSum, uint64_t overCount, uint64_t total)
 
 }  // namespace
 
-void CTransBmp::DrawTransparent(platform::Bitmap& target, int32_t x, int32_t y) const {
-    for (int32_t row = 0; row < picture_.Height(); ++row) {
-        for (int32_t col = 0; col < picture_.Width(); ++col) {
-            const platform::Pixel p = picture_.At(col, row);
+void DrawTransparent(const platform::Bitmap& picture, platform::Bitmap& target, int32_t x,
+                     int32_t y) {
+    for (int32_t row = 0; row < picture.Height(); ++row) {
+        for (int32_t col = 0; col < picture.Width(); ++col) {
+            const platform::Pixel p = picture.At(col, row);
             if (p != kTransparentWhite && Inside(target, x + col, y + row)) {
                 target.Set(x + col, y + row, p);
             }
@@ -29,13 +30,13 @@ void CTransBmp::DrawTransparent(platform::Bitmap& target, int32_t x, int32_t y) 
     }
 }
 
-void CTransBmp::DrawTransparentStretched(platform::Bitmap& target, int32_t x, int32_t y,
-                                         int32_t width, int32_t height) const {
-    if (picture_.Empty() || width <= 0 || height <= 0) {
+void DrawTransparentStretched(const platform::Bitmap& picture, platform::Bitmap& target,
+                              int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (picture.Empty() || width <= 0 || height <= 0) {
         return;
     }
-    const int64_t sw = picture_.Width();
-    const int64_t sh = picture_.Height();
+    const int64_t sw = picture.Width();
+    const int64_t sh = picture.Height();
     for (int32_t ty = 0; ty < height; ++ty) {
         // The source rows this target row covers: [y0, y1), at least one.
         const int64_t y0 = ty * sh / height;
@@ -50,7 +51,7 @@ void CTransBmp::DrawTransparentStretched(platform::Bitmap& target, int32_t x, in
             for (int64_t sy = y0; sy < y1; ++sy) {
                 for (int64_t sx = x0; sx < x1; ++sx) {
                     const platform::Pixel p =
-                        picture_.At(static_cast<int32_t>(sx), static_cast<int32_t>(sy));
+                        picture.At(static_cast<int32_t>(sx), static_cast<int32_t>(sy));
                     if (p != kTransparentWhite) {
                         red += platform::RedOf(p);
                         green += platform::GreenOf(p);

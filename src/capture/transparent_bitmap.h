@@ -9,6 +9,18 @@
 
 namespace ventrolo::capture {
 
+// Draws `picture` at its own size with its top-left corner at (x, y), white left out;
+// pixels outside the picture, or outside the target, are untouched.
+void DrawTransparent(const platform::Bitmap& picture, platform::Bitmap& target, int32_t x,
+                     int32_t y);
+
+// Draws `picture` scaled to width x height at (x, y). Each target pixel averages the
+// picture's pixels it covers; the white share of them lets the background through in
+// proportion, so an all-white area leaves the target as it was.
+void DrawTransparentStretched(const platform::Bitmap& picture, platform::Bitmap& target,
+                              int32_t x, int32_t y, int32_t width, int32_t height);
+
+// A picture held for drawing as above.
 class CTransBmp {
 public:
     CTransBmp() = default;
@@ -19,15 +31,13 @@ public:
     int32_t Width() const { return picture_.Width(); }
     int32_t Height() const { return picture_.Height(); }
 
-    // Draws at the picture's own size with its top-left corner at (x, y); pixels of the
-    // target outside it, or outside the target, are untouched.
-    void DrawTransparent(platform::Bitmap& target, int32_t x, int32_t y) const;
-
-    // Draws scaled to width x height at (x, y). Each target pixel averages the picture's
-    // pixels it covers; the white share of them lets the background through in proportion,
-    // so an all-white area leaves the target as it was.
+    void DrawTransparent(platform::Bitmap& target, int32_t x, int32_t y) const {
+        capture::DrawTransparent(picture_, target, x, y);
+    }
     void DrawTransparentStretched(platform::Bitmap& target, int32_t x, int32_t y, int32_t width,
-                                  int32_t height) const;
+                                  int32_t height) const {
+        capture::DrawTransparentStretched(picture_, target, x, y, width, height);
+    }
 
 private:
     platform::Bitmap picture_;

@@ -142,15 +142,16 @@ bool GameWindow::PrepareBrowserWindow() {
     }
 
     const bool playing = game::Snapshot().AutoPlayRunning;
-    const BrowserFamily family = desktop.FamilyOf(desktop.ClassName(window_));
+    // Asked only where needed: it costs a round trip to the display on every tick.
+    auto family = [&] { return desktop.FamilyOf(desktop.ClassName(window_)); };
     if (d.zoomResetPending && window_ == desktop.ForegroundWindow() &&
         now - *d.windowChangedAt >= kZoomResetDelayMs && !playing && mayChangeWindows_) {
         d.zoomResetPending = false;
-        if (family != BrowserFamily::None) {
+        if (family() != BrowserFamily::None) {
             SendZoomReset(desktop);
         }
     } else if (d.homeIconSeen && window_ != kNoWindow && desktop.Exists(window_) && !playing &&
-               family == BrowserFamily::Chromium) {
+               family() == BrowserFamily::Chromium) {
         if (const auto page = desktop.PageArea(window_)) {
             d.preparedWindow = window_;
             if (mayChangeWindows_) {

@@ -88,14 +88,14 @@ bool HintDisplayModel::DrawElement(platform::Bitmap& canvas) const {
     for (int slot = game::kSlotNoElementA; slot <= game::kSlotNoElementB; ++slot) {
         if (game::SlotSeen(text_, slot)) {
             const Point at = SlotPoint(slot);
-            capture::CTransBmp(pictures[slot]).DrawTransparent(canvas, at.x, at.y);
+            capture::DrawTransparent(pictures[slot], canvas, at.x, at.y);
             return true;
         }
     }
     for (int slot = game::kSlotNoElementB; slot <= game::kSlotBetStep; ++slot) {
         const Point at = SlotPoint(slot);
         if (game::SlotSeen(text_, slot) && at == markers_[0]) {
-            capture::CTransBmp(pictures[slot]).DrawTransparent(canvas, at.x, at.y);
+            capture::DrawTransparent(pictures[slot], canvas, at.x, at.y);
             return true;
         }
     }
@@ -104,10 +104,11 @@ bool HintDisplayModel::DrawElement(platform::Bitmap& canvas) const {
 
 void HintDisplayModel::DrawCardArea(platform::Bitmap& canvas) const {
     const AreaSize area = CardAreaSize();
-    capture::CTransBmp(reader::Screen().CardAreaPicture)
-        .DrawTransparentStretched(canvas, kPictureOrigin.x, kPictureOrigin.y,
-                                  std::min(area.width, kPictureMaxWidth),
-                                  std::min(area.height, kPictureMaxHeight));
+    // Drawn straight from the reader's picture: a copy per paint would cost ~650 KB.
+    capture::DrawTransparentStretched(reader::Screen().CardAreaPicture, canvas,
+                                      kPictureOrigin.x, kPictureOrigin.y,
+                                      std::min(area.width, kPictureMaxWidth),
+                                      std::min(area.height, kPictureMaxHeight));
 }
 
 platform::Bitmap HintDisplayModel::Paint(int32_t width, int32_t height) {
