@@ -70,15 +70,31 @@
     };
   }
 
-  // Like the buttons of a cabinet, the game answers as the button goes down, wherever the
-  // pointer is let go.
-  document.addEventListener('mousedown', (event) => {
-    if (event.button !== 0) return;
+  function targetOf(event) {
     const { x, y } = pagePoint(event);
     const onPage = x >= 0 && y >= 0 && x < layout.PAGE.width && y < layout.PAGE.height;
-    const target = onPage && state.phase !== 'splash' ? layout.targetAt(state, x, y) : 'outside';
+    return onPage && state.phase !== 'splash' ? layout.targetAt(state, x, y) : 'outside';
+  }
+
+  function press(target) {
     game.click(target);
     follow();
+  }
+
+  // Like a page's own buttons, the game answers when the button is let go on the element it
+  // went down on; let go anywhere else, the click did nothing. With click=down it answers as
+  // the button goes down, as a cabinet's buttons do.
+  let pressedOn = null;
+  document.addEventListener('mousedown', (event) => {
+    if (event.button !== 0) return;
+    if (options.click === 'down') press(targetOf(event));
+    else pressedOn = targetOf(event);
+  });
+  document.addEventListener('mouseup', (event) => {
+    if (event.button !== 0 || options.click === 'down' || pressedOn === null) return;
+    const released = targetOf(event);
+    press(released === pressedOn ? released : 'outside');
+    pressedOn = null;
   });
 
   // The frame keeps its size and shrinks, from its top-left corner, into a smaller window.

@@ -11,6 +11,7 @@
     anim: true,
     marker: 'a',
     truth: false,
+    click: 'up',
   };
 
   function wholeNumber(name, text) {
@@ -32,6 +33,7 @@
     anim: (t) => choice('anim', t, ['0', '1']) === '1',
     marker: (t) => choice('marker', t.toLowerCase(), ['a', 'b']),
     truth: (t) => choice('truth', t, ['0', '1']) === '1',
+    click: (t) => choice('click', t, ['up', 'down']),
   };
 
   // Returns the options and a list of readable errors; a bad value keeps its default.
