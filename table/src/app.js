@@ -34,7 +34,7 @@
   function render(now = performance.now()) {
     const splashProgress = Math.min(1, (now - splashStart) / Math.max(1, options.splash));
     table.scene.drawScene(ctx, state, options.marker, { splashProgress, cards: cardsTurning(now) });
-    document.title = table.truth.pageTitle(state, options.truth);
+    document.title = table.truth.pageTitle(state, options.truth, { width: innerWidth, height: innerHeight });
   }
 
   const turnDuration = (positions) => (positions.length ? (positions.length - 1) * TURN_STAGGER + TURN_TIME : 0);
@@ -101,6 +101,7 @@
   function fit() {
     const scale = Math.min(1, window.innerWidth / layout.PAGE.width, window.innerHeight / layout.PAGE.height);
     frame.style.transform = scale < 1 ? `scale(${scale})` : '';
+    render();
   }
   window.addEventListener('resize', fit);
   fit();

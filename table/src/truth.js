@@ -12,7 +12,9 @@
     return state.hand.map((c, i) => c + (state.held[i] ? '*' : '')).join(',');
   }
 
-  function pageTitle(state, withTruth) {
+  // `view` is the viewport's size in page pixels, so a harness knows where the page starts
+  // below a browser's bars.
+  function pageTitle(state, withTruth, view = { width: 0, height: 0 }) {
     if (!withTruth) return GAME_TITLE;
     const fields = {
       phase: TRUTH_PHASES[state.phase] ?? state.phase,
@@ -23,6 +25,7 @@
       clicks: state.clicks,
       misses: state.misses,
       last: state.last,
+      view: `${view.width}x${view.height}`,
     };
     return `${GAME_TITLE} | ${Object.entries(fields).map(([k, v]) => `${k}=${v}`).join(' ')}`;
   }

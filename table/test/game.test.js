@@ -179,12 +179,12 @@ test('a game that starts without tokens opens on the refill overlay after the sp
 
 test('the truth title', () => {
   const game = newGame({ hands: [parseHand('7H,7C,7D,7S,2H')] });
-  const title = () => table.truth.pageTitle(game.state, true);
+  const title = () => table.truth.pageTitle(game.state, true, { width: 848, height: 600 });
   assert.equal(title(),
-    'Deuces Wild - Tilko Games | phase=bet bet=1 tokens=1000 hand=- played=0 clicks=0 misses=0 last=-');
+    'Deuces Wild - Tilko Games | phase=bet bet=1 tokens=1000 hand=- played=0 clicks=0 misses=0 last=- view=848x600');
   clicks(game, 'outside', 'deal-draw', 'card-1', 'card-4');
   assert.equal(title(),
-    'Deuces Wild - Tilko Games | phase=draw bet=1 tokens=999 hand=7H,7C*,7D,7S,2H* played=0 clicks=4 misses=1 last=card-4');
+    'Deuces Wild - Tilko Games | phase=draw bet=1 tokens=999 hand=7H,7C*,7D,7S,2H* played=0 clicks=4 misses=1 last=card-4 view=848x600');
   assert.equal(table.truth.pageTitle(game.state, false), 'Deuces Wild - Tilko Games');
   const animated = table.game.createGame({ ...table.params.DEFAULTS, seed: 1 });
   animated.endSplash();

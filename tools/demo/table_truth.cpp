@@ -1,5 +1,6 @@
 #include "demo/table_truth.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -37,12 +38,16 @@ std::optional<TableTruth> ParseTableTruth(const std::string& title) {
             t.misses = number;
         } else if (key == "last") {
             t.last = value;
+        } else if (key == "view") {
+            if (std::sscanf(value.c_str(), "%dx%d", &t.viewWidth, &t.viewHeight) != 2) {
+                continue;
+            }
         } else {
             continue;
         }
         ++found;
     }
-    return found == 8 ? std::optional<TableTruth>(t) : std::nullopt;
+    return found == 9 ? std::optional<TableTruth>(t) : std::nullopt;
 }
 
 }  // namespace ventrolo::demo

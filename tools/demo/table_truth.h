@@ -17,6 +17,8 @@ struct TableTruth {
     int clicks = 0;
     int misses = 0;
     std::string last;  // what the last click hit: "card-2", "deal-draw", "continue", ...
+    int viewWidth = 0;  // the browser's viewport, in page pixels
+    int viewHeight = 0;
 };
 
 // Empty when the title carries no truth.
