@@ -45,7 +45,7 @@ std::unique_ptr<reader::GameScreen> LocatedScreen(const std::string& scene) {
     w.className = "Chromium";
     w.title = "Deuces Wild";
     w.rect = {0, 0, page.Width(), page.Height()};
-    w.pageArea = w.rect;
+    w.pageArea = platform::PageBounds{w.rect, true};
     const auto id = desktop->AddWindow(std::move(w));
     desktop->SetForeground(id);
     platform::SetCurrentDesktop(std::move(desktop));

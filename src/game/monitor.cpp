@@ -61,18 +61,22 @@ void Monitor::OnMonitorTick() {
 
 void Monitor::MonitorStep() {
     const bool playing = Snapshot().AutoPlayRunning;
+    HoldBack heldBack = play_.HeldBack();
     if (!playing) {
         const StateString state = reader_.GetState();
         UpdateStatistics(state, reader_, window_);
         display_.SetText(state);
+        heldBack = CheckHoldBack(state, Snapshot().CardList, reader_);
         if (settings::Live().AlwaysHint) {
-            display_.SetMarkers(engine_.NextClicks(state));
+            display_.SetMarkers(heldBack == HoldBack::None ? engine_.NextClicks(state)
+                                                           : ClickList{});
         }
     }
-    const char* status = EngineState().EngineBusy.load(std::memory_order_acquire)
-                             ? "Thinking..."
-                         : playing ? "Playing..."
-                                   : "Monitoring game...";
+    const std::string status = EngineState().EngineBusy.load(std::memory_order_acquire)
+                                   ? "Thinking..."
+                               : heldBack != HoldBack::None ? HoldBackText(heldBack)
+                               : playing                    ? "Playing..."
+                                                            : "Monitoring game...";
     window_.SetStatusText(kPaneStatus, status, true);
 }
 

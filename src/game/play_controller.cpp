@@ -77,6 +77,7 @@ void PlayController::ToggleAutoPlay() {
         timers_.ArmTimer(kTimerPlayClock, kPlayClockMs);
     } else {
         snapshot.PlayHintMode = false;
+        heldBack_ = HoldBack::None;
         timers_.KillTimer(kTimerAutoPlay);
         timers_.KillTimer(kTimerPlayTimeOver);
         timers_.KillTimer(kTimerPlayClock);
@@ -118,6 +119,10 @@ void PlayController::ShowHint() {
     const StateString state = reader_.GetState();
     display_.SetText(state);
     UpdateStatistics(state, reader_, window_);
+    if (CheckHoldBack(state, Snapshot().CardList, reader_) != HoldBack::None) {
+        display_.SetMarkers({});
+        return;
+    }
     const ClickList list = engine_.NextClicks(state);
     if (EngineBusy()) {
         timers_.ArmTimer(kTimerHintPoll, kPollMs);
@@ -139,13 +144,17 @@ void PlayController::AutoPlayStep() {
         return;
     }
 
-    stepReady_ = false;
-    const ClickList list = engine_.NextClicks(state);
-    if (EngineBusy()) {
-        timers_.ArmTimer(kTimerStepPoll, kPollMs);
-        return;
+    heldBack_ = CheckHoldBack(state, snapshot.CardList, reader_);
+    ClickList list;
+    if (heldBack_ == HoldBack::None) {
+        stepReady_ = false;
+        list = engine_.NextClicks(state);
+        if (EngineBusy()) {
+            timers_.ArmTimer(kTimerStepPoll, kPollMs);
+            return;
+        }
+        stepReady_ = reader_.ClickElements(list);
     }
-    stepReady_ = reader_.ClickElements(list);
     if (snapshot.PlayHintMode) {
         if (!list.empty() ||
             Desktop().TickCount() - Play().PlayHintStartTick >= kPlayHintGiveUpMs) {
@@ -217,9 +226,10 @@ void PlayController::OnStepResult() {
         return;
     }
     timers_.KillTimer(kTimerStepPoll);
-    reader_.GetState();  // refreshes the cards and pictures
+    const StateString state = reader_.GetState();  // refreshes the cards and pictures
     auto& snapshot = Snapshot();
-    if (HasClickPoint()) {
+    heldBack_ = CheckHoldBack(state, snapshot.CardList, reader_);
+    if (HasClickPoint() && heldBack_ == HoldBack::None) {
         if (snapshot.AutoPlayRunning) {
             reader_.ClickElements({ClickPointSlot});
         }
@@ -239,7 +249,8 @@ void PlayController::OnHintResult() {
     }
     timers_.KillTimer(kTimerHintPoll);
     const StateString state = reader_.GetState();
-    if (HasClickPoint()) {
+    if (HasClickPoint() &&
+        CheckHoldBack(state, Snapshot().CardList, reader_) == HoldBack::None) {
         display_.SetText(state);
         display_.SetMarkers({ClickPointSlot});
     }

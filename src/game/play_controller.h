@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/engine.h"
+#include "game/hold_back.h"
 #include "game/ui_ports.h"
 #include "reader/game_reader.h"
 
@@ -41,6 +42,8 @@ public:
     bool OnTimer(int id);
 
     bool StepReady() const { return stepReady_; }
+    // Why the last step of automatic play clicked nothing, if it held back.
+    HoldBack HeldBack() const { return heldBack_; }
     // Tick at which automatic play was last switched on.
     uint32_t PlayStartTick() const { return playStart_; }
 
@@ -58,6 +61,7 @@ private:
     MainWindowPort& window_;
     TimerHost& timers_;
     bool stepReady_ = true;
+    HoldBack heldBack_ = HoldBack::None;
     uint32_t playStart_ = 0;
 };
 

@@ -29,6 +29,15 @@ enum class Key { Control, Digit0 };
 // Which browser a window belongs to, by its class.
 enum class BrowserFamily { None, Chromium, Mozilla, InternetExplorer };
 
+// Where a browser window shows its page: the page reaches the left, right and bottom edges
+// of `area`, and its top edge too when `pageOnly` (a window with nothing but the page).
+// Otherwise the browser's tabs and bars lie in the top part, as high as the bars shown.
+struct PageBounds {
+    Rect area;
+    bool pageOnly = false;
+    friend bool operator==(const PageBounds&, const PageBounds&) = default;
+};
+
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -55,8 +64,11 @@ public:
     virtual void Resize(WindowId w, int32_t width, int32_t height) = 0;
     // The topmost listed window whose rectangle holds the screen point.
     virtual WindowId WindowAt(Point screen) = 0;
-    // The rectangle on the screen of the page a browser window shows, when it can tell.
-    virtual std::optional<Rect> PageArea(WindowId w) = 0;
+    // Where a browser window shows its page on the screen; nothing for other windows.
+    virtual std::optional<PageBounds> PageArea(WindowId w) = 0;
+    // The screen rectangles of the shown windows stacked above `w`, menus and pop-ups
+    // included: whatever may hide a part of it.
+    virtual std::vector<Rect> RectsAbove(WindowId w) = 0;
     virtual BrowserFamily FamilyOf(const std::string& className) = 0;
 
     // Screen

@@ -21,3 +21,12 @@ struct Rect {
 };
 
 }  // namespace ventrolo
+
+namespace ventrolo {
+
+// Half-open rectangles that share at least one pixel.
+constexpr bool Overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace ventrolo

@@ -21,6 +21,9 @@ public:
     virtual bool IsLocatedAndForeground() = 0;
     // The last reading saw the game's own buttons (not a splash or a portal overlay).
     virtual bool ShowsGameButtons() = 0;
+    // A window stacked above the game's window, ours included, hides part of the game's
+    // page: what the screen shows there is not the game.
+    virtual bool IsCovered() = 0;
     // Clicks the entries under the play policy; always true.
     virtual bool ClickElements(const game::ClickList& list) = 0;
     virtual bool HasWindow() = 0;

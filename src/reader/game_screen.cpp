@@ -19,6 +19,7 @@ using platform::CurrentDesktop;
 constexpr int32_t kFollowHalfSize = 25;
 constexpr int32_t kBandHalfWidth = 30;
 constexpr int32_t kFollowCounter = 7;
+constexpr int32_t kHomeIconHalfSize = 11;
 
 // Runs one search at its tolerance and puts the tolerance back to rest.
 template <typename Search>
@@ -118,6 +119,13 @@ bool GameScreen::Locate() {
         return capture::FindResourceImageFuzzy(w, bitmaps::HomeIcon, home,
                                                {width - 60, 70, width, 375}, 15);
     });
+    discovery.homeIconAt = FindHomeIconExactly(
+        discovery.homeIconSeen ? std::optional<Point>(home) : std::nullopt, width);
+    if (!discovery.homeIconSeen && discovery.homeIconAt) {
+        // A page wider than the game keeps the icon away from the window's right edge.
+        discovery.homeIconSeen = true;
+        home = *discovery.homeIconAt;
+    }
     if (discovery.homeIconSeen) {
         s.homePoint = home;
     }
@@ -140,6 +148,21 @@ bool GameScreen::Locate() {
         s.located = false;
     }
     return s.located;
+}
+
+std::optional<Point> GameScreen::FindHomeIconExactly(std::optional<Point> near, int32_t width) {
+    // The fuzzy match may lie a few pixels off the icon; the page's place must not.
+    constexpr int32_t kNear = kHomeIconHalfSize + 3;
+    const Rect region = near ? Rect{near->x - kNear, near->y - kNear, near->x + kNear,
+                                    near->y + kNear}
+                             : Rect{0, 70, width, 375};
+    Point found;
+    if (WithTolerance(45, [&] {
+            return capture::FindResourceImage(window_.Handle(), bitmaps::HomeIcon, found, region);
+        })) {
+        return found;
+    }
+    return std::nullopt;
 }
 
 bool GameScreen::TestElement(int slot) {
@@ -235,6 +258,28 @@ bool GameScreen::IsLocated() {
     return window_.HasWindow() && origin_.x != 0 && origin_.y != 0;
 }
 
+bool GameScreen::IsCovered() {
+    if (!IsLocated()) {
+        return false;
+    }
+    auto& desktop = CurrentDesktop();
+    const platform::WindowId w = window_.Handle();
+    const auto window = desktop.WindowRect(w);
+    if (!window) {
+        return false;
+    }
+    const Rect page = Screen().ScreenPhase == kPhaseCards ? PageAroundOrigin(origin_)
+                                                          : PageAroundHomeIcon(origin_);
+    const Rect onScreen{window->left + page.left, window->top + page.top,
+                        window->left + page.right, window->top + page.bottom};
+    for (const Rect& above : desktop.RectsAbove(w)) {
+        if (Overlap(above, onScreen)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool GameScreen::ShowsGameButtons() {
     return IsLocated() && Screen().ScreenPhase == kPhaseCards;
 }
@@ -262,8 +307,8 @@ bool GameScreen::ClickElements(const game::ClickList& list) {
         if (!live.AlwaysPlayAgain && startsNewGame && !snapshot.PlayHintMode) {
             return true;
         }
-        if (!IsLocatedAndForeground()) {
-            return true;
+        if (!IsLocatedAndForeground() || IsCovered()) {
+            return true;  // the click could land on whatever is in front
         }
         const Rect target = slot == game::ClickPointSlot
                                 ? Rect{point.x - 3, point.y - 3, point.x + 3, point.y + 3}

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "game/snapshot.h"
 #include "platform/bitmap.h"
@@ -45,6 +46,7 @@ public:
     bool IsLocated() override;
     bool IsLocatedAndForeground() override;
     bool ShowsGameButtons() override;
+    bool IsCovered() override;
     bool ClickElements(const game::ClickList& list) override;
     bool HasWindow() override { return window_.HasWindow(); }
     void BringToFront() override { window_.BringToFront(); }
@@ -61,6 +63,9 @@ public:
 
 private:
     bool FindAnchor(const Rect& region, Point& found);
+    // The home icon's centre at 100 % zoom: close to `near`, or anywhere in the band where
+    // a browser shows it.
+    std::optional<Point> FindHomeIconExactly(std::optional<Point> near, int32_t width);
     bool TestElement(int slot);
     void TestOverlayContinue(game::StateString& state);
     void TestOverlayReturnToGame(game::StateString& state);

@@ -31,15 +31,11 @@ void SendZoomReset(platform::Desktop& desktop) {
     desktop.SendKey(platform::Key::Control, false);
 }
 
-// Sizes the window so that its page area becomes 848 x 600. A too-wide page is first made
+// Sizes the window so that its page becomes 848 x 600. A too-wide page is first made
 // 5 pixels narrower than wanted and widened on a later call, as the browser reflows.
-void SizePageArea(platform::Desktop& desktop, WindowId w, const Rect& page) {
-    const auto window = desktop.WindowRect(w);
-    if (!window) {
-        return;
-    }
-    const int32_t windowWidth = window->right - window->left;
-    const int32_t windowHeight = window->bottom - window->top;
+void SizePage(platform::Desktop& desktop, WindowId w, const Rect& window, const Rect& page) {
+    const int32_t windowWidth = window.right - window.left;
+    const int32_t windowHeight = window.bottom - window.top;
     const int32_t pageWidth = page.right - page.left;
     const int32_t pageHeight = page.bottom - page.top;
     const int32_t target = windowWidth - pageWidth + kPageWidth;
@@ -135,6 +131,7 @@ bool GameWindow::PrepareBrowserWindow() {
     if (changed) {
         d.preparedWindow = kNoWindow;
         d.homeIconSeen = false;
+        d.homeIconAt.reset();
         if (window_ != kNoWindow) {
             d.zoomResetPending = true;
             d.windowChangedAt = now;
@@ -142,26 +139,41 @@ bool GameWindow::PrepareBrowserWindow() {
     }
 
     const bool playing = game::Snapshot().AutoPlayRunning;
-    // Asked only where needed: it costs a round trip to the display on every tick.
-    auto family = [&] { return desktop.FamilyOf(desktop.ClassName(window_)); };
     if (d.zoomResetPending && window_ == desktop.ForegroundWindow() &&
         now - *d.windowChangedAt >= kZoomResetDelayMs && !playing && mayChangeWindows_) {
         d.zoomResetPending = false;
-        if (family() != BrowserFamily::None) {
+        if (Family() != BrowserFamily::None) {
             SendZoomReset(desktop);
         }
-    } else if (d.homeIconSeen && window_ != kNoWindow && desktop.Exists(window_) && !playing &&
-               family() == BrowserFamily::Chromium) {
-        if (const auto page = desktop.PageArea(window_)) {
+    } else if (d.homeIconSeen && window_ != kNoWindow && desktop.Exists(window_)) {
+        // The overlays are found from the home icon in every browser; only a Chromium
+        // window is sized, and never under the player's hands.
+        const BrowserFamily family = Family();
+        const auto bounds = family == BrowserFamily::Chromium || family == BrowserFamily::Mozilla
+                                ? desktop.PageArea(window_)
+                                : std::nullopt;
+        const auto window = desktop.WindowRect(window_);
+        const auto page =
+            bounds && window ? BrowserPage(*bounds, *window, d.homeIconAt) : std::nullopt;
+        if (page) {
             d.preparedWindow = window_;
-            if (mayChangeWindows_) {
-                SizePageArea(desktop, window_, *page);
+            if (family == BrowserFamily::Chromium && mayChangeWindows_ && !playing) {
+                SizePage(desktop, window_, *window, *page);
             }
         }
     }
 
     d.lastWindow = window_;
     return changed;
+}
+
+BrowserFamily GameWindow::Family() {
+    if (familyOf_ != window_) {
+        auto& desktop = CurrentDesktop();
+        family_ = desktop.FamilyOf(desktop.ClassName(window_));
+        familyOf_ = window_;
+    }
+    return family_;
 }
 
 void GameWindow::BringToFront() const { CurrentDesktop().Activate(window_); }

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "reader/game_page.h"
 
 namespace ventrolo::reader {
 
 using platform::WindowId;
 
-inline constexpr int32_t kPageWidth = 848;
-inline constexpr int32_t kPageHeight = 600;
 // How long a new game window must have been around before its zoom is reset.
 inline constexpr uint32_t kZoomResetDelayMs = 3000;
 
@@ -26,10 +25,12 @@ struct DiscoveryValues {
     WindowId lastWindow = platform::kNoWindow;
     std::optional<uint32_t> windowChangedAt;
     bool zoomResetPending = false;
-    // A Chromium-family window with a page area, prepared while the home icon showed.
+    // A browser window whose page was found while the home icon showed.
     WindowId preparedWindow = platform::kNoWindow;
-    // The portal's home icon was found at the last look (written by the reader).
+    // The portal's home icon was found at the last look (written by the reader), and
+    // where exactly, in window coordinates, when it showed at 100 % zoom.
     bool homeIconSeen = false;
+    std::optional<Point> homeIconAt;
 };
 
 // The process-wide discovery values.
@@ -58,8 +59,13 @@ public:
     void BringToFront() const;
 
 private:
+    platform::BrowserFamily Family();
+
     WindowId window_ = platform::kNoWindow;
     bool mayChangeWindows_ = true;
+    // The browser family of window `familyOf_`, asked once: a class never changes.
+    WindowId familyOf_ = platform::kNoWindow;
+    platform::BrowserFamily family_{};
 };
 
 }  // namespace ventrolo::reader

@@ -222,7 +222,7 @@ TEST_F(AssistantLive, ACoveredGameGetsNoClicks) {
     constexpr int kLongestCoverMs = 4000;
     ASSERT_NO_FATAL_FAILURE(Begin("seed=6&overlay=0"));
     ASSERT_NO_FATAL_FAILURE(StartAutoPlay());
-    const auto page = stage->PageArea();
+    const auto page = stage->Page();
     ASSERT_TRUE(page);
     XClient& client = stage->Client();
 

@@ -82,12 +82,15 @@ AssistantStage::~AssistantStage() {
     }
 }
 
-bool AssistantStage::OpenTable(const std::string& query, std::string& error) {
-    ChromiumOptions options;
+BrowserOptions AssistantStage::GameSizedAppWindow() {
+    return {.width = reader::kPageWidth, .height = reader::kPageHeight};
+}
+
+bool AssistantStage::OpenTable(const std::string& query, std::string& error,
+                               const BrowserOptions& window) {
+    BrowserOptions options = window;
     options.url = "file://" VENTROLO_TABLE_DIR "/index.html?anim=0&splash=0&truth=1&" + query;
-    options.width = reader::kPageWidth;
-    options.height = reader::kPageHeight;
-    browser_ = ChromiumApp::Start(DisplayName(), options, error);
+    browser_ = BrowserApp::Start(DisplayName(), options, error);
     if (!browser_) {
         return false;
     }
@@ -104,9 +107,23 @@ bool AssistantStage::OpenTable(const std::string& query, std::string& error) {
         },
         kTableStartMs);
     if (!shown) {
-        error = "no Chromium window showed the table's truth";
+        error = "no browser window showed the table's truth";
+        return false;
     }
-    return shown;
+    if (options.browser == Browser::Firefox) {
+        // Firefox takes no position; the window manager put it somewhere.
+        client_->MoveWindow(tableWindow_, options.left, options.top);
+        if (!PumpUntil(
+                [&] {
+                    const auto r = desktop.WindowRect(tableWindow_);
+                    return r && r->left == options.left && r->top == options.top;
+                },
+                10000)) {
+            error = "the Firefox window did not move to its place";
+            return false;
+        }
+    }
+    return true;
 }
 
 void AssistantStage::CloseTable() {
@@ -121,12 +138,21 @@ std::optional<TableTruth> AssistantStage::Truth() {
     return ParseTableTruth(platform::CurrentDesktop().Title(tableWindow_));
 }
 
-std::optional<Rect> AssistantStage::PageArea() {
-    return platform::CurrentDesktop().PageArea(tableWindow_);
+std::optional<Rect> AssistantStage::Page() {
+    const auto bounds = platform::CurrentDesktop().PageArea(tableWindow_);
+    const auto truth = Truth();
+    if (!bounds || !truth) {
+        return std::nullopt;
+    }
+    Rect page = bounds->area;
+    if (!bounds->pageOnly) {
+        page.top = page.bottom - truth->viewHeight;  // below the browser's bars
+    }
+    return page;
 }
 
 Point AssistantStage::PagePoint(int x, int y) {
-    const Rect page = PageArea().value_or(Rect{});
+    const Rect page = Page().value_or(Rect{});
     return {page.left + x, page.top + y};
 }
 

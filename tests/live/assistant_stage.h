@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "chromium_app.h"
+#include "browser_app.h"
 #include "platform/rect.h"
 #include "demo/table_truth.h"
 #include "ui/main_window.h"
@@ -36,14 +36,18 @@ class AssistantStage {
     const std::string& DisplayName() const { return screen_->Name(); }
     XClient& Client() { return *client_; }
 
-    // `query` is added to the table's own parameters (no animation, no splash, truth on).
-    // Waits until the table's window shows its truth.
-    bool OpenTable(const std::string& query, std::string& error);
+    // `query` is added to the table's own parameters (no animation, no splash, truth on);
+    // `window` says in which browser window, by default a Chromium app window whose page
+    // is the game's size. Waits until the table's window shows its truth.
+    bool OpenTable(const std::string& query, std::string& error,
+                   const BrowserOptions& window = GameSizedAppWindow());
+    static BrowserOptions GameSizedAppWindow();
     // Stops the browser as a user closing it would.
     void CloseTable();
     std::optional<TableTruth> Truth();
-    // The table's page on the screen.
-    std::optional<Rect> PageArea();
+    platform::WindowId TableWindow() const { return tableWindow_; }
+    // The table's page on the screen: the browser's viewport.
+    std::optional<Rect> Page();
     // A point of the page, on the screen.
     Point PagePoint(int x, int y);
 
@@ -63,7 +67,7 @@ class AssistantStage {
     std::unique_ptr<VirtualScreen> screen_;
     std::unique_ptr<XClient> client_;
     std::unique_ptr<QApplication> app_;
-    std::unique_ptr<ChromiumApp> browser_;
+    std::unique_ptr<BrowserApp> browser_;
     platform::WindowId tableWindow_ = platform::kNoWindow;
     std::unique_ptr<ui::CBaseTemplateDlg> window_;
 };

@@ -1,40 +1,91 @@
-#include "chromium_app.h"
+#include "browser_app.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace ventrolo::live {
 
-std::unique_ptr<ChromiumApp> ChromiumApp::Start(const std::string& display,
-                                                const ChromiumOptions& options,
-                                                std::string& error) {
-    std::unique_ptr<ChromiumApp> app(new ChromiumApp);
+namespace {
+
+std::vector<std::string> ChromiumArguments(const BrowserOptions& options,
+                                           const std::filesystem::path& home) {
+    std::vector<std::string> argv = {
+        "chromium", "--no-sandbox",
+        // Without it a bar warning of --no-sandbox sits above the page.
+        "--test-type", "--no-first-run", "--no-default-browser-check",
+        "--disable-background-networking", "--disable-component-update", "--disable-sync",
+        "--disable-gpu", "--password-store=basic", "--force-device-scale-factor=1",
+        "--user-data-dir=" + (home / "profile").string(), "--window-position=" + std::to_string(options.left) + "," + std::to_string(options.top),
+        "--window-size=" + std::to_string(options.width) + "," + std::to_string(options.height)};
+    argv.push_back(options.appWindow ? "--app=" + options.url : options.url);
+    return argv;
+}
+
+// A new profile as a first start leaves it, less what this machine cannot do (reach the
+// network) and the notices that come and go above the page on their own time.
+bool WriteFirefoxProfile(const std::filesystem::path& profile) {
+    std::error_code error;
+    std::filesystem::create_directories(profile, error);
+    std::ofstream prefs(profile / "user.js");
+    for (const char* pref : {
+             R"(user_pref("browser.shell.checkDefaultBrowser", false);)",
+             R"(user_pref("browser.startup.homepage_override.mstone", "ignore");)",
+             R"(user_pref("browser.aboutwelcome.enabled", false);)",
+             R"(user_pref("startup.homepage_welcome_url", "");)",
+             R"(user_pref("startup.homepage_welcome_url.additional", "");)",
+             R"(user_pref("datareporting.policy.dataSubmissionEnabled", false);)",
+             R"(user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);)",
+             R"(user_pref("app.update.auto", false);)",
+             R"(user_pref("browser.sessionstore.resume_from_crash", false);)",
+             R"(user_pref("layout.css.devPixelsPerPx", "1.0");)",
+         }) {
+        prefs << pref << '\n';
+    }
+    return static_cast<bool>(prefs);
+}
+
+}  // namespace
+
+const char* BrowserProgram(Browser browser) {
+    return browser == Browser::Firefox ? "firefox-esr" : "chromium";
+}
+
+std::unique_ptr<BrowserApp> BrowserApp::Start(const std::string& display,
+                                              const BrowserOptions& options, std::string& error) {
+    std::unique_ptr<BrowserApp> app(new BrowserApp);
     const auto home = app->home_.Path();
     if (home.empty()) {
         error = "cannot make a temporary directory";
         return nullptr;
     }
     ChildOptions child;
-    child.argv = {
-        "chromium", "--no-sandbox",
-        // Without it a bar warning of --no-sandbox sits above the page.
-        "--test-type", "--no-first-run", "--no-default-browser-check",
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-        "--disable-gpu", "--password-store=basic", "--force-device-scale-factor=1",
-        "--user-data-dir=" + (home / "profile").string(), "--window-position=40,30",
-        "--window-size=" + std::to_string(options.width) + "," + std::to_string(options.height)};
-    child.argv.push_back(options.appWindow ? "--app=" + options.url : options.url);
-    // The crash reporter and caches go under HOME; keep them in the private directory.
+    if (options.browser == Browser::Firefox) {
+        const auto profile = home / "profile";
+        if (!WriteFirefoxProfile(profile)) {
+            error = "cannot write a Firefox profile";
+            return nullptr;
+        }
+        child.argv = {BrowserProgram(options.browser), "--no-remote", "--new-instance",
+                      "--profile", profile.string(),
+                      "--width", std::to_string(options.width),
+                      "--height", std::to_string(options.height), options.url};
+    } else {
+        child.argv = ChromiumArguments(options, home);
+    }
+    // Crash reporters and caches go under HOME; keep them in the private directory.
     child.environment = {"DISPLAY=" + display, "HOME=" + home.string(),
                          "XDG_CONFIG_HOME=" + (home / ".config").string(),
                          "XDG_CACHE_HOME=" + (home / ".cache").string()};
-    child.outputFile = home / "chromium.log";
+    child.outputFile = home / "browser.log";
     app->browser_ = ChildProcess::Start(child, error);
     return app->browser_ ? std::move(app) : nullptr;
 }
 
-ChromiumApp::~ChromiumApp() {
+BrowserApp::~BrowserApp() {
     if (browser_) {
         browser_->Stop();
     }
-    // The crash reporter leaves the process group on purpose; it is found by its database
+    // A crash reporter leaves the process group on purpose; it is found by its database
     // path in our directory.
     KillProcessesMentioning(home_.Path().string());
 }

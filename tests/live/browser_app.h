@@ -1,6 +1,6 @@
 #pragma once
 
-// Chromium showing one page on a virtual screen, with a fresh profile in a private
+// A browser showing one page on a virtual screen, with a fresh profile in a private
 // directory. Stopped, helpers and all, when this goes.
 
 #include <memory>
@@ -11,21 +11,29 @@
 
 namespace ventrolo::live {
 
-struct ChromiumOptions {
+enum class Browser { Chromium, Firefox };
+
+struct BrowserOptions {
     std::string url{};
-    bool appWindow = true;  // --app=: a window with nothing but the page
-    int width = 900;        // --window-size
+    Browser browser = Browser::Chromium;
+    bool appWindow = true;  // Chromium's --app=: a window with nothing but the page
+    int left = 40;  // where the window goes (Chromium only: Firefox takes no position)
+    int top = 30;
+    int width = 900;  // the window's size
     int height = 700;
 };
 
-class ChromiumApp {
+// The program a browser is started as.
+const char* BrowserProgram(Browser browser);
+
+class BrowserApp {
   public:
-    static std::unique_ptr<ChromiumApp> Start(const std::string& display,
-                                              const ChromiumOptions& options, std::string& error);
-    ~ChromiumApp();
+    static std::unique_ptr<BrowserApp> Start(const std::string& display,
+                                             const BrowserOptions& options, std::string& error);
+    ~BrowserApp();
 
   private:
-    ChromiumApp() = default;
+    BrowserApp() = default;
     TempDir home_;
     std::unique_ptr<ChildProcess> browser_;
 };

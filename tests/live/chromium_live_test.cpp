@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "chromium_app.h"
+#include "browser_app.h"
 
 namespace ventrolo::live {
 namespace {
@@ -15,6 +15,7 @@ namespace {
 using platform::BrowserFamily;
 using platform::Key;
 using platform::MakePixel;
+using platform::PageBounds;
 
 constexpr Pixel kBackground = MakePixel(32, 64, 128);
 constexpr Pixel kTopLeft = MakePixel(255, 0, 0);
@@ -49,10 +50,10 @@ class ChromiumLive : public LiveDesktopTest {
     void TearDown() override { browser.reset(); }
 
     // Starts Chromium on the probe page and waits until its window shows the page.
-    void Launch(ChromiumOptions options) {
+    void Launch(BrowserOptions options) {
         options.url = "file://" VENTROLO_LIVE_PAGES "/probe.html";
         std::string error;
-        browser = ChromiumApp::Start(screen->Name(), options, error);
+        browser = BrowserApp::Start(screen->Name(), options, error);
         ASSERT_TRUE(browser) << error;
         ASSERT_TRUE(WaitUntil(
             [&] {
@@ -72,9 +73,23 @@ class ChromiumLive : public LiveDesktopTest {
 
     PageReport Report() { return ParseTitle(desktop->Title(window)).value_or(PageReport{}); }
 
+    // The page on the screen: the whole page area of an app window; below the bars of
+    // another, as high as the page says it is.
+    std::optional<Rect> Page() {
+        const auto bounds = desktop->PageArea(window);
+        if (!bounds) {
+            return std::nullopt;
+        }
+        Rect page = bounds->area;
+        if (!bounds->pageOnly) {
+            page.top = page.bottom - Report().height;
+        }
+        return page;
+    }
+
     Bitmap PagePixels() {
         Bitmap pixels;
-        if (const auto page = desktop->PageArea(window)) {
+        if (const auto page = Page()) {
             desktop->GrabScreen({page->left, page->top, page->right - 1, page->bottom - 1}, pixels);
         }
         return pixels;
@@ -88,10 +103,10 @@ class ChromiumLive : public LiveDesktopTest {
         return pixels.At(x, y);
     }
 
-    // The page's corner marks sit exactly in the corners of the page area, and the page
-    // measures itself as large as the page area.
+    // The page's corner marks sit exactly in the corners of the page, and the page
+    // measures itself as large as the page area leaves it.
     void ExpectPageFillsPageArea() {
-        const auto page = desktop->PageArea(window);
+        const auto page = Page();
         ASSERT_TRUE(page);
         const int w = page->right - page->left;
         const int h = page->bottom - page->top;
@@ -107,7 +122,7 @@ class ChromiumLive : public LiveDesktopTest {
         EXPECT_EQ(pixels.At(w - 2, h - 2), kBackground);
     }
 
-    std::unique_ptr<ChromiumApp> browser;
+    std::unique_ptr<BrowserApp> browser;
     WindowId window = kNoWindow;
 };
 
@@ -118,7 +133,8 @@ TEST_F(ChromiumLive, AnAppWindowIsFoundAsChromiumAndItsPageAreaIsExact) {
     EXPECT_TRUE(desktop->IsVisible(window));
     EXPECT_TRUE(desktop->IsOrdinary(window));
     EXPECT_FALSE(desktop->IsMinimised(window));
-    EXPECT_EQ(desktop->PageArea(window), desktop->WindowRect(window));
+    ASSERT_TRUE(desktop->WindowRect(window));
+    EXPECT_EQ(desktop->PageArea(window), (PageBounds{*desktop->WindowRect(window), true}));
     ExpectPageFillsPageArea();
 }
 
@@ -144,7 +160,7 @@ TEST_F(ChromiumLive, ControlZeroUndoesAZoom) {
 
 TEST_F(ChromiumLive, ATooSmallPageAreaIsResizedTo848By600) {
     ASSERT_NO_FATAL_FAILURE(Launch({.width = 640, .height = 480}));
-    const auto page = desktop->PageArea(window);
+    const auto page = Page();
     const auto outer = desktop->WindowRect(window);
     ASSERT_TRUE(page && outer);
     ASSERT_LT(page->right - page->left, 848);
@@ -153,22 +169,26 @@ TEST_F(ChromiumLive, ATooSmallPageAreaIsResizedTo848By600) {
     desktop->Resize(window, (outer->right - outer->left) - (page->right - page->left) + 848,
                     (outer->bottom - outer->top) - (page->bottom - page->top) + 600);
     EXPECT_TRUE(WaitUntil([&] {
-        const auto now = desktop->PageArea(window);
+        const auto now = Page();
         return now && now->right - now->left == 848 && now->bottom - now->top == 600 &&
                Report().width == 848 && Report().height == 600 &&
                PagePixel(847, 599) == kBottomRight;
     })) << "title "
         << desktop->Title(window);
     ExpectPageFillsPageArea();
-    EXPECT_EQ(desktop->PageArea(window)->left, page->left);
-    EXPECT_EQ(desktop->PageArea(window)->top, page->top);
+    EXPECT_EQ(Page()->left, page->left);
+    EXPECT_EQ(Page()->top, page->top);
 }
 
-// Tabbed windows get an estimate; on the Chromium we test with it is exact.
-TEST_F(ChromiumLive, ATabbedWindowsPageAreaEstimateHoldsOnThisChromium) {
+// A window with tabs and bars: its page area reaches the page's left, right and bottom
+// edges exactly, and holds the bars above the page.
+TEST_F(ChromiumLive, ATabbedWindowsPageAreaHoldsThePageBelowItsBars) {
     ASSERT_NO_FATAL_FAILURE(Launch({.appWindow = false}));
     EXPECT_EQ(desktop->FamilyOf(desktop->ClassName(window)), BrowserFamily::Chromium);
-    EXPECT_NE(desktop->PageArea(window), desktop->WindowRect(window));
+    const auto bounds = desktop->PageArea(window);
+    ASSERT_TRUE(bounds);
+    EXPECT_FALSE(bounds->pageOnly);
+    EXPECT_GT(bounds->area.bottom - bounds->area.top, Report().height);
     ExpectPageFillsPageArea();
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "chromium_app.h"
+#include "browser_app.h"
 #include "reader/game_screen.h"
 #include "reading_tally.h"
 #include "demo/table_truth.h"
@@ -53,7 +53,7 @@ class ReaderLiveTest : public LiveDesktopTest {
     // Clicks card `k` (0 leftmost) at the point the last reading gave it.
     void ClickCard(int k);
 
-    std::unique_ptr<ChromiumApp> browser;
+    std::unique_ptr<BrowserApp> browser;
     WindowId window = kNoWindow;
     reader::GameScreen reader;
 };

@@ -42,16 +42,18 @@ TEST_F(ReaderLive, APageZoomedTo125PercentIsResetByTheReadersControlZeroAndRead)
 TEST_F(ReaderLive, ATooSmallPageAreaIsResizedTo848By600AndRead) {
     // The table shrinks into a small window; at 700 x 500 its home icon is still found.
     ASSERT_NO_FATAL_FAILURE(OpenTable(kTable, 700, 500));
-    const auto small = desktop->PageArea(window);
-    ASSERT_TRUE(small);
+    const auto smallBounds = desktop->PageArea(window);
+    ASSERT_TRUE(smallBounds && smallBounds->pageOnly);
+    const Rect* small = &smallBounds->area;
     ASSERT_LT(small->right - small->left, reader::kPageWidth);
     ASSERT_LT(small->bottom - small->top, reader::kPageHeight);
     ASSERT_FALSE(Find());
 
     reader.AllowWindowChanges(true);
     EXPECT_THAT(ReadUntilRight(20000), IsEmpty());
-    const auto page = desktop->PageArea(window);
-    ASSERT_TRUE(page);
+    const auto bounds = desktop->PageArea(window);
+    ASSERT_TRUE(bounds);
+    const Rect* page = &bounds->area;
     EXPECT_EQ(page->right - page->left, reader::kPageWidth);
     EXPECT_EQ(page->bottom - page->top, reader::kPageHeight);
 }

@@ -58,6 +58,21 @@ const XClient::Colour& XClient::PatternColour(int x, int y) const {
     return palette_[static_cast<size_t>((x + 7 * y) % kPaletteSize)];
 }
 
+void XClient::MoveWindow(Window window, int x, int y) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "_NET_MOVERESIZE_WINDOW", False);
+    event.xclient.format = 32;
+    // Static gravity (10): the client area goes there; x and y given (bits 8, 9); from a
+    // pager (source 2), which managers obey.
+    event.xclient.data.l[0] = 10 | (1L << 8) | (1L << 9) | (2L << 12);
+    event.xclient.data.l[1] = x;
+    event.xclient.data.l[2] = y;
+    XSendEvent(display_, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display_);
+}
+
 Pixmap XClient::PatternPixmap(int width, int height) {
     const int screen = DefaultScreen(display_);
     const int depth = DefaultDepth(display_, screen);

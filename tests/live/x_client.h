@@ -53,6 +53,9 @@ class XClient {
     void DropEvents(Window window);
     // Presses and releases `key` with Control held, through XTEST.
     void PressWithControl(KeySym key);
+    // Asks the window manager to put a window's client area at (x, y), as a user dragging
+    // it would.
+    void MoveWindow(Window window, int x, int y);
 
     // A pattern in which every pixel differs from its neighbours, in colours the screen can
     // show exactly; `Expected` gives what a copy of the screen must hold.

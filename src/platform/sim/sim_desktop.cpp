@@ -100,7 +100,7 @@ void SimDesktop::Resize(WindowId w, int32_t width, int32_t height) {
     Rect& r = it->second.rect;
     if (it->second.pageArea) {
         // The page grows and shrinks with the window; the browser's own bars do not.
-        Rect& page = *it->second.pageArea;
+        Rect& page = it->second.pageArea->area;
         page.right += width - (r.right - r.left);
         page.bottom += height - (r.bottom - r.top);
     }
@@ -118,9 +118,23 @@ WindowId SimDesktop::WindowAt(Point screen) {
     return kDesktop;
 }
 
-std::optional<Rect> SimDesktop::PageArea(WindowId w) {
+std::optional<PageBounds> SimDesktop::PageArea(WindowId w) {
     const SimWindow* s = Find(w);
     return s ? s->pageArea : std::nullopt;
+}
+
+std::vector<Rect> SimDesktop::RectsAbove(WindowId w) {
+    std::vector<Rect> rects;
+    for (WindowId above : stacking_) {
+        if (above == w) {
+            return rects;
+        }
+        const SimWindow& s = windows_.at(above);
+        if (s.visible && !s.minimised) {
+            rects.push_back(s.rect);
+        }
+    }
+    return {};  // not a window of this desktop
 }
 
 BrowserFamily SimDesktop::FamilyOf(const std::string& className) {

@@ -22,7 +22,7 @@ struct SimWindow {
     bool minimised = false;
     bool ordinary = true;
     WindowId owner = kNoWindow;
-    std::optional<Rect> pageArea;
+    std::optional<PageBounds> pageArea;
     // Drawn at the window's top-left corner; the rest of the window shows `fill`.
     Bitmap content;
     Pixel fill = MakePixel(128, 128, 128);
@@ -85,7 +85,8 @@ public:
     void Activate(WindowId w) override;
     void Resize(WindowId w, int32_t width, int32_t height) override;
     WindowId WindowAt(Point screen) override;
-    std::optional<Rect> PageArea(WindowId w) override;
+    std::optional<PageBounds> PageArea(WindowId w) override;
+    std::vector<Rect> RectsAbove(WindowId w) override;
     BrowserFamily FamilyOf(const std::string& className) override;
     Rect ScreenRect() override;
     bool GrabScreen(const Rect& inclusive, Bitmap& out) override;

@@ -1,16 +1,10 @@
-#include "platform/x11/chromium_page_area.h"
+#include "platform/x11/browser_page_area.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
 namespace ventrolo::platform::x11 {
-
-namespace {
-
-constexpr int32_t kTabStripAndToolbarHeight = 87;
-
-}  // namespace
 
 bool IsChromiumAppWindow(std::string_view instance, std::string_view className) {
     std::string browserInstance(className);
@@ -21,18 +15,22 @@ bool IsChromiumAppWindow(std::string_view instance, std::string_view className) 
     return !browsersOwn;
 }
 
-std::optional<Rect> ChromiumPageArea(const ChromiumWindow& window) {
-    Rect page = window.client;
-    if (!IsChromiumAppWindow(window.instance, window.className)) {
-        page.left += window.frameLeft;
-        page.right -= window.frameRight;
-        page.top += window.frameTop + kTabStripAndToolbarHeight;
-        page.bottom -= window.frameBottom;
-    }
-    if (page.right <= page.left || page.bottom <= page.top) {
+std::optional<PageBounds> BrowserPageArea(const BrowserWindow& window) {
+    if (window.family == BrowserFamily::None) {
         return std::nullopt;
     }
-    return page;
+    PageBounds bounds{window.client, false};
+    Rect& area = bounds.area;
+    area.left += window.frameLeft;
+    area.right -= window.frameRight;
+    area.top += window.frameTop;
+    area.bottom -= window.frameBottom;
+    if (area.right <= area.left || area.bottom <= area.top) {
+        return std::nullopt;
+    }
+    bounds.pageOnly = window.family == BrowserFamily::Chromium &&
+                      IsChromiumAppWindow(window.instance, window.className);
+    return bounds;
 }
 
 }  // namespace ventrolo::platform::x11

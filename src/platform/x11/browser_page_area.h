@@ -1,21 +1,21 @@
 #pragma once
 
-// Where a Chromium-family window shows its page, from what the window tells about itself.
+// Where a browser window shows its page, from what the window tells about itself.
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
-#include "platform/rect.h"
+#include "platform/desktop.h"
 
 namespace ventrolo::platform::x11 {
 
-struct ChromiumWindow {
+struct BrowserWindow {
     std::string_view instance;   // WM_CLASS instance
     std::string_view className;  // WM_CLASS class
-    Rect client;                 // on the screen, right and bottom exclusive
-    // _GTK_FRAME_EXTENTS: left, right, top, bottom; the invisible resize border that
-    // Chromium draws inside its own client area when it draws its own frame.
+    BrowserFamily family{};  // not a browser
+    Rect client;  // on the screen, right and bottom exclusive
+    // _GTK_FRAME_EXTENTS: left, right, top, bottom; the invisible resize border that a
+    // browser draws inside its own client area when it draws its own frame.
     int32_t frameLeft = 0;
     int32_t frameRight = 0;
     int32_t frameTop = 0;
@@ -27,12 +27,10 @@ struct ChromiumWindow {
 // a profile outside the default place.
 bool IsChromiumAppWindow(std::string_view instance, std::string_view className);
 
-// App windows show nothing but the page, so the page is the whole client area (as long as
-// no infobar sits above it). For other windows it is an estimate: the client area less the
-// invisible frame, and less the tab strip and toolbar, 87 pixels together at 100 % UI
-// scale, measured on Chromium 156 restored and maximised. A bookmarks bar, an infobar or
-// another UI scale make the real page start lower than that, and a pop-up window's slimmer
-// bar higher. Nothing when no page fits.
-std::optional<Rect> ChromiumPageArea(const ChromiumWindow& window);
+// The client area less the invisible frame. A Chromium app window shows nothing but the
+// page there; any other browser window has its tabs and bars above the page, whose height
+// depends on the bars shown, so the page's top is left to what the page itself shows.
+// Nothing when no page fits.
+std::optional<PageBounds> BrowserPageArea(const BrowserWindow& window);
 
 }  // namespace ventrolo::platform::x11

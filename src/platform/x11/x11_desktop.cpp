@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "platform/browser_family.h"
-#include "platform/x11/chromium_page_area.h"
+#include "platform/x11/browser_page_area.h"
 #include "platform/x11/x11_errors.h"
 #include "platform/x11/x11_properties.h"
 #include "platform/x11/x11_window_tree.h"
@@ -251,19 +251,17 @@ WindowId X11Desktop::WindowAt(Point screen) {
     return root_;
 }
 
-std::optional<Rect> X11Desktop::PageArea(WindowId w) {
+std::optional<PageBounds> X11Desktop::PageArea(WindowId w) {
     if (w == kNoWindow) {
         return std::nullopt;
     }
     const auto hint = ReadClassHint(display_, w);
-    if (!hint || X11BrowserFamily(hint->className) != BrowserFamily::Chromium) {
-        return std::nullopt;
-    }
     const auto client = WindowRect(w);
-    if (!client) {
+    if (!hint || !client) {
         return std::nullopt;
     }
-    ChromiumWindow window{hint->instance, hint->className, *client};
+    BrowserWindow window{hint->instance, hint->className, X11BrowserFamily(hint->className),
+                         *client};
     const auto frame = ReadLongs(display_, w, atoms_.gtkFrameExtents, XA_CARDINAL);
     if (frame.size() == 4) {
         window.frameLeft = static_cast<int32_t>(frame[0]);
@@ -271,7 +269,31 @@ std::optional<Rect> X11Desktop::PageArea(WindowId w) {
         window.frameTop = static_cast<int32_t>(frame[2]);
         window.frameBottom = static_cast<int32_t>(frame[3]);
     }
-    return ChromiumPageArea(window);
+    return BrowserPageArea(window);
+}
+
+std::vector<Rect> X11Desktop::RectsAbove(WindowId w) {
+    // The root's children in stacking order hold the managers' frames and every
+    // override-redirect pop-up, which the managers' lists leave out.
+    const Window frame = TopLevelAncestor(display_, w);
+    const auto root = QueryTree(display_, root_);
+    if (frame == None || !root) {
+        return {};
+    }
+    auto above = std::ranges::find(root->children, frame);
+    if (above == root->children.end()) {
+        return {};
+    }
+    std::vector<Rect> rects;
+    for (++above; above != root->children.end(); ++above) {
+        const auto a = Attributes(*above);
+        if (!a || a->map_state != IsViewable || a->c_class != InputOutput) {
+            continue;
+        }
+        const int32_t border = 2 * a->border_width;
+        rects.push_back({a->x, a->y, a->x + a->width + border, a->y + a->height + border});
+    }
+    return rects;
 }
 
 BrowserFamily X11Desktop::FamilyOf(const std::string& className) {

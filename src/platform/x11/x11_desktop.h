@@ -43,7 +43,8 @@ class X11Desktop final : public Desktop {
     void Activate(WindowId w) override;
     void Resize(WindowId w, int32_t width, int32_t height) override;
     WindowId WindowAt(Point screen) override;
-    std::optional<Rect> PageArea(WindowId w) override;
+    std::optional<PageBounds> PageArea(WindowId w) override;
+    std::vector<Rect> RectsAbove(WindowId w) override;
     BrowserFamily FamilyOf(const std::string& className) override;
 
     Rect ScreenRect() override;

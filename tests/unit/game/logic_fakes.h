@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "game/card_text.h"
 #include "game/engine.h"
 #include "game/ui_ports.h"
 #include "reader/game_reader.h"
+#include "reader/layout.h"
 
 namespace ventrolo::game {
 
@@ -19,6 +23,21 @@ inline StateString StateWith(std::initializer_list<int> seen) {
         s[slot] = kSeen;
     }
     return s;
+}
+
+// The cards of `hand` as the reader leaves them, clickable where the game at origin
+// (270, 515) shows them.
+inline CardList ReadCardsOf(const std::string& hand) {
+    HandCards cards;
+    std::string error;
+    EXPECT_TRUE(ParseHand(hand, cards, error)) << error;
+    CardList list(cards.begin(), cards.end());
+    for (int k = 0; k < 5; ++k) {
+        const Rect box = reader::RankGlyphBox({270, 515}, k);
+        list[k].x = box.left + 5;
+        list[k].y = box.top + 5;
+    }
+    return list;
 }
 
 class ScriptedReader : public reader::GameReader {
@@ -35,6 +54,7 @@ public:
     bool IsLocated() override { return located; }
     bool IsLocatedAndForeground() override { return located && inFront; }
     bool ShowsGameButtons() override { return located && gameButtonsShown; }
+    bool IsCovered() override { return located && covered; }
     bool ClickElements(const ClickList& list) override {
         clicks.push_back(list);
         return true;
@@ -52,6 +72,7 @@ public:
     bool hasWindow = true;
     bool inFront = true;
     bool gameButtonsShown = true;
+    bool covered = false;
     int32_t tokens = 1000;
     int locates = 0;
     int reads = 0;

@@ -69,7 +69,7 @@ TEST_F(MonitorTest, StatusSaysWhatIsMissing) {
 
 TEST_F(MonitorTest, LocatedGameIsReadAndHintedWhileThinkingShows) {
     reader.state = StateWith({kSlotDraw});
-    Snapshot().CardList.resize(5);
+    Snapshot().CardList = ReadCardsOf("JC JD 2H 5S 9C");
     Fire(kTimerMonitor);
     EXPECT_EQ(display.texts, std::vector<StateString>{reader.state});
     EXPECT_EQ(display.markers, std::vector<ClickList>{{}});
@@ -95,6 +95,33 @@ TEST_F(MonitorTest, WhilePlayingNothingIsReadHere) {
     Fire(kTimerMonitor);
     EXPECT_EQ(reader.reads, 0);
     EXPECT_EQ(window.panes[kPaneStatus], "Playing...");
+}
+
+TEST_F(MonitorTest, StatusSaysWhyTheHandIsLeftAlone) {
+    reader.state = StateWith({kSlotDraw});
+    Snapshot().CardList = ReadCardsOf("JC JD 2H 5S 9C");
+    Snapshot().CardList[3].suit = 0;
+    Fire(kTimerMonitor);
+    EXPECT_EQ(window.panes[kPaneStatus], "Cards not readable");
+    EXPECT_EQ(display.markers, std::vector<ClickList>{{}});
+    EXPECT_FALSE(EngineState().EngineBusy);
+
+    Snapshot().CardList[3].suit = SuitSpades;
+    reader.covered = true;
+    Fire(kTimerMonitor);
+    EXPECT_EQ(window.panes[kPaneStatus], "Game covered");
+
+    // While playing, the last step's reason shows.
+    play.ToggleAutoPlay();
+    sim->AdvanceClock(500);
+    play.OnTimer(kTimerAutoPlay);
+    Fire(kTimerMonitor);
+    EXPECT_EQ(window.panes[kPaneStatus], "Game covered");
+    reader.covered = false;
+    sim->AdvanceClock(1204);
+    play.OnTimer(kTimerAutoPlay);
+    Fire(kTimerMonitor);
+    EXPECT_EQ(window.panes[kPaneStatus], "Thinking...") << "the next step did not play on";
 }
 
 TEST_F(MonitorTest, BugReportWindowPausesTheTick) {

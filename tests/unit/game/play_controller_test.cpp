@@ -30,15 +30,7 @@ protected:
     void TearDown() override { SetWorkerLauncher(previousLauncher); }
 
     void Deal(const std::string& hand) {
-        HandCards cards;
-        std::string error;
-        ASSERT_TRUE(ParseHand(hand, cards, error));
-        Snapshot().CardList.assign(cards.begin(), cards.end());
-        for (int k = 0; k < 5; ++k) {
-            const Rect box = reader::RankGlyphBox({270, 515}, k);
-            Snapshot().CardList[k].x = box.left + 5;
-            Snapshot().CardList[k].y = box.top + 5;
-        }
+        Snapshot().CardList = ReadCardsOf(hand);
         reader.state = StateWith({kSlotDraw});
     }
 
@@ -254,6 +246,79 @@ TEST_F(PlayControllerTest, StoppingWhileTheWorkerThinksClicksNothingAfterwards) 
     EXPECT_TRUE(controller.StepReady());
     EXPECT_TRUE(reader.clicks.empty());
     EXPECT_FALSE(timers.IsArmed(kTimerAutoPlay));
+}
+
+// What the assistant cannot see it does not play: a game a window hides, or a dealt hand
+// with a card it could not read. It waits and plays on once the screen is clear.
+TEST_F(PlayControllerTest, AHiddenOrUnreadableHandIsNotPlayedUntilItClears) {
+    struct Case {
+        const char* what;
+        void (*hide)(ScriptedReader&);
+        void (*clear)(ScriptedReader&);
+        HoldBack reason;
+    } cases[] = {
+        {"covered", [](ScriptedReader& r) { r.covered = true; },
+         [](ScriptedReader& r) { r.covered = false; }, HoldBack::Covered},
+        {"a rank unread", [](ScriptedReader&) { Snapshot().CardList[2].rank = 0; },
+         [](ScriptedReader&) { Snapshot().CardList[2].rank = 2; }, HoldBack::CardsUnreadable},
+        {"a suit unread", [](ScriptedReader&) { Snapshot().CardList[4].suit = 0; },
+         [](ScriptedReader&) { Snapshot().CardList[4].suit = SuitClubs; },
+         HoldBack::CardsUnreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetEngineState();
+        reader.clicks.clear();
+        Deal("JC JD 2H 5S 9C");
+        c.hide(reader);
+        controller.ToggleAutoPlay();
+        for (int tick = 0; tick < 3; ++tick) {
+            Fire(kTimerAutoPlay);
+        }
+        EXPECT_TRUE(reader.clicks.empty());
+        EXPECT_EQ(controller.HeldBack(), c.reason);
+        EXPECT_TRUE(Running());
+
+        c.clear(reader);
+        Fire(kTimerAutoPlay);
+        EXPECT_EQ(reader.clicks, std::vector<ClickList>{{ClickPointSlot}});
+        EXPECT_EQ(controller.HeldBack(), HoldBack::None);
+        controller.ToggleAutoPlay();
+    }
+}
+
+TEST_F(PlayControllerTest, AnAnswerForAGameCoveredMeanwhileIsNotClicked) {
+    SetWorkerLauncher(DeferredLaunch);
+    Deal("JC JD 2H 5S 9C");
+    controller.ToggleAutoPlay();
+    Fire(kTimerAutoPlay);
+    ASSERT_TRUE(timers.IsArmed(kTimerStepPoll));
+    reader.covered = true;
+    pendingWorker();
+    Fire(kTimerStepPoll);
+    EXPECT_TRUE(reader.clicks.empty());
+    EXPECT_EQ(controller.HeldBack(), HoldBack::Covered);
+
+    reader.covered = false;
+    Fire(kTimerAutoPlay);
+    EXPECT_EQ(reader.clicks, std::vector<ClickList>{{ClickPointSlot}});
+}
+
+TEST_F(PlayControllerTest, HintsOnAnUnreadableOrCoveredHandMarkAndClickNothing) {
+    Deal("JC JD 2H 5S 9C");
+    Snapshot().CardList[0].rank = 0;
+    controller.ShowHint();
+    EXPECT_EQ(display.markers, std::vector<ClickList>{{}});
+    EXPECT_TRUE(EngineState().AnalysedSnapshot.empty()) << "the strategy was asked";
+
+    Snapshot().CardList[0].rank = 11;
+    reader.covered = true;
+    controller.PlayHint();
+    for (int tick = 0; tick < 10 && Running(); ++tick) {
+        Fire(kTimerAutoPlay);
+    }
+    EXPECT_FALSE(Running()) << "a Play Hint on a covered game gives up as one with nothing to do";
+    EXPECT_TRUE(reader.clicks.empty());
 }
 
 TEST_F(PlayControllerTest, AGoneWindowStopsPlayAtTheNextTick) {

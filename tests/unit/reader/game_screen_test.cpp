@@ -4,6 +4,7 @@
 
 #include "capture/window_capture.h"
 #include "game/card_text.h"
+#include "pictures.h"
 #include "pngio/png_io.h"
 #include "settings/settings.h"
 #include "sim_desktop_fixture.h"
@@ -57,7 +58,7 @@ protected:
         w.className = "Chromium";
         w.title = "Deuces Wild - Tilko Games";
         w.rect = {100, 50, 948, 650};
-        w.pageArea = w.rect;  // an app window: the page is the whole client area
+        w.pageArea = platform::PageBounds{w.rect, true};  // an app window: nothing but the page
         window = sim->AddWindow(std::move(w));
         sim->SetForeground(window);
     }
@@ -235,6 +236,56 @@ TEST_F(GameScreenTest, NothingIsReadWhileTheUserHoldsTheButton) {
     EXPECT_EQ(Cards(), "TH JC 2D 9S AH");
 }
 
+// An ordinary browser window larger than the page, tabs and bars above it: the page lies
+// where the home icon shows, and the window is sized to the game's page from there.
+TEST_F(GameScreenTest, APageWiderThanTheGameIsFoundByItsHomeIcon) {
+    constexpr Point kPageCorner{4, 87};  // an invisible border, then the bars
+    platform::sim::SimWindow w;
+    w.className = "Chromium";
+    w.title = "Deuces Wild - Tilko Games - Chromium";
+    w.rect = {40, 30, 1140, 880};
+    w.pageArea = platform::PageBounds{{44, 30, 1136, 876}, false};
+    w.content = Filled(1100, 850, platform::MakePixel(30, 32, 40));
+    Paint(w.content, Shot("betting"), kPageCorner.x, kPageCorner.y);
+    sim->RemoveWindow(window);
+    window = sim->AddWindow(std::move(w));
+    sim->SetForeground(window);
+    Discovery().zoomResetPending = false;
+
+    ASSERT_TRUE(Find());
+    EXPECT_EQ(screen.GetOrigin(), (Point{kPageCorner.x + 270, kPageCorner.y + 515}));
+    EXPECT_TRUE(Discovery().homeIconSeen);
+    EXPECT_EQ(Discovery().homeIconAt, (Point{kPageCorner.x + 817, kPageCorner.y + 100}));
+    screen.Locate();  // prepares with what the last look found
+    EXPECT_EQ(Discovery().preparedWindow, window);
+    ASSERT_FALSE(sim->Resizes().empty());
+    // The page of 1092 x 759 becomes 843 x 600 first.
+    EXPECT_EQ(sim->Resizes()[0].width, 1100 - 1092 + 848 - 5);
+    EXPECT_EQ(sim->Resizes()[0].height, 850 - 759 + 600);
+}
+
+// What the screen shows under another window is not the game: a window above the browser
+// that reaches into the game's page, ours included, covers it; one beside the page or
+// below the browser does not.
+TEST_F(GameScreenTest, AWindowAboveTheGamesPageCoversIt) {
+    Show("betting");
+    ASSERT_TRUE(Find());
+    screen.GetState();
+    EXPECT_FALSE(screen.IsCovered());
+
+    const platform::WindowId beside = AddWindow({100 + 848, 50, 1200, 400}, "Qt", "ventrolo");
+    EXPECT_FALSE(screen.IsCovered());
+    const platform::WindowId overCards = AddWindow({500, 300, 700, 500}, "Qt", "ventrolo");
+    EXPECT_TRUE(screen.IsCovered());
+    sim->Window(overCards).minimised = true;
+    EXPECT_FALSE(screen.IsCovered());
+    sim->Window(overCards).minimised = false;
+    sim->RaiseToTop(window);
+    EXPECT_FALSE(screen.IsCovered()) << "a window below the game covers nothing";
+    sim->RaiseToTop(beside);
+    EXPECT_FALSE(screen.IsCovered());
+}
+
 class ClickElementsTest : public GameScreenTest {
 protected:
     void SetUp() override {
@@ -303,6 +354,15 @@ TEST_F(ClickElementsTest, NothingIsClickedOutsideTheWindowOrWithoutPlay) {
     sim->SetForeground(platform::kNoWindow);
     screen.ClickElements({game::kSlotDeal});
     EXPECT_TRUE(Clicks().empty());
+}
+
+TEST_F(ClickElementsTest, ACoveredGameGetsNoClick) {
+    const platform::WindowId cover = AddWindow({300, 500, 500, 700}, "Qt", "pop-up");
+    screen.ClickElements({game::kSlotDeal, game::kSlotBetStep});
+    EXPECT_TRUE(Clicks().empty());
+    sim->RemoveWindow(cover);
+    screen.ClickElements({game::kSlotDeal});
+    EXPECT_EQ(Clicks().size(), 1u);
 }
 
 }  // namespace

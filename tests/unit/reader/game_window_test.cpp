@@ -23,13 +23,22 @@ protected:
         return list;
     }
 
-    // A Chromium app window whose page fills the client area below an 80-pixel bar.
-    WindowId AddBrowser(Rect rect, int32_t pageWidth, int32_t pageHeight) {
-        const WindowId w = AddWindow(rect, "Chromium", "Tilko Deuces Wild");
-        sim->Window(w).pageArea =
-            Rect{rect.left, rect.top + 80, rect.left + pageWidth, rect.top + 80 + pageHeight};
+    // A browser window with an 80-pixel bar above its page; the home icon shows where the
+    // page puts it, as the reader reports it.
+    WindowId AddBrowser(Rect rect, int32_t pageWidth, int32_t pageHeight,
+                        const char* className = "Chromium") {
+        const WindowId w = AddWindow(rect, className, "Tilko Deuces Wild");
+        sim->Window(w).pageArea = platform::PageBounds{
+            {rect.left, rect.top, rect.left + pageWidth, rect.top + kBar + pageHeight}, false};
         return w;
     }
+
+    static void SeeHomeIcon() {
+        Discovery().homeIconSeen = true;
+        Discovery().homeIconAt = Point{kHomeIconOnPage.x, kBar + kHomeIconOnPage.y};
+    }
+
+    static constexpr int32_t kBar = 80;
 
     int KeysSent() const {
         int n = 0;
@@ -176,7 +185,7 @@ TEST_F(GameWindowTest, PageAreaIsSizedTo848By600InSteps) {
         finder.FindGameWindow({0, 0});
         finder.PrepareBrowserWindow();  // new window: the zoom reset is owed first
         Discovery().zoomResetPending = false;
-        Discovery().homeIconSeen = true;
+        SeeHomeIcon();
         const size_t before = sim->Resizes().size();
         for (int call = 0; call < 4; ++call) {
             finder.PrepareBrowserWindow();
@@ -186,25 +195,58 @@ TEST_F(GameWindowTest, PageAreaIsSizedTo848By600InSteps) {
             asked.emplace_back(sim->Resizes()[i].width, sim->Resizes()[i].height);
         }
         EXPECT_EQ(asked, c.resizes) << c.pageWidth << "x" << c.pageHeight;
-        const Rect page = *sim->PageArea(browser);
+        const Rect page = sim->PageArea(browser)->area;
         EXPECT_EQ(page.right - page.left, 848);
-        EXPECT_EQ(page.bottom - page.top, 600);
+        EXPECT_EQ(page.bottom - page.top, kBar + 600);
         EXPECT_EQ(Discovery().preparedWindow, browser);
         sim->RemoveWindow(browser);
     }
 }
 
-TEST_F(GameWindowTest, PageAreaIsLeftAloneWhilePlayingOrWithoutTheHomeIcon) {
-    AddBrowser({0, 0, 1000, 700}, 900, 600);
+// Without the icon at 100 % zoom the bars' height is unknown, and an app window needs no
+// icon to tell where its page is.
+TEST_F(GameWindowTest, APageIsPlacedByTheHomeIconUnlessTheWindowShowsNothingElse) {
+    const WindowId tabbed = AddBrowser({0, 0, 1000, 700}, 900, 600);
+    finder.FindGameWindow({0, 0});
+    finder.PrepareBrowserWindow();
+    Discovery().zoomResetPending = false;
+    Discovery().homeIconSeen = true;  // seen, but only where the page is scaled
+    finder.PrepareBrowserWindow();
+    EXPECT_EQ(Discovery().preparedWindow, kNoWindow);
+    EXPECT_TRUE(sim->Resizes().empty());
+
+    sim->Window(tabbed).pageArea->pageOnly = true;
+    finder.PrepareBrowserWindow();
+    EXPECT_EQ(Discovery().preparedWindow, tabbed);
+    ASSERT_EQ(sim->Resizes().size(), 1u);
+    EXPECT_EQ(sim->Resizes()[0].width, 1000 - 900 + 848 - 5);
+}
+
+// Overlays are found in a prepared window, so play must not stall at one however soon it
+// started; only the sizing waits until the player's hands are off.
+TEST_F(GameWindowTest, WhilePlayingAWindowIsPreparedButNotSized) {
+    const WindowId browser = AddBrowser({0, 0, 1000, 700}, 900, 600);
     finder.FindGameWindow({0, 0});
     finder.PrepareBrowserWindow();
     Discovery().zoomResetPending = false;
     finder.PrepareBrowserWindow();
-    Discovery().homeIconSeen = true;
+    EXPECT_EQ(Discovery().preparedWindow, kNoWindow) << "prepared without the home icon";
+    SeeHomeIcon();
     game::Snapshot().AutoPlayRunning = true;
     finder.PrepareBrowserWindow();
     EXPECT_TRUE(sim->Resizes().empty());
-    EXPECT_EQ(Discovery().preparedWindow, kNoWindow);
+    EXPECT_EQ(Discovery().preparedWindow, browser);
+}
+
+TEST_F(GameWindowTest, AFirefoxWindowIsPreparedButKeepsItsSize) {
+    const WindowId browser = AddBrowser({0, 0, 1000, 700}, 1000, 615, "firefox-esr");
+    finder.FindGameWindow({0, 0});
+    finder.PrepareBrowserWindow();
+    Discovery().zoomResetPending = false;
+    SeeHomeIcon();
+    finder.PrepareBrowserWindow();
+    EXPECT_EQ(Discovery().preparedWindow, browser);
+    EXPECT_TRUE(sim->Resizes().empty());
 }
 
 TEST_F(GameWindowTest, AWindowThatMayNotBeChangedIsStillPrepared) {
@@ -216,7 +258,7 @@ TEST_F(GameWindowTest, AWindowThatMayNotBeChangedIsStillPrepared) {
     sim->AdvanceClock(5000);
     finder.PrepareBrowserWindow();
     EXPECT_EQ(KeysSent(), 0);
-    Discovery().homeIconSeen = true;
+    SeeHomeIcon();
     finder.PrepareBrowserWindow();
     EXPECT_TRUE(sim->Resizes().empty());
     EXPECT_EQ(Discovery().preparedWindow, browser);

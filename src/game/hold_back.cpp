@@ -1,0 +1,32 @@
+#include "game/hold_back.h"
+
+#include <algorithm>
+
+namespace ventrolo::game {
+
+HoldBack CheckHoldBack(const StateString& state, const CardList& cards,
+                       reader::GameReader& reader) {
+    if (reader.IsCovered()) {
+        return HoldBack::Covered;
+    }
+    const bool unreadable = std::ranges::any_of(
+        cards, [](const card& c) { return c.rank == 0 || c.suit == 0; });
+    if (SlotSeen(state, kSlotDraw) && (unreadable || cards.empty())) {
+        return HoldBack::CardsUnreadable;
+    }
+    return HoldBack::None;
+}
+
+std::string HoldBackText(HoldBack reason) {
+    switch (reason) {
+        case HoldBack::Covered:
+            return "Game covered";
+        case HoldBack::CardsUnreadable:
+            return "Cards not readable";
+        case HoldBack::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace ventrolo::game
