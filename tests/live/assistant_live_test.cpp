@@ -9,6 +9,7 @@
 #include <string>
 
 #include "assistant_stage.h"
+#include "busy_loops.h"
 #include "game/snapshot.h"
 #include "game/ui_ports.h"
 #include "reader/game_screen.h"
@@ -74,11 +75,12 @@ class AssistantLive : public testing::Test {
         }
     }
 
-    // The table opened with `query`, and the window at speed 1 monitoring its betting
-    // screen, so that the first hand it counts is the first one played.
-    void Begin(const std::string& query) {
+    // The table opened with `query` in `browser`, and the window at speed 1 monitoring its
+    // betting screen, so that the first hand it counts is the first one played.
+    void Begin(const std::string& query,
+               const BrowserOptions& browser = AssistantStage::GameSizedAppWindow()) {
         std::string error;
-        ASSERT_TRUE(stage->OpenTable(query, error)) << error;
+        ASSERT_TRUE(stage->OpenTable(query, error, browser)) << error;
         window = &stage->OpenWindow();
         settings::Live().PlaySpeed = 1;
         ASSERT_TRUE(stage->PumpUntil(
@@ -104,6 +106,63 @@ class AssistantLive : public testing::Test {
             << "automatic play made no clicks; table " << Truth().phase;
     }
 
+    struct Run {
+        TableTruth start;
+        TableTruth end;
+        int overlays = 0;  // interstitials the table showed and play went past
+        std::string missed;  // where each miss came, for the failure message
+    };
+
+    // Automatic play from the betting screen for `hands` hands, stopped at the betting
+    // screen after the last one.
+    void PlayHands(int hands, Run& run) {
+        run.start = Truth();
+        window->AutoPlayButton()->click();
+        TableTruth& now = run.end;
+        now = run.start;
+        auto observe = [&] {
+            const TableTruth seen = Truth();
+            run.overlays += seen.phase == "overlay" && now.phase != "overlay";
+            if (seen.misses != now.misses) {
+                run.missed += " [hand " + std::to_string(seen.played) + ", " + now.phase +
+                              " -> " + seen.phase + ", status " + Pane(game::kPaneStatus) + "]";
+            }
+            now = seen;
+            if (now.played - run.start.played == hands - 1 && now.phase == "draw") {
+                // The last hand is dealt: play it out, then stop at the betting screen.
+                settings::Live().AlwaysPlayAgain = false;
+            }
+            return now.played - run.start.played >= hands && !Running();
+        };
+        while (!observe()) {
+            const int played = now.played;
+            ASSERT_TRUE(stage->PumpUntil([&] { return observe() || now.played != played; },
+                                         kHandDeadlineMs))
+                << "automatic play stalled after " << now.played - run.start.played
+                << " hands; table in phase " << now.phase << ", status "
+                << Pane(game::kPaneStatus);
+        }
+        const int played = now.played - run.start.played;
+        RecordProperty("hands", played);
+        RecordProperty("misses", now.misses);
+        RecordProperty("overlays", run.overlays);
+        RecordProperty("tokenChange", now.tokens - run.start.tokens);
+        RecordProperty("games", Pane(game::kPaneGames));
+        RecordProperty("tokens", Pane(game::kPaneTokens));
+    }
+
+    // Every hand played without a miss and counted as the table counts it, each
+    // interstitial passed.
+    void ExpectCleanRun(const Run& run, int hands, int overlays) {
+        const int played = run.end.played - run.start.played;
+        EXPECT_EQ(played, hands);
+        EXPECT_EQ(run.end.misses, 0) << "missed:" << run.missed;
+        EXPECT_EQ(run.overlays, overlays);
+        EXPECT_EQ(Pane(game::kPaneGames), "Games: " + std::to_string(played));
+        EXPECT_EQ(Pane(game::kPaneTokens),
+                  "Tokens: " + std::to_string(run.end.tokens - run.start.tokens));
+    }
+
     static inline std::unique_ptr<AssistantStage> stage;
     static inline std::string missing;
     static inline std::string startError;
@@ -111,43 +170,48 @@ class AssistantLive : public testing::Test {
 };
 
 TEST_F(AssistantLive, PlaysFiftyHandsWithoutAMissAndCountsThemAsTheTableDoes) {
-    constexpr int kHands = 50;
     ASSERT_NO_FATAL_FAILURE(Begin("seed=5&overlay=20"));
-    const TableTruth start = Truth();
-    window->AutoPlayButton()->click();
-
-    TableTruth now = start;
-    int overlays = 0;
-    auto observe = [&] {
-        const TableTruth seen = Truth();
-        overlays += seen.phase == "overlay" && now.phase != "overlay";
-        now = seen;
-        if (now.played - start.played == kHands - 1 && now.phase == "draw") {
-            // The last hand is dealt: play it out, then stop at the betting screen.
-            settings::Live().AlwaysPlayAgain = false;
-        }
-        return now.played - start.played >= kHands && !Running();
-    };
-    while (!observe()) {
-        const int played = now.played;
-        ASSERT_TRUE(stage->PumpUntil([&] { return observe() || now.played != played; },
-                                     kHandDeadlineMs))
-            << "automatic play stalled after " << now.played - start.played
-            << " hands; table in phase " << now.phase << ", status "
-            << Pane(game::kPaneStatus);
-    }
-
-    const int played = now.played - start.played;
-    RecordProperty("hands", played);
-    RecordProperty("tokenChange", now.tokens - start.tokens);
-    RecordProperty("games", Pane(game::kPaneGames));
-    RecordProperty("tokens", Pane(game::kPaneTokens));
-    EXPECT_EQ(played, kHands);
-    EXPECT_EQ(now.misses, 0) << "last click " << now.last;
+    Run run;
+    ASSERT_NO_FATAL_FAILURE(PlayHands(50, run));
     // Interstitials after hands 20 and 40; the hands after them show they were dismissed.
-    EXPECT_EQ(overlays, 2);
-    EXPECT_EQ(Pane(game::kPaneGames), "Games: " + std::to_string(played));
-    EXPECT_EQ(Pane(game::kPaneTokens), "Tokens: " + std::to_string(now.tokens - start.tokens));
+    ExpectCleanRun(run, 50, 2);
+}
+
+// A browser as people have it: tabs and bars above the page, a window larger than the
+// game. An interstitial every five hands, the last one right after the last hand.
+TEST_F(AssistantLive, PlaysInAnOrdinaryChromiumWindowAndSizesItsPage) {
+    ASSERT_NO_FATAL_FAILURE(Begin("seed=12&overlay=5",
+                                  {.browser = Browser::Chromium, .appWindow = false,
+                                   .width = 1100, .height = 850}));
+    ASSERT_TRUE(stage->PumpUntil(
+        [&] { return Truth().viewWidth == 848 && Truth().viewHeight == 600; }, kFindGameMs))
+        << "the page stayed " << Truth().viewWidth << " x " << Truth().viewHeight;
+    Run run;
+    ASSERT_NO_FATAL_FAILURE(PlayHands(20, run));
+    ExpectCleanRun(run, 20, 4);
+}
+
+// Firefox is never resized: its page stays wider and taller than the game.
+TEST_F(AssistantLive, PlaysInFirefox) {
+    if (!HaveProgram(BrowserProgram(Browser::Firefox))) {
+        GTEST_SKIP() << "firefox-esr is not installed (scripts/install-packages live)";
+    }
+    ASSERT_NO_FATAL_FAILURE(Begin("seed=13&overlay=5",
+                                  {.browser = Browser::Firefox, .width = 1000, .height = 800}));
+    Run run;
+    ASSERT_NO_FATAL_FAILURE(PlayHands(20, run));
+    ExpectCleanRun(run, 20, 4);
+    EXPECT_EQ(Truth().viewWidth, 1000);
+}
+
+// Both cores busy: the browser reads its events late, and a click must still land where
+// it was aimed. The table answers on the release, as a real page does.
+TEST_F(AssistantLive, PlaysWithoutAMissOnABusyMachine) {
+    ASSERT_NO_FATAL_FAILURE(Begin("seed=14&overlay=0"));
+    const BusyLoops load(2);
+    Run run;
+    ASSERT_NO_FATAL_FAILURE(PlayHands(50, run));
+    ExpectCleanRun(run, 50, 0);
 }
 
 TEST_F(AssistantLive, ShowHintMarksTheWantedCardAndPlayHintClicksItOnce) {
@@ -269,6 +333,40 @@ TEST_F(AssistantLive, ACoveredGameGetsNoClicks) {
         EXPECT_TRUE(stage->PumpUntil([&] { return Truth().clicks > clicks; }, kHandDeadlineMs))
             << "play did not go on once the game showed again";
     }
+}
+
+// The assistant's own window, always on top, dragged over the cards: the screen there
+// shows the assistant, not the game. Play waits, says so, and goes on once it is moved off.
+TEST_F(AssistantLive, OurOwnWindowOverTheCardsHoldsPlayBack) {
+    ASSERT_NO_FATAL_FAILURE(Begin("seed=8&overlay=0"));
+    ASSERT_NO_FATAL_FAILURE(StartAutoPlay());
+    const auto page = stage->Page();
+    ASSERT_TRUE(page);
+    const QPoint beside = window->pos();
+    window->move(page->left + 300, page->top + 300);
+    auto& desktop = platform::CurrentDesktop();
+    const auto ours = static_cast<platform::WindowId>(window->winId());
+    ASSERT_TRUE(stage->PumpUntil(
+        [&] {
+            const auto r = desktop.WindowRect(ours);
+            return r && Overlap(*r, {page->left + kCoverOnPage.left, page->top + kCoverOnPage.top,
+                                     page->left + kCoverOnPage.right,
+                                     page->top + kCoverOnPage.bottom});
+        },
+        5000));
+    ASSERT_TRUE(stage->PumpUntil([&] { return Pane(game::kPaneStatus) == "Game covered"; },
+                                 kHandDeadlineMs))
+        << Pane(game::kPaneStatus);
+    stage->Pump(kTitleLagMs);
+    const int clicks = Truth().clicks;
+    stage->Pump(3000);
+    EXPECT_EQ(Truth().clicks, clicks) << "clicked while our window covered the game";
+    EXPECT_TRUE(Running());
+
+    window->move(beside);
+    EXPECT_TRUE(stage->PumpUntil([&] { return Truth().clicks > clicks; }, kHandDeadlineMs))
+        << "play did not go on once the game showed again";
+    EXPECT_EQ(Truth().misses, 0);
 }
 
 }  // namespace
