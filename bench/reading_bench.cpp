@@ -1,5 +1,5 @@
 // One full reading of a located game in the card phase: Locate in the follow box, then
-// GetState with five cards and the bet. The screen copy is a plain copy of a cached screen,
+// GetState with five cards and the bet, in an app window and below a browser's bars. The screen copy is a plain copy of a cached screen,
 // measured on its own so it can be taken out of the figure.
 
 #include <benchmark/benchmark.h>
@@ -33,30 +33,49 @@ private:
     platform::Bitmap screen_;
 };
 
-std::unique_ptr<reader::GameScreen> LocatedScreen(const std::string& scene) {
+// Where a browser window shows the page: the whole window of an app window, or below the
+// bars of a wider ordinary one, which keeps the home icon away from the right edge.
+struct BrowserShape {
+    const char* className;
+    int32_t width = 0;  // 0: the page's own size
+    int32_t height = 0;
+    Point pageCorner;
+};
+constexpr BrowserShape kAppWindow{"Chromium", 0, 0, {}};
+constexpr BrowserShape kFirefoxWindow{"firefox-esr", 1000, 800, {0, 85}};
+
+std::unique_ptr<reader::GameScreen> LocatedScreen(const std::string& scene,
+                                                  const BrowserShape& shape = kAppWindow) {
     platform::Bitmap page;
     std::string error;
     if (!pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page,
                         error)) {
         std::abort();
     }
-    auto desktop = std::make_unique<FixedScreenDesktop>(page);
+    platform::Bitmap screen(shape.width ? shape.width : page.Width(),
+                            shape.height ? shape.height : page.Height());
+    for (int32_t y = 0; y < page.Height(); ++y) {
+        for (int32_t x = 0; x < page.Width(); ++x) {
+            screen.Set(shape.pageCorner.x + x, shape.pageCorner.y + y, page.At(x, y));
+        }
+    }
     platform::sim::SimWindow w;
-    w.className = "Chromium";
+    w.className = shape.className;
     w.title = "Deuces Wild";
-    w.rect = {0, 0, page.Width(), page.Height()};
-    w.pageArea = platform::PageBounds{w.rect, true};
+    w.rect = {0, 0, screen.Width(), screen.Height()};
+    w.pageArea = platform::PageBounds{w.rect, shape.width == 0};
+    auto desktop = std::make_unique<FixedScreenDesktop>(std::move(screen));
     const auto id = desktop->AddWindow(std::move(w));
     desktop->SetForeground(id);
     platform::SetCurrentDesktop(std::move(desktop));
     game::ResetStateTemplate();
     reader::ResetScreen();
     reader::ResetDiscovery();
-    auto screen = std::make_unique<reader::GameScreen>();
+    auto reader = std::make_unique<reader::GameScreen>();
     for (int look = 0; look < 6 && reader::Screen().ScreenPhase != reader::kPhaseCards; ++look) {
-        screen->Locate();
+        reader->Locate();
     }
-    return screen;
+    return reader;
 }
 
 void BM_FullReading(benchmark::State& state) {
@@ -66,6 +85,16 @@ void BM_FullReading(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullReading)->Unit(benchmark::kMicrosecond);
+
+// Firefox is not resized, so its home icon lies away from the window's right edge: each
+// look misses it there and finds it in the band across the window.
+void BM_FullReadingBelowFirefoxBars(benchmark::State& state) {
+    const auto screen = LocatedScreen("held", kFirefoxWindow);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(screen->GetState());
+    }
+}
+BENCHMARK(BM_FullReadingBelowFirefoxBars)->Unit(benchmark::kMicrosecond);
 
 void BM_ScreenCopyAlone(benchmark::State& state) {
     const auto screen = LocatedScreen("held");

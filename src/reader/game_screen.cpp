@@ -114,21 +114,7 @@ bool GameScreen::Locate() {
 
     capture::CaptureWindowSnapshot(w, capture::Capture().WindowSnapshot);
 
-    Point home;
-    discovery.homeIconSeen = WithTolerance(45, [&] {
-        return capture::FindResourceImageFuzzy(w, bitmaps::HomeIcon, home,
-                                               {width - 60, 70, width, 375}, 15);
-    });
-    discovery.homeIconAt = FindHomeIconExactly(
-        discovery.homeIconSeen ? std::optional<Point>(home) : std::nullopt, width);
-    if (!discovery.homeIconSeen && discovery.homeIconAt) {
-        // A page wider than the game keeps the icon away from the window's right edge.
-        discovery.homeIconSeen = true;
-        home = *discovery.homeIconAt;
-    }
-    if (discovery.homeIconSeen) {
-        s.homePoint = home;
-    }
+    LookForHomeIcon(width);
 
     Point anchor;
     if (FindAnchor(region, anchor)) {
@@ -150,19 +136,50 @@ bool GameScreen::Locate() {
     return s.located;
 }
 
-std::optional<Point> GameScreen::FindHomeIconExactly(std::optional<Point> near, int32_t width) {
-    // The fuzzy match may lie a few pixels off the icon; the page's place must not.
-    constexpr int32_t kNear = kHomeIconHalfSize + 3;
-    const Rect region = near ? Rect{near->x - kNear, near->y - kNear, near->x + kNear,
-                                    near->y + kNear}
-                             : Rect{0, 70, width, 375};
-    Point found;
-    if (WithTolerance(45, [&] {
-            return capture::FindResourceImage(window_.Handle(), bitmaps::HomeIcon, found, region);
-        })) {
-        return found;
+void GameScreen::LookForHomeIcon(int32_t width) {
+    auto& discovery = Discovery();
+    const platform::WindowId w = window_.Handle();
+    const Rect rightEdge{width - 60, 70, width, 375};
+    const Rect band{0, rightEdge.top, width, rightEdge.bottom};
+    // Exact where the page's place is worked out from it: a fuzzy match may lie a few
+    // pixels off the icon.
+    auto exactly = [&](const Rect& region) -> std::optional<Point> {
+        Point found;
+        if (WithTolerance(45, [&] {
+                return capture::FindResourceImage(w, bitmaps::HomeIcon, found, region);
+            })) {
+            return found;
+        }
+        return std::nullopt;
+    };
+    auto near = [](Point p) {
+        constexpr int32_t kReach = kHomeIconHalfSize + 3;
+        return Rect{p.x - kReach, p.y - kReach, p.x + kReach, p.y + kReach};
+    };
+
+    // A page wider than the game keeps the icon away from the window's right edge; there
+    // it is followed where it was last seen.
+    const std::optional<Point> last = discovery.homeIconAt;
+    if (last && last->x - kHomeIconHalfSize < rightEdge.left) {
+        discovery.homeIconAt = exactly(near(*last));
+        if (discovery.homeIconAt) {
+            discovery.homeIconSeen = true;
+            Screen().homePoint = *discovery.homeIconAt;
+            return;
+        }
     }
-    return std::nullopt;
+    Point home;
+    discovery.homeIconSeen = WithTolerance(45, [&] {
+        return capture::FindResourceImageFuzzy(w, bitmaps::HomeIcon, home, rightEdge, 15);
+    });
+    discovery.homeIconAt = exactly(discovery.homeIconSeen ? near(home) : band);
+    if (!discovery.homeIconSeen && discovery.homeIconAt) {
+        discovery.homeIconSeen = true;
+        home = *discovery.homeIconAt;
+    }
+    if (discovery.homeIconSeen) {
+        Screen().homePoint = home;
+    }
 }
 
 bool GameScreen::TestElement(int slot) {

@@ -63,9 +63,9 @@ public:
 
 private:
     bool FindAnchor(const Rect& region, Point& found);
-    // The home icon's centre at 100 % zoom: close to `near`, or anywhere in the band where
-    // a browser shows it.
-    std::optional<Point> FindHomeIconExactly(std::optional<Point> near, int32_t width);
+    // Whether and where the portal's home icon shows, beside a game-sized page at the
+    // window's right edge or anywhere across a wider page.
+    void LookForHomeIcon(int32_t width);
     bool TestElement(int slot);
     void TestOverlayContinue(game::StateString& state);
     void TestOverlayReturnToGame(game::StateString& state);
