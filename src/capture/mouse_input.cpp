@@ -27,11 +27,22 @@ platform::MouseButton Physical(MouseButton button) {
     return platform::MouseButton::Middle;
 }
 
+// A window manager that takes a click to give the focus holds the pointer still until it
+// lets the click through, and the release is then dated where the pointer is at that
+// moment. So the cursor stays on the target until the pointer shows the button up, or the
+// limit passes (the user may be holding the button).
+constexpr uint32_t kReleaseDeliveryLimitMs = 1000;
+
 void Press(platform::MouseButton button, uint32_t pressTime) {
     auto& desktop = CurrentDesktop();
     desktop.SendButton(button, true);
     desktop.Sleep(pressTime + static_cast<uint32_t>(std::rand() % 8));
     desktop.SendButton(button, false);
+    const uint32_t released = desktop.TickCount();
+    while (desktop.IsButtonDown(button) &&
+           desktop.TickCount() - released < kReleaseDeliveryLimitMs) {
+        desktop.Sleep(1);
+    }
 }
 
 }  // namespace

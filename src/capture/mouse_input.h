@@ -15,7 +15,8 @@ using platform::WindowId;
 // Logical buttons: Left and Right follow the user's swap of primary and secondary.
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
-// Clicks a random point of the half-open window rectangle `r`. False, with nothing sent,
+// Clicks a random point of the half-open window rectangle `r`. The cursor goes back
+// `restoreDelay` ms after the desktop has delivered the release. False, with nothing sent,
 // when the window is gone or the rectangle is empty.
 bool ClickInRect(WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
                  uint32_t restoreDelay, uint32_t settleDelay, uint32_t pressTime);

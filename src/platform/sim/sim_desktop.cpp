@@ -179,7 +179,11 @@ void SimDesktop::MoveCursor(Point screen) {
 }
 
 void SimDesktop::SendButton(MouseButton button, bool down) {
-    sent_[static_cast<int>(button)] = down;
+    const int i = static_cast<int>(button);
+    if (sent_[i] && !down) {
+        releasedAt_[i] = tick_;
+    }
+    sent_[i] = down;
     Log({down ? InputKind::ButtonDown : InputKind::ButtonUp, cursor_, button});
 }
 
@@ -189,7 +193,8 @@ void SimDesktop::SendKey(Key key, bool down) {
 
 bool SimDesktop::IsButtonDown(MouseButton button) {
     const int i = static_cast<int>(button);
-    return held_[i] || sent_[i];
+    const bool releaseShown = tick_ - releasedAt_[i] >= releaseDelay_;
+    return held_[i] || sent_[i] || !releaseShown;
 }
 
 }  // namespace ventrolo::platform::sim

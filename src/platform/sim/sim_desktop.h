@@ -56,6 +56,9 @@ public:
     // The user presses or releases a physical button.
     void HoldButton(MouseButton button, bool down) { held_[static_cast<int>(button)] = down; }
     void PlaceCursor(Point p) { cursor_ = p; }
+    // The pointer shows a sent release `ms` later, as under a window manager that holds it
+    // while it takes a click to give the focus.
+    void DelayReleases(uint32_t ms) { releaseDelay_ = ms; }
     Bitmap& ScreenBackground() { return background_; }
 
     const std::vector<InputEvent>& Events() const { return events_; }
@@ -114,6 +117,8 @@ private:
     bool swapped_ = false;
     bool held_[3] = {};
     bool sent_[3] = {};
+    uint32_t releaseDelay_ = 0;
+    uint32_t releasedAt_[3] = {};
     uint32_t tick_ = 1000;
     std::vector<InputEvent> events_;
     std::vector<ResizeRequest> resizes_;

@@ -41,6 +41,25 @@ TEST_F(MouseInputTest, ClickLandsInsideTheHalfOpenSquareAndPutsTheCursorBack) {
     EXPECT_EQ((Point{maxX, maxY}), (Point{402, 302}));
 }
 
+// Moved back before the desktop delivered the release, the cursor would take the release
+// with it, off the target.
+TEST_F(MouseInputTest, TheCursorStaysUntilTheReleaseIsDeliveredOrTheUserHoldsTheButton) {
+    sim->PlaceCursor({5, 6});
+    sim->DelayReleases(40);
+    ASSERT_TRUE(ClickInRect(window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8));
+    const auto& e = sim->Events();
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[3].tick - e[2].tick, 40u + 20u);
+
+    sim->DelayReleases(0);
+    sim->HoldButton(PhysicalButton::Left, true);
+    sim->ClearEvents();
+    ASSERT_TRUE(ClickInRect(window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8));
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[3].tick - e[2].tick, 1000u + 20u) << "a held button must not hold us forever";
+    EXPECT_EQ(e[3].cursor, (Point{5, 6}));
+}
+
 TEST_F(MouseInputTest, SwappedButtonsExchangeLeftAndRightButNotMiddle) {
     sim->SetButtonsSwapped(true);
     ClickInRect(window, {0, 0, 5, 5}, MouseButton::Left, false, 0, 0, 8);
