@@ -18,9 +18,12 @@
 #include "resources/resource_numbers.h"
 #include "platform/files.h"
 #include "settings/settings.h"
+#include "settings/window_position.h"
 #include "ui/about_dialog.h"
+#include "ui/opening_position.h"
 #include "ui/options_dialog.h"
 #include "ui/pixmaps.h"
+#include "ui/position_keeper.h"
 #include "ui/sound_path.h"
 #include "ui/sound_player.h"
 #include "ui/support_services.h"
@@ -33,6 +36,8 @@ namespace bitmaps = resources::bitmaps;
 namespace {
 
 constexpr uint32_t kToTrayMs = 100;
+// How long a moved window must stand still before its position is saved.
+constexpr int kPositionQuietMs = 1000;
 // Display place at 96 dots per inch, and on high-resolution screens.
 const QRect kDisplayPlace(8, 11, 211, 177);
 const QRect kDisplayPlaceHighDpi(8, 11, 220, 180);
@@ -48,7 +53,11 @@ QSize AdjustedWindowSize(int dpiSum, QSize skin) {
 }
 
 CBaseTemplateDlg::CBaseTemplateDlg(QWidget* parent)
+    : CBaseTemplateDlg(platform::ExecutablePath(), parent) {}
+
+CBaseTemplateDlg::CBaseTemplateDlg(std::filesystem::path executablePath, QWidget* parent)
     : CSkinDialog(bitmaps::Skin, parent),
+      executablePath_(std::move(executablePath)),
       display_(new KellupDisplay(Surface())),
       play_(engine_, screen_, *display_, *this, *this),
       monitor_(engine_, screen_, *display_, *this, *this, play_) {
@@ -63,7 +72,7 @@ CBaseTemplateDlg::CBaseTemplateDlg(QWidget* parent)
     display_->setGeometry(kDisplayPlace);
     game::ResetStateTemplate();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    settings::LoadSettings(settings::CConfig());
+    settings::LoadSettings(settings::CConfig(executablePath_));
     ApplyTopMost();
     PlayStartupSound();
 
@@ -91,6 +100,7 @@ CBaseTemplateDlg::CBaseTemplateDlg(QWidget* parent)
             Surface()->setFixedSize(adjusted);
         }
     }
+    PlaceAtStart();
 
     // Waits between clicks keep the window alive.
     capture::SetMessagePump([] { QCoreApplication::processEvents(); });
@@ -150,8 +160,20 @@ void CBaseTemplateDlg::ApplyTopMost() {
     }
 }
 
+void CBaseTemplateDlg::PlaceAtStart() {
+    const settings::CConfig config(executablePath_);
+    const auto ownWindow = static_cast<platform::WindowId>(winId());
+    // Before the first show, so that Qt's -geometry option, applied while showing, wins. By
+    // the client area: before the show, move() could not tell where the frame will be.
+    if (const auto at =
+            OpeningPosition(settings::LoadWindowPosition(config), sizeHint(), ownWindow)) {
+        setGeometry(QRect(*at, sizeHint()));
+    }
+    new PositionKeeper(*this, config, kPositionQuietMs);
+}
+
 void CBaseTemplateDlg::PlayStartupSound() {
-    const auto folder = platform::ExecutablePath().parent_path();
+    const auto folder = executablePath_.parent_path();
     if (const auto sound = StartupSoundPath(settings::Live(), folder)) {
         PlaySoundAsync(*sound);
     }
@@ -206,9 +228,9 @@ void CBaseTemplateDlg::ToggleCollapse() {
 }
 
 void CBaseTemplateDlg::RunOptions() {
-    CProgramOptions options(platform::ExecutablePath(), this);
+    CProgramOptions options(executablePath_, this);
     if (options.exec() == QDialog::Accepted) {
-        settings::LoadSettings(settings::CConfig());
+        settings::LoadSettings(settings::CConfig(executablePath_));
         ApplyTopMost();
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QBasicTimer>
 #include <QSystemTrayIcon>
+#include <filesystem>
 #include <map>
 
 #include "game/engine.h"
@@ -35,6 +36,8 @@ class CBaseTemplateDlg : public CSkinDialog,
     Q_OBJECT
 public:
     explicit CBaseTemplateDlg(QWidget* parent = nullptr);
+    // Keeps its settings file beside `executablePath` instead of beside the running program.
+    explicit CBaseTemplateDlg(std::filesystem::path executablePath, QWidget* parent = nullptr);
     ~CBaseTemplateDlg() override;
 
     // game::MainWindowPort
@@ -69,7 +72,9 @@ private:
     void HideToTray();
     void RestoreFromTray();
     void PlayStartupSound();
+    void PlaceAtStart();
 
+    const std::filesystem::path executablePath_;
     game::Engine engine_;
     reader::GameScreen screen_;
     KellupDisplay* display_;

@@ -1,12 +1,17 @@
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 
 #include "game/snapshot.h"
 #include "reader/game_window.h"
 #include "settings/settings.h"
+#include "settings/window_position.h"
 #include "sim_desktop_fixture.h"
+#include "temp_folder.h"
+#include "ui/opening_position.h"
 
 namespace ventrolo::ui {
 namespace {
@@ -52,8 +57,9 @@ protected:
         return nullptr;
     }
 
+    TempFolder folder;
     FreshValues fresh;
-    CBaseTemplateDlg window;
+    CBaseTemplateDlg window{folder.Path() / "ventrolo"};
 };
 
 TEST_F(MainWindowTest, StartsWithItsCaptionPanesAndButtons) {
@@ -107,6 +113,42 @@ TEST_F(MainWindowTest, PaneTextIsCutAtThePaneEdge) {
         }
     }
     EXPECT_TRUE(changedInside);
+}
+
+// The window opens on Qt's offscreen screen, which the sim desktop's windows share.
+class MainWindowPlacementTest : public SimDesktopTest {
+protected:
+    std::unique_ptr<CBaseTemplateDlg> Open() {
+        auto window = std::make_unique<CBaseTemplateDlg>(folder.Path() / "ventrolo");
+        window->show();
+        return window;
+    }
+    void Remember(int left, int top) {
+        ASSERT_TRUE(settings::SaveWindowPosition(settings::CConfig(folder.Path() / "ventrolo"),
+                                                 Point{left, top}));
+    }
+    static QRect Screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    TempFolder folder;
+    FreshValues fresh;
+};
+
+TEST_F(MainWindowPlacementTest, OpensBesideTheBrowserAndOffTheGame) {
+    const QRect screen = Screen();
+    const QRect browser(screen.topLeft(), QSize(500, screen.height()));  // room on its right
+    AddWindow({browser.left(), browser.top(), browser.right() + 1, browser.bottom() + 1});
+    const auto window = Open();
+    const QRect frame = window->frameGeometry();
+    EXPECT_FALSE(frame.intersects(browser));
+    EXPECT_TRUE(screen.contains(frame));
+    EXPECT_LE(frame.left() - browser.right(), kFrameAllowance.left() + 1);  // beside it
+}
+
+TEST_F(MainWindowPlacementTest, OpensWhereTheUserLeftIt) {
+    const QRect screen = Screen();
+    AddWindow({screen.left(), screen.top(), screen.left() + 500, screen.bottom() + 1});
+    Remember(30, 20);
+    EXPECT_EQ(Open()->geometry().topLeft(), QPoint(30, 20));
 }
 
 }  // namespace
