@@ -6,8 +6,12 @@
 //      and resident memory (VmRSS, and its peak VmHWM). Targets: at most 1 % and 80 MB.
 //   2. automatic play at speed 1 in the real window, in this process: hands per hour
 //      against the bound the tick allows. Target: at least 90 % of the bound.
+//   3. automatic play with both cores busy (one endless shell loop per core): misses out
+//      of the clicks for a number of hands, and the window's counts against the table's.
+//      Target: no miss, counts equal. The table acts on a click's release, as a page does.
 //
-//   build-e2e/bin/assistant_figures [--monitor-seconds 60] [--play-seconds 180]
+//   build/bin/assistant_figures [--monitor-seconds 60] [--play-seconds 180]
+//                               [--loaded-hands 200]
 //
 // The bound: automatic play makes at most one click per tick, and a tick follows the end
 // of the previous step by PlaySpeed x 301 ms. A hand takes one click for BET MAX (which
@@ -27,6 +31,7 @@
 #include <unistd.h>
 
 #include "assistant_stage.h"
+#include "busy_loops.h"
 #include "child_process.h"
 #include "game/snapshot.h"
 #include "reader/game_screen.h"
@@ -51,6 +56,7 @@ constexpr double kShareTargetPercent = 90.0;
 struct Options {
     int monitorSeconds = 60;
     int playSeconds = 180;
+    int loadedHands = 200;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -61,11 +67,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.monitorSeconds = value;
         } else if (name == "--play-seconds") {
             o.playSeconds = value;
+        } else if (name == "--loaded-hands") {
+            o.loadedHands = value;
         } else {
             return false;
         }
     }
-    return argc % 2 == 1 && o.monitorSeconds > 0 && o.playSeconds > 0;
+    return argc % 2 == 1 && o.monitorSeconds > 0 && o.playSeconds > 0 && o.loadedHands > 0;
 }
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -203,13 +211,56 @@ bool PlayFigures(live::AssistantStage& stage, const Options& options) {
     return true;
 }
 
+bool LoadedPlayFigures(live::AssistantStage& stage, const Options& options) {
+    ui::CBaseTemplateDlg& window = stage.OpenWindow();
+    settings::Live().PlaySpeed = 1;
+    if (!stage.PumpUntil(
+            [&] {
+                return stage.Truth().value_or(live::TableTruth{}).phase == "bet" &&
+                       reader::Screen().ScreenPhase == reader::kPhaseCards;
+            },
+            kFindGameMs)) {
+        std::fprintf(stderr, "assistant_figures: the window did not find the game\n");
+        return false;
+    }
+    const auto start = Clock::now();
+    live::PlayRun run;
+    {
+        const live::BusyLoops load(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
+        std::printf("\nautomatic play of %d hands with every core busy (load average %s)\n",
+                    options.loadedHands, LoadAverage().c_str());
+        run = stage.PlayHands(window, options.loadedHands, kFindGameMs);
+    }
+    const double elapsed = Seconds(Clock::now() - start);
+    const std::string games = window.StatusText(game::kPaneGames).toStdString();
+    const std::string tokens = window.StatusText(game::kPaneTokens).toStdString();
+    stage.CloseWindow();
+    if (!run.stalled.empty()) {
+        std::fprintf(stderr, "assistant_figures: %s\n", run.stalled.c_str());
+        return false;
+    }
+    const int hands = run.end.played - run.start.played;
+    const int misses = run.end.misses - run.start.misses;
+    const int tokenChange = run.end.tokens - run.start.tokens;
+    const bool counted = games == "Games: " + std::to_string(hands) &&
+                         tokens == "Tokens: " + std::to_string(tokenChange);
+    std::printf("  hands   %d in %.0f s, clicks %d, interstitials %d\n", hands, elapsed,
+                run.end.clicks - run.start.clicks, run.overlays);
+    std::printf("  misses  %d%s   target 0: %s\n", misses, run.missed.c_str(),
+                Verdict(misses == 0));
+    std::printf("  counts  window \"%s\", \"%s\"; table %d hands, %+d tokens: %s\n",
+                games.c_str(), tokens.c_str(), hands, tokenChange, Verdict(counted));
+    return misses == 0 && counted;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: assistant_figures [--monitor-seconds N] [--play-seconds N]\n");
+                     "usage: assistant_figures [--monitor-seconds N] [--play-seconds N] "
+                     "[--loaded-hands N]\n");
         return 2;
     }
     std::string error;
@@ -221,6 +272,7 @@ int main(int argc, char** argv) {
     std::printf("load average at start: %s\n", LoadAverage().c_str());
     const bool monitored = MonitorFigures(*stage, options);
     const bool played = PlayFigures(*stage, options);
+    const bool loaded = LoadedPlayFigures(*stage, options);
     std::printf("\nload average at end: %s\n", LoadAverage().c_str());
-    return monitored && played ? 0 : 1;
+    return monitored && played && loaded ? 0 : 1;
 }

@@ -106,54 +106,21 @@ class AssistantLive : public testing::Test {
             << "automatic play made no clicks; table " << Truth().phase;
     }
 
-    struct Run {
-        TableTruth start;
-        TableTruth end;
-        int overlays = 0;  // interstitials the table showed and play went past
-        std::string missed;  // where each miss came, for the failure message
-    };
-
-    // Automatic play from the betting screen for `hands` hands, stopped at the betting
-    // screen after the last one.
-    void PlayHands(int hands, Run& run) {
-        run.start = Truth();
-        window->AutoPlayButton()->click();
-        TableTruth& now = run.end;
-        now = run.start;
-        auto observe = [&] {
-            const TableTruth seen = Truth();
-            run.overlays += seen.phase == "overlay" && now.phase != "overlay";
-            if (seen.misses != now.misses) {
-                run.missed += " [hand " + std::to_string(seen.played) + ", " + now.phase +
-                              " -> " + seen.phase + ", status " + Pane(game::kPaneStatus) + "]";
-            }
-            now = seen;
-            if (now.played - run.start.played == hands - 1 && now.phase == "draw") {
-                // The last hand is dealt: play it out, then stop at the betting screen.
-                settings::Live().AlwaysPlayAgain = false;
-            }
-            return now.played - run.start.played >= hands && !Running();
-        };
-        while (!observe()) {
-            const int played = now.played;
-            ASSERT_TRUE(stage->PumpUntil([&] { return observe() || now.played != played; },
-                                         kHandDeadlineMs))
-                << "automatic play stalled after " << now.played - run.start.played
-                << " hands; table in phase " << now.phase << ", status "
-                << Pane(game::kPaneStatus);
-        }
-        const int played = now.played - run.start.played;
-        RecordProperty("hands", played);
-        RecordProperty("misses", now.misses);
+    // Automatic play from the betting screen for `hands` hands, recorded with the test.
+    void PlayHands(int hands, PlayRun& run) {
+        run = stage->PlayHands(*window, hands, kHandDeadlineMs);
+        ASSERT_TRUE(run.stalled.empty()) << run.stalled;
+        RecordProperty("hands", run.end.played - run.start.played);
+        RecordProperty("misses", run.end.misses - run.start.misses);
         RecordProperty("overlays", run.overlays);
-        RecordProperty("tokenChange", now.tokens - run.start.tokens);
+        RecordProperty("tokenChange", run.end.tokens - run.start.tokens);
         RecordProperty("games", Pane(game::kPaneGames));
         RecordProperty("tokens", Pane(game::kPaneTokens));
     }
 
     // Every hand played without a miss and counted as the table counts it, each
     // interstitial passed.
-    void ExpectCleanRun(const Run& run, int hands, int overlays) {
+    void ExpectCleanRun(const PlayRun& run, int hands, int overlays) {
         const int played = run.end.played - run.start.played;
         EXPECT_EQ(played, hands);
         EXPECT_EQ(run.end.misses, 0) << "missed:" << run.missed;
@@ -171,7 +138,7 @@ class AssistantLive : public testing::Test {
 
 TEST_F(AssistantLive, PlaysFiftyHandsWithoutAMissAndCountsThemAsTheTableDoes) {
     ASSERT_NO_FATAL_FAILURE(Begin("seed=5&overlay=20"));
-    Run run;
+    PlayRun run;
     ASSERT_NO_FATAL_FAILURE(PlayHands(50, run));
     // Interstitials after hands 20 and 40; the hands after them show they were dismissed.
     ExpectCleanRun(run, 50, 2);
@@ -186,7 +153,7 @@ TEST_F(AssistantLive, PlaysInAnOrdinaryChromiumWindowAndSizesItsPage) {
     ASSERT_TRUE(stage->PumpUntil(
         [&] { return Truth().viewWidth == 848 && Truth().viewHeight == 600; }, kFindGameMs))
         << "the page stayed " << Truth().viewWidth << " x " << Truth().viewHeight;
-    Run run;
+    PlayRun run;
     ASSERT_NO_FATAL_FAILURE(PlayHands(20, run));
     ExpectCleanRun(run, 20, 4);
 }
@@ -198,7 +165,7 @@ TEST_F(AssistantLive, PlaysInFirefox) {
     }
     ASSERT_NO_FATAL_FAILURE(Begin("seed=13&overlay=5",
                                   {.browser = Browser::Firefox, .width = 1000, .height = 800}));
-    Run run;
+    PlayRun run;
     ASSERT_NO_FATAL_FAILURE(PlayHands(20, run));
     ExpectCleanRun(run, 20, 4);
     EXPECT_EQ(Truth().viewWidth, 1000);
@@ -209,7 +176,7 @@ TEST_F(AssistantLive, PlaysInFirefox) {
 TEST_F(AssistantLive, PlaysWithoutAMissOnABusyMachine) {
     ASSERT_NO_FATAL_FAILURE(Begin("seed=14&overlay=0"));
     const BusyLoops load(2);
-    Run run;
+    PlayRun run;
     ASSERT_NO_FATAL_FAILURE(PlayHands(50, run));
     ExpectCleanRun(run, 50, 0);
 }

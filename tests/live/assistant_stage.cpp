@@ -1,5 +1,6 @@
 #include "assistant_stage.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -161,15 +162,50 @@ ui::CBaseTemplateDlg& AssistantStage::OpenWindow() {
     // A worker of the previous window may still be deciding; its answer goes nowhere.
     PumpUntil([] { return !game::EngineState().EngineBusy.load(); }, 5000);
     ResetGameState();
-    window_ = std::make_unique<ui::CBaseTemplateDlg>();
-    // The defaults, whatever a settings file saved beside this program holds.
-    settings::Live() = settings::Settings{};
+    // The default settings, and a window moved by a test remembered in the screen's
+    // private folder, not beside this program.
+    window_ = std::make_unique<ui::CBaseTemplateDlg>(screen_->Home().Path() / "ventrolo");
     window_->move(kWindowLeft, kWindowTop);
     window_->show();
     return *window_;
 }
 
 void AssistantStage::CloseWindow() { window_.reset(); }
+
+PlayRun AssistantStage::PlayHands(ui::CBaseTemplateDlg& window, int hands, int handDeadlineMs) {
+    auto truth = [&] { return Truth().value_or(TableTruth{}); };
+    PlayRun run;
+    run.start = truth();
+    window.AutoPlayButton()->click();
+    TableTruth& now = run.end;
+    now = run.start;
+    auto observe = [&] {
+        const TableTruth seen = truth();
+        run.overlays += seen.phase == "overlay" && now.phase != "overlay";
+        if (seen.misses != now.misses) {
+            run.missed += " [hand " + std::to_string(seen.played) + ", " + now.phase + " -> " +
+                          seen.phase + ", status " +
+                          window.StatusText(game::kPaneStatus).toStdString() + "]";
+        }
+        now = seen;
+        if (now.played - run.start.played == hands - 1 && now.phase == "draw") {
+            // The last hand is dealt: play it out, then stop at the betting screen.
+            settings::Live().AlwaysPlayAgain = false;
+        }
+        return now.played - run.start.played >= hands && !game::Snapshot().AutoPlayRunning;
+    };
+    while (!observe()) {
+        const int played = now.played;
+        if (!PumpUntil([&] { return observe() || now.played != played; }, handDeadlineMs)) {
+            run.stalled = "automatic play stalled after " +
+                          std::to_string(now.played - run.start.played) +
+                          " hands; table in phase " + now.phase + ", status " +
+                          window.StatusText(game::kPaneStatus).toStdString();
+            break;
+        }
+    }
+    return run;
+}
 
 void AssistantStage::Pump(int ms) {
     QEventLoop loop;

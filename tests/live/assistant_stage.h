@@ -25,6 +25,15 @@ using demo::TableTruth;
 // Xlib's macros break Qt's headers, so Xlib stays out of this one.
 class XClient;
 
+// A stretch of automatic play as the table saw it.
+struct PlayRun {
+    TableTruth start;
+    TableTruth end;
+    int overlays = 0;     // interstitials the table showed and play went past
+    std::string missed;   // where each miss came
+    std::string stalled;  // why play stopped short, when it did
+};
+
 class AssistantStage {
   public:
     // Null, with `error` set, when the screen or its desktop does not come up.
@@ -55,6 +64,10 @@ class AssistantStage {
     // and the default settings, shown beside the table.
     ui::CBaseTemplateDlg& OpenWindow();
     void CloseWindow();
+
+    // Automatic play switched on in `window` at the betting screen and stopped at the
+    // betting screen after `hands` hands; it stalls when a hand takes `handDeadlineMs`.
+    PlayRun PlayHands(ui::CBaseTemplateDlg& window, int hands, int handDeadlineMs = 30000);
 
     // Runs the window's events for `ms` milliseconds.
     void Pump(int ms);
