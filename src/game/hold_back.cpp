@@ -9,8 +9,8 @@ HoldBack CheckHoldBack(const StateString& state, const CardList& cards,
     if (reader.IsCovered()) {
         return HoldBack::Covered;
     }
-    const bool unreadable = std::ranges::any_of(
-        cards, [](const card& c) { return c.rank == 0 || c.suit == 0; });
+    const bool unreadable =
+        std::ranges::any_of(cards, [](const card& c) { return c.rank == 0 || c.suit == 0; });
     if (SlotSeen(state, kSlotDraw) && (unreadable || cards.empty())) {
         return HoldBack::CardsUnreadable;
     }

@@ -12,7 +12,9 @@ namespace {
 constexpr int kBrowserBarsHeight = 140;
 
 // `low` wins when the range is empty: a frame taller than the area keeps its top on it.
-int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
+int Clamp(int value, int low, int high) {
+    return std::max(low, std::min(value, high));
+}
 
 int CoveredArea(const QRect& a, const QRect& b) {
     const QRect both = a.intersected(b);

@@ -15,7 +15,8 @@ std::vector<std::string> ChromiumArguments(const BrowserOptions& options,
         "--test-type", "--no-first-run", "--no-default-browser-check",
         "--disable-background-networking", "--disable-component-update", "--disable-sync",
         "--disable-gpu", "--password-store=basic", "--force-device-scale-factor=1",
-        "--user-data-dir=" + (home / "profile").string(), "--window-position=" + std::to_string(options.left) + "," + std::to_string(options.top),
+        "--user-data-dir=" + (home / "profile").string(),
+        "--window-position=" + std::to_string(options.left) + "," + std::to_string(options.top),
         "--window-size=" + std::to_string(options.width) + "," + std::to_string(options.height)};
     argv.push_back(options.appWindow ? "--app=" + options.url : options.url);
     return argv;
@@ -65,10 +66,16 @@ std::unique_ptr<BrowserApp> BrowserApp::Start(const std::string& display,
             error = "cannot write a Firefox profile";
             return nullptr;
         }
-        child.argv = {BrowserProgram(options.browser), "--no-remote", "--new-instance",
-                      "--profile", profile.string(),
-                      "--width", std::to_string(options.width),
-                      "--height", std::to_string(options.height), options.url};
+        child.argv = {BrowserProgram(options.browser),
+                      "--no-remote",
+                      "--new-instance",
+                      "--profile",
+                      profile.string(),
+                      "--width",
+                      std::to_string(options.width),
+                      "--height",
+                      std::to_string(options.height),
+                      options.url};
     } else {
         child.argv = ChromiumArguments(options, home);
     }

@@ -17,7 +17,7 @@ struct BrowserOptions {
     std::string url{};
     Browser browser = Browser::Chromium;
     bool appWindow = true;  // Chromium's --app=: a window with nothing but the page
-    int left = 40;  // where the window goes (Chromium only: Firefox takes no position)
+    int left = 40;          // where the window goes (Chromium only: Firefox takes no position)
     int top = 30;
     int width = 900;  // the window's size
     int height = 700;

@@ -12,8 +12,8 @@ namespace ventrolo::platform::x11 {
 struct BrowserWindow {
     std::string_view instance;   // WM_CLASS instance
     std::string_view className;  // WM_CLASS class
-    BrowserFamily family{};  // not a browser
-    Rect client;  // on the screen, right and bottom exclusive
+    BrowserFamily family{};      // not a browser
+    Rect client;                 // on the screen, right and bottom exclusive
     // _GTK_FRAME_EXTENTS: left, right, top, bottom; the invisible resize border that a
     // browser draws inside its own client area when it draws its own frame.
     int32_t frameLeft = 0;
