@@ -66,33 +66,52 @@ struct HandCounts {
     std::array<int, SuitDiamonds + 1> suitCount{};
 };
 
-Point PointOf(const card& c) { return {c.x, c.y}; }
-
-// The click step: the first card of the hold set in list order that is not held yet.
+// The cards that satisfy `inHoldSet`, clicked left to right.
 template <typename InHoldSet>
-Point ClickNext(Hand hand, Point drawPoint, InHoldSet inHoldSet) {
-    for (const card& c : hand) {
-        if (!c.held && inHoldSet(c)) {
-            return PointOf(c);
+HoldChoice HoldWhere(Hand hand, int rule, InHoldSet inHoldSet) {
+    HoldChoice choice;
+    choice.rule = rule;
+    for (size_t k = 0; k < hand.size(); ++k) {
+        if (inHoldSet(hand[k])) {
+            choice.cards |= static_cast<HoldMask>(1u << k);
         }
     }
-    return drawPoint;
+    return choice;
 }
 
-// The run click step: one card per run value, in run order, skipping values already held.
-Point ClickNextOfRun(Hand hand, const RankRunResult& run, int32_t suit, Point drawPoint) {
+// One card per run value, clicked in run order: a held card of that rank if there is one,
+// else the first card of that rank (and suit, unless any) in list order.
+HoldChoice HoldRun(Hand hand, int rule, const RankRunResult& run, int32_t suit) {
+    HoldChoice choice;
+    choice.rule = rule;
+    int clicked = 0;
+    auto take = [&](size_t k) {
+        const HoldMask bit = static_cast<HoldMask>(1u << k);
+        if (!(choice.cards & bit)) {
+            choice.cards |= bit;
+            choice.order[clicked++] = static_cast<int8_t>(k);
+        }
+    };
     for (int i = 0; i < run.length; ++i) {
         const int32_t value = run.run[i];
-        if (HasHeldRank(hand, value)) {
-            continue;
-        }
-        for (const card& c : hand) {
-            if (c.rank == value && !c.held && (suit == kAnySuit || c.suit == suit)) {
-                return PointOf(c);
+        const bool held = HasHeldRank(hand, value);
+        for (size_t k = 0; k < hand.size(); ++k) {
+            const card& c = hand[k];
+            const bool fits = held ? c.held && c.rank == value
+                                   : c.rank == value && (suit == kAnySuit || c.suit == suit);
+            if (fits) {
+                take(k);
+                break;
             }
         }
     }
-    return drawPoint;
+    // The cards outside the set follow, so that the order names every position once.
+    for (size_t k = 0; k < hand.size(); ++k) {
+        if (!(choice.cards & (1u << k))) {
+            choice.order[clicked++] = static_cast<int8_t>(k);
+        }
+    }
+    return choice;
 }
 
 RankRunResult ScanSorted(const std::array<int32_t, 5>& r, int threshold) {
@@ -172,12 +191,10 @@ void SortAscending(int32_t* values, int count) {
 
 RankRunResult RankRun(Hand hand, int threshold) { return ScanSorted(SortedRanks(hand), threshold); }
 
-HoldDecision DecideHold(Hand hand, Point drawPoint) {
+HoldChoice DecideHold(Hand hand) {
     hand = hand.first(std::min<size_t>(hand.size(), 5));
     const HandCounts counts(hand);
-    auto hold = [&](int rule, auto inHoldSet) {
-        return HoldDecision{ClickNext(hand, drawPoint, inHoldSet), rule};
-    };
+    auto hold = [&](int rule, auto inHoldSet) { return HoldWhere(hand, rule, inHoldSet); };
 
     if (const int32_t quads = counts.LastRankCounted(4)) {
         return hold(1, [&](const card& c) { return c.rank == quads || c.rank == kDeuce; });
@@ -207,14 +224,14 @@ HoldDecision DecideHold(Hand hand, Point drawPoint) {
         if (deuceToRoyal) {
             straight.run[straight.length++] = kAce;
         }
-        return {ClickNextOfRun(hand, straight, kAnySuit, drawPoint), 5};
+        return HoldRun(hand, 5, straight, kAnySuit);
     }
 
     const RankRunResult fourRun = ScanSorted(sorted, 3);
     if (fourRun.counter >= 3) {
         for (int32_t s = SuitClubs; s <= SuitDiamonds; ++s) {
             if (RunHasSuit(hand, fourRun, s)) {
-                return {ClickNextOfRun(hand, fourRun, s, drawPoint), 6};
+                return HoldRun(hand, 6, fourRun, s);
             }
         }
     }
@@ -242,7 +259,7 @@ HoldDecision DecideHold(Hand hand, Point drawPoint) {
     }
 
     if (fourRun.counter >= 3) {
-        return {ClickNextOfRun(hand, fourRun, kAnySuit, drawPoint), 12};
+        return HoldRun(hand, 12, fourRun, kAnySuit);
     }
 
     if (const int32_t s = counts.SuitWithAtLeast(3); s && CountSuitFrom(hand, kJack, s) == 2) {
@@ -255,20 +272,30 @@ HoldDecision DecideHold(Hand hand, Point drawPoint) {
         }
     }
 
-    return {drawPoint, 15};
+    return HoldChoice{.rule = 15};
+}
+
+Point NextClick(Hand hand, const HoldChoice& choice, Point drawPoint) {
+    for (const int8_t k : choice.order) {
+        if (k < static_cast<int>(hand.size()) && (choice.cards & (1u << k)) && !hand[k].held) {
+            return {hand[k].x, hand[k].y};
+        }
+    }
+    return drawPoint;
 }
 
 ClickWalk WalkHold(std::array<card, 5> hand, Point drawPoint) {
     ClickWalk walk;
     // A run never names a held card, so at most five clicks come before the draw.
     while (walk.count <= 5) {
-        const HoldDecision d = DecideHold(hand, drawPoint);
+        const HoldChoice choice = DecideHold(hand);
         if (walk.firstRule == 0) {
-            walk.firstRule = d.rule;
+            walk.firstRule = choice.rule;
         }
+        const Point point = NextClick(hand, choice, drawPoint);
         int clicked = -1;
         for (int k = 0; k < 5; ++k) {
-            if (!hand[k].held && d.point == Point{hand[k].x, hand[k].y}) {
+            if (!hand[k].held && point == Point{hand[k].x, hand[k].y}) {
                 clicked = k;
                 break;
             }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The fifteen hold rules. One run names one click: the next card of the hold set that is
-// not held yet, or the draw point once the whole set is held. Re-running on the new
-// reading after each click walks through the set; a held card is never released.
+// The fifteen hold rules. They answer a hand with the cards to hold and the order to click
+// them in; the click step names the next card of the set that is not held yet, or the draw
+// point once the whole set is held. Re-running on the new reading after each click walks
+// through the set; a held card is never released.
 
 #include <array>
 #include <cstdint>
@@ -34,15 +35,28 @@ struct RankRunResult {
 // gap no longer empties the run.
 RankRunResult RankRun(Hand hand, int threshold);
 
-struct HoldDecision {
-    Point point;
-    int rule = 0;  // 1..15, the rule that decided
+// Bit k: card k (0 leftmost) is kept.
+using HoldMask = uint8_t;
+
+// What a strategy holds of a hand.
+struct HoldChoice {
+    HoldMask cards = 0;
+    // Positions in the order their cards are clicked: left to right, but for a straight
+    // draw, whose cards go in rank order.
+    std::array<int8_t, 5> order{0, 1, 2, 3, 4};
+    int rule = 0;  // 1..15, the rule that decided; 0 for a strategy without rules
 };
 
-// Requires five cards. `drawPoint` is the draw button's click point.
-HoldDecision DecideHold(Hand hand, Point drawPoint);
+// Requires five cards.
+HoldChoice DecideHold(Hand hand);
 
-inline Point ChooseHold(Hand hand, Point drawPoint) { return DecideHold(hand, drawPoint).point; }
+// The first card of the choice, in click order, that is not held yet; the draw point once
+// every card of it is held.
+Point NextClick(Hand hand, const HoldChoice& choice, Point drawPoint);
+
+inline Point ChooseHold(Hand hand, Point drawPoint) {
+    return NextClick(hand, DecideHold(hand), drawPoint);
+}
 
 // The clicks the engine makes on one dealt hand: the strategy re-run after each card it
 // names is held, until it names the draw point.
