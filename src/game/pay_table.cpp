@@ -1,0 +1,24 @@
+#include "game/pay_table.h"
+
+namespace ventrolo::game {
+
+bool IsValidPayTable(const PayTable& table) {
+    for (int32_t pay : table.pays) {
+        if (pay < 0 || pay > kMaxPay) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view CategoryName(HandCategory category) {
+    static constexpr std::array<std::string_view, kCategoryCount> kNames = {
+        "nothing",    "three of a kind", "straight",       "flush",
+        "full house", "four of a kind",  "straight flush", "five of a kind",
+        "wild royal", "four deuces",     "natural royal",
+    };
+    const auto c = static_cast<size_t>(category);
+    return c < kNames.size() ? kNames[c] : "?";
+}
+
+}  // namespace ventrolo::game
