@@ -1,5 +1,8 @@
 #include "settings/settings.h"
 
+#include <iterator>
+#include <vector>
+
 namespace ventrolo::settings {
 
 namespace {
@@ -8,6 +11,13 @@ constexpr char kSpeed[] = "SPEED";
 constexpr char kGeneral[] = "GENERAL";
 constexpr char kAutoPlay[] = "AUTO-PLAY";
 constexpr char kSound[] = "SOUND";
+constexpr char kStrategy[] = "STRATEGY";
+constexpr char kPayTable[] = "PAY-TABLE";
+constexpr std::array<const char*, kPayRows> kPayKeys = {
+    "NaturalRoyal:", "FourDeuces:", "WildRoyal:",  "FiveOfAKind:", "StraightFlush:",
+    "FourOfAKind:",  "FullHouse:",  "Flush:",      "Straight:",    "ThreeOfAKind:"};
+
+bool Within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 Settings InitialLive() {
     Settings s;
@@ -43,6 +53,18 @@ void LoadSettings(const CConfig& config) {
         s.EditValue = kBetCurrent;
     }
     s.BetMax = flag(kAutoPlay, "BetMax:", defaults.BetMax);
+    s.Strategy = config.GetInt(kStrategy, "Strategy:", defaults.Strategy);
+    if (!Within(s.Strategy, kStrategyRules, kStrategyBestReturn)) {
+        s.Strategy = defaults.Strategy;
+    }
+    s.PayTable = config.GetInt(kStrategy, "PayTable:", defaults.PayTable);
+    if (!Within(s.PayTable, kPayTableFull, kPayTableCustom)) {
+        s.PayTable = defaults.PayTable;
+    }
+    for (int row = 0; row < kPayRows; ++row) {
+        const int32_t pay = config.GetInt(kPayTable, kPayKeys[row], kFullPayRows[row]);
+        s.CustomPays[row] = Within(pay, 0, kMaxPay) ? pay : kFullPayRows[row];
+    }
 
     if (s.PlaySpeed < 1 || s.PlaySpeed > 10) {
         s.PlaySpeed = defaults.PlaySpeed;
@@ -66,8 +88,14 @@ bool SaveSettings(const CConfig& config, const Settings& v) {
         {kSound, "SoundFile:", v.SoundFile},
         {kAutoPlay, "EditValue:", number(v.EditValue)},
         {kAutoPlay, "BetMax:", number(v.BetMax)},
+        {kStrategy, "Strategy:", number(v.Strategy)},
+        {kStrategy, "PayTable:", number(v.PayTable)},
     };
-    return config.WriteEntries(entries);
+    std::vector<ProfileEntry> all(std::begin(entries), std::end(entries));
+    for (int row = 0; row < kPayRows; ++row) {
+        all.push_back({kPayTable, kPayKeys[row], number(v.CustomPays[row])});
+    }
+    return config.WriteEntries(all);
 }
 
 }  // namespace ventrolo::settings

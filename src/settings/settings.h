@@ -3,6 +3,7 @@
 // The live settings: loaded from the settings file at start-up and after the options
 // dialog's OK, which is the only writer of the file.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,19 @@ inline constexpr int32_t kBetRandom = 6;
 // What a save writes for a list without a selection.
 inline constexpr int32_t kNoSelection = -1;
 
+// The hold strategy, and the pay table the best-return strategy plays for.
+inline constexpr int32_t kStrategyRules = 0;
+inline constexpr int32_t kStrategyBestReturn = 1;
+inline constexpr int32_t kPayTableFull = 0;
+inline constexpr int32_t kPayTableNsud = 1;
+inline constexpr int32_t kPayTableCustom = 2;
+// A custom table's rows, per coin at a bet of five: natural royal, four deuces, wild royal,
+// five of a kind, straight flush, four of a kind, full house, flush, straight, three of a
+// kind. A row outside 0..kMaxPay reads as the full-pay table's row.
+inline constexpr int kPayRows = 10;
+inline constexpr int32_t kMaxPay = 100000;
+inline constexpr std::array<int32_t, kPayRows> kFullPayRows{800, 200, 25, 15, 9, 5, 3, 2, 2, 1};
+
 struct Settings {
     int32_t PlaySpeed = 4;  // 1 fast .. 10 slow
     bool AlwaysHint = true;
@@ -29,6 +43,9 @@ struct Settings {
     std::string SoundFile = "Ventrolo.wav";
     int32_t EditValue = kBetCurrent;
     bool BetMax = true;
+    int32_t Strategy = kStrategyRules;
+    int32_t PayTable = kPayTableFull;
+    std::array<int32_t, kPayRows> CustomPays = kFullPayRows;
 };
 
 // The process-wide live record. Until the first load its EditValue is 1, not the
@@ -41,7 +58,8 @@ void ResetLive();
 // Reads the file (defaults for whatever is missing), normalises, and replaces Live().
 void LoadSettings(const CConfig& config);
 
-// Writes all ten values in their fixed order. False when any write failed.
+// Writes every value: the ten options in their fixed order, then the strategy, the pay
+// table and the custom table's rows. False when any write failed.
 bool SaveSettings(const CConfig& config, const Settings& values);
 
 }  // namespace ventrolo::settings

@@ -133,10 +133,31 @@ TEST_F(SettingsFile, SaveIntoNothingWritesTheKeysInTheirOrder) {
               "[SPEED]\nPlaySpeed:=4\n"
               "[GENERAL]\nAlwaysHint:=1\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
               "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=-1\nEditValue:=-1\nBetMax:=1\n"
-              "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=Ventrolo.wav\n");
+              "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=Ventrolo.wav\n"
+              "[STRATEGY]\nStrategy:=0\nPayTable:=0\n"
+              "[PAY-TABLE]\nNaturalRoyal:=800\nFourDeuces:=200\nWildRoyal:=25\n"
+              "FiveOfAKind:=15\nStraightFlush:=9\nFourOfAKind:=5\nFullHouse:=3\nFlush:=2\n"
+              "Straight:=2\nThreeOfAKind:=1\n");
     LoadSettings(Config());
     EXPECT_EQ(Live().EditValue, 0);  // no selection reads back as "Current"
     EXPECT_EQ(Live().PlayTime, -1);
+}
+
+// A row the user mistyped keeps the full-pay value; the rest of the custom table stands.
+TEST_F(SettingsFile, StrategyAndCustomPayTableAreReadAndNormalised) {
+    const Settings s = LoadFrom(
+        "[STRATEGY]\nStrategy:=1\nPayTable:=2\n"
+        "[PAY-TABLE]\nNaturalRoyal:=940\nFiveOfAKind:=16\nFullHouse:=-4\nFlush:=100001\n");
+    EXPECT_EQ(s.Strategy, kStrategyBestReturn);
+    EXPECT_EQ(s.PayTable, kPayTableCustom);
+    EXPECT_EQ(s.CustomPays, (std::array<int32_t, kPayRows>{940, 200, 25, 16, 9, 5, 3, 2, 2, 1}));
+
+    for (const char* bad : {"[STRATEGY]\nStrategy:=2\nPayTable:=3\n",
+                            "[STRATEGY]\nStrategy:=-1\nPayTable:=-1\n"}) {
+        const Settings n = LoadFrom(bad);
+        EXPECT_EQ(n.Strategy, kStrategyRules) << bad;
+        EXPECT_EQ(n.PayTable, kPayTableFull) << bad;
+    }
 }
 
 TEST_F(SettingsFile, SaveKeepsForeignLinesAndRoundTrips) {
