@@ -212,6 +212,13 @@ bool PlayFigures(live::AssistantStage& stage, const Options& options) {
 }
 
 bool LoadedPlayFigures(live::AssistantStage& stage, const Options& options) {
+    // A fresh table: the one before was left mid-hand.
+    stage.CloseTable();
+    std::string error;
+    if (!stage.OpenTable("seed=22&overlay=25", error)) {
+        std::fprintf(stderr, "assistant_figures: %s\n", error.c_str());
+        return false;
+    }
     ui::CBaseTemplateDlg& window = stage.OpenWindow();
     settings::Live().PlaySpeed = 1;
     if (!stage.PumpUntil(
