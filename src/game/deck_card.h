@@ -16,6 +16,10 @@ inline constexpr CardIndex kNoCard = 255;
 // Left to right as on the screen; five distinct cards of the deck.
 using DealtHand = std::array<CardIndex, 5>;
 
+// Bit k set: card k (0 = leftmost) is kept.
+using HoldMask = uint8_t;
+inline constexpr int kHoldCount = 32;
+
 // Rank 2..14 (14 the ace), suit 1..4 as in snapshot.h; kNoCard for anything else, such
 // as an unrecognised card.
 constexpr CardIndex ToCardIndex(int32_t rank, int32_t suit) {

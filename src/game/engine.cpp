@@ -78,6 +78,7 @@ void ResetEngineState() {
     e.EngineCards.clear();
     e.EngineBetValue = 0;
     e.EngineDrawPoint = {};
+    e.EngineStrategy = {};
     e.AnalysedSnapshot.clear();
     e.AnalysedCards.clear();
 }
@@ -103,6 +104,7 @@ ClickList Engine::NextClicks(const StateString& state) {
         e.EngineCards = snapshot.CardList;
         e.EngineBetValue = snapshot.BetDisplayValue;
         e.EngineDrawPoint = reader::Layout().ClickPointRight;
+        e.EngineStrategy = strategy_;
     }
     const bool changed =
         e.AnalysedSnapshot != e.EngineSnapshot || CardsDiffer(e.EngineCards, e.AnalysedCards);
@@ -147,7 +149,13 @@ Point Engine::DecideClick() {
 
 Point Engine::ChooseHold() {
     const auto& e = EngineState();
-    return game::ChooseHold(e.EngineCards, e.EngineDrawPoint);
+    const auto choice = e.EngineStrategy.Choose(e.EngineCards);
+    return choice ? NextClick(e.EngineCards, *choice, e.EngineDrawPoint) : kNoClickPoint;
+}
+
+void Engine::SetStrategy(Strategy strategy) {
+    strategy_ = std::move(strategy);
+    EngineState().AnalysedSnapshot.clear();
 }
 
 }  // namespace ventrolo::game

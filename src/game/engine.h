@@ -1,13 +1,14 @@
 #pragma once
 
 // Turns one state string into the next thing to click. Overlays and the betting screen
-// are answered at once; a dealt hand goes to the hold strategy on a worker thread, and
+// are answered at once; a dealt hand goes to the chosen strategy on a worker thread, and
 // callers poll EngineBusy for its answer.
 
 #include <atomic>
 #include <cstdint>
 
 #include "game/snapshot.h"
+#include "game/strategy.h"
 
 namespace ventrolo::game {
 
@@ -19,6 +20,7 @@ struct EngineValues {
     game::CardList EngineCards;
     int32_t EngineBetValue = 0;
     Point EngineDrawPoint;  // the draw button of the same reading
+    Strategy EngineStrategy;  // the strategy chosen when the worker was started
     // What the last worker run was started for (main thread only).
     StateString AnalysedSnapshot;
     game::CardList AnalysedCards;
@@ -43,14 +45,20 @@ class Engine {
 public:
     virtual ~Engine() = default;
 
+    // The strategy for the hands to come; the hand on the table is looked at afresh.
+    void SetStrategy(Strategy strategy);
+
     // Main thread only; never blocks. At most one entry.
     ClickList NextClicks(const StateString& state);
 
     // The worker's body: the strategy's point for a dealt hand, else no point.
     static Point DecideClick();
 
-    // The hold strategy on EngineCards.
+    // The chosen strategy's next click on EngineCards; no point when it gives no advice.
     static Point ChooseHold();
+
+private:
+    Strategy strategy_;
 };
 
 }  // namespace ventrolo::game

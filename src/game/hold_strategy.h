@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "game/deck_card.h"
 #include "game/snapshot.h"
 
 namespace ventrolo::game {
@@ -34,9 +35,6 @@ struct RankRunResult {
 // Scans the sorted ranks for consecutive values; once the counter reaches `threshold` a
 // gap no longer empties the run.
 RankRunResult RankRun(Hand hand, int threshold);
-
-// Bit k: card k (0 leftmost) is kept.
-using HoldMask = uint8_t;
 
 // What a strategy holds of a hand.
 struct HoldChoice {

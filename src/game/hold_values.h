@@ -12,9 +12,6 @@
 
 namespace ventrolo::game {
 
-// Bit k set: card k (0 = leftmost) is kept.
-using HoldMask = uint8_t;
-inline constexpr int kHoldCount = 32;
 
 struct HoldValue {
     int64_t totalPay = 0;  // the sum of the pays over every draw for this hold

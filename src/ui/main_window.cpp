@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include "capture/mouse_input.h"
+#include "game/chosen_strategy.h"
 #include "reader/game_window.h"
 #include "resources/resource_numbers.h"
 #include "platform/files.h"
@@ -72,8 +73,7 @@ CBaseTemplateDlg::CBaseTemplateDlg(std::filesystem::path executablePath, QWidget
     display_->setGeometry(kDisplayPlace);
     game::ResetStateTemplate();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    settings::LoadSettings(settings::CConfig(executablePath_));
-    ApplyTopMost();
+    ApplySettings();
     PlayStartupSound();
 
     SetStatusText(game::kPaneGames, "Games: 0", true);
@@ -143,6 +143,12 @@ void CBaseTemplateDlg::BuildTray() {
             RestoreFromTray();
         }
     });
+}
+
+void CBaseTemplateDlg::ApplySettings() {
+    settings::LoadSettings(settings::CConfig(executablePath_));
+    ApplyTopMost();
+    engine_.SetStrategy(game::ChosenStrategy(settings::Live(), holdValues_));
 }
 
 void CBaseTemplateDlg::ApplyTopMost() {
@@ -230,8 +236,7 @@ void CBaseTemplateDlg::ToggleCollapse() {
 void CBaseTemplateDlg::RunOptions() {
     CProgramOptions options(executablePath_, this);
     if (options.exec() == QDialog::Accepted) {
-        settings::LoadSettings(settings::CConfig(executablePath_));
-        ApplyTopMost();
+        ApplySettings();
     }
 }
 

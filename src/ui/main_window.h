@@ -10,6 +10,7 @@
 #include <map>
 
 #include "game/engine.h"
+#include "game/hold_values_cache.h"
 #include "game/monitor.h"
 #include "game/play_controller.h"
 #include "game/ui_ports.h"
@@ -68,6 +69,8 @@ protected:
 private:
     void BuildMenus();
     void BuildTray();
+    // Loads the settings file into the live settings and applies what the window owns.
+    void ApplySettings();
     void ApplyTopMost();
     void HideToTray();
     void RestoreFromTray();
@@ -75,6 +78,8 @@ private:
     void PlaceAtStart();
 
     const std::filesystem::path executablePath_;
+    // The pay tables the best-return strategy was asked to play, built once each.
+    game::HoldValuesCache holdValues_;
     game::Engine engine_;
     reader::GameScreen screen_;
     KellupDisplay* display_;

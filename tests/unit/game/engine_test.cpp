@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "game/card_text.h"
+#include "game/hold_values_cache.h"
 #include "reader/layout.h"
 #include "settings/settings.h"
 
@@ -175,6 +176,31 @@ TEST_F(EngineTest, OverlayComesFirstAndTheScreenBehindIsAnalysedAfresh) {
     engine.NextClicks(draw);  // same hand, same screen as analysed before the overlay
     EXPECT_EQ(launches, 2);
     RunPendingWorker();
+}
+
+// The rules hold the king, the jack and the deuce and click the king first; the best
+// return holds the lone deuce. A new strategy looks at the same hand afresh.
+TEST_F(EngineTest, TheWorkerPlaysTheChosenStrategy) {
+    HoldValuesCache cache;
+    PutCards("KC 9D JD 5S 2H");
+    const StateString draw = State({kSlotDraw});
+    engine.NextClicks(draw);
+    RunPendingWorker();
+    engine.NextClicks(draw);
+    EXPECT_EQ(ClickPoint(), CardPoint(0));
+
+    engine.SetStrategy(Strategy::BestReturn(cache.ValuesFor(kFullPay)));
+    engine.NextClicks(draw);
+    EXPECT_EQ(launches, 2);
+    RunPendingWorker();
+    engine.NextClicks(draw);
+    EXPECT_EQ(ClickPoint(), CardPoint(4));
+
+    Snapshot().CardList[4].held = true;  // the deuce held: nothing else is worth holding
+    engine.NextClicks(draw);
+    RunPendingWorker();
+    engine.NextClicks(draw);
+    EXPECT_EQ(ClickPoint(), layout.ClickPointRight);
 }
 
 TEST_F(EngineTest, WorkerGivesNoPointWithoutADrawButton) {

@@ -1,0 +1,27 @@
+#include "game/chosen_strategy.h"
+
+namespace ventrolo::game {
+
+// The settings keep their own copy of these, beneath the game logic.
+static_assert(settings::kFullPayRows == kFullPay.pays);
+static_assert(settings::kMaxPay == kMaxPay);
+
+PayTable ChosenPayTable(const settings::Settings& s) {
+    switch (s.PayTable) {
+        case settings::kPayTableNsud:
+            return kNotSoUglyDucks;
+        case settings::kPayTableCustom:
+            return PayTable{s.CustomPays};
+        default:
+            return kFullPay;
+    }
+}
+
+Strategy ChosenStrategy(const settings::Settings& s, HoldValuesCache& cache) {
+    if (s.Strategy != settings::kStrategyBestReturn) {
+        return Strategy{};
+    }
+    return Strategy::BestReturn(cache.ValuesFor(ChosenPayTable(s)));
+}
+
+}  // namespace ventrolo::game

@@ -1,0 +1,58 @@
+#include "game/strategy.h"
+
+namespace ventrolo::game {
+
+Strategy Strategy::BestReturn(SharedHoldValues values) {
+    Strategy s;
+    s.values_ = std::move(values);
+    return s;
+}
+
+std::optional<HoldChoice> Strategy::Choose(Hand hand) const {
+    if (!IsBestReturn()) {
+        return DecideHold(hand);
+    }
+    const auto indexed = IndexHand(hand);
+    const std::shared_ptr<const HoldValues>& values = values_.get();
+    if (!indexed || !values) {
+        return std::nullopt;
+    }
+    HoldChoice choice;
+    choice.cards = values->Best(indexed->cards, indexed->held);
+    return choice;
+}
+
+HoldMask FifteenRulesHold(const DealtHand& hand) {
+    std::array<card, 5> cards;
+    for (int k = 0; k < 5; ++k) {
+        cards[k].rank = RankOf(hand[k]);
+        cards[k].suit = SuitOf(hand[k]);
+        cards[k].x = k;  // any distinct points serve
+        cards[k].y = 0;
+    }
+    const ClickWalk walk = WalkHold(cards, kNoClickPoint);
+    HoldMask held = 0;
+    for (int i = 0; i < walk.count; ++i) {
+        held |= static_cast<HoldMask>(1u << walk.cards[i]);
+    }
+    return held;
+}
+
+std::optional<IndexedHand> IndexHand(Hand hand) {
+    if (hand.size() != 5) {
+        return std::nullopt;
+    }
+    IndexedHand indexed;
+    for (size_t k = 0; k < 5; ++k) {
+        indexed.cards[k] = ToCardIndex(hand[k].rank, hand[k].suit);
+        if (hand[k].held) {
+            indexed.held |= static_cast<HoldMask>(1u << k);
+        }
+    }
+    if (!IsValidDealtHand(indexed.cards)) {
+        return std::nullopt;
+    }
+    return indexed;
+}
+
+}  // namespace ventrolo::game

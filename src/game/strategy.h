@@ -1,0 +1,49 @@
+#pragma once
+
+// The way the assistant holds a dealt hand: the fifteen rules, or the hold of the highest
+// exact return for a pay table. A value, cheap to copy, so that a worker keeps its own.
+
+#include <future>
+#include <memory>
+#include <optional>
+
+#include "game/hold_strategy.h"
+#include "game/hold_values.h"
+
+namespace ventrolo::game {
+
+// The hold values of a pay table, built on a thread of their own; nullptr inside when the
+// table was not valid.
+using SharedHoldValues = std::shared_future<std::shared_ptr<const HoldValues>>;
+
+class Strategy {
+public:
+    // The fifteen rules.
+    Strategy() = default;
+    // The hold of highest value; a call made while the values are still being built waits
+    // for them.
+    static Strategy BestReturn(SharedHoldValues values);
+
+    bool IsBestReturn() const { return values_.valid(); }
+
+    // What to hold of five cards, cards already held included. The best return gives no
+    // advice for a hand with a card it cannot name.
+    std::optional<HoldChoice> Choose(Hand hand) const;
+
+private:
+    SharedHoldValues values_;
+};
+
+// The cards the fifteen rules end up holding of a deal, clicked one at a time with the rules
+// run again after each click, as the assistant plays them.
+HoldMask FifteenRulesHold(const DealtHand& hand);
+
+// The five cards as deck cards, with a mask of those the game shows held; nothing when a
+// card is unreadable or two are the same.
+struct IndexedHand {
+    DealtHand cards;
+    HoldMask held = 0;
+};
+std::optional<IndexedHand> IndexHand(Hand hand);
+
+}  // namespace ventrolo::game
