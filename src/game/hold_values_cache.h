@@ -11,11 +11,11 @@
 namespace ventrolo::game {
 
 class HoldValuesCache {
-public:
+  public:
     // Starts the build on first asking.
     SharedHoldValues ValuesFor(const PayTable& table);
 
-private:
+  private:
     std::mutex mutex_;
     std::map<std::array<int32_t, 10>, SharedHoldValues> built_;
 };

@@ -17,7 +17,7 @@ namespace ventrolo::game {
 using SharedHoldValues = std::shared_future<std::shared_ptr<const HoldValues>>;
 
 class Strategy {
-public:
+  public:
     // The fifteen rules.
     Strategy() = default;
     // The hold of highest value; a call made while the values are still being built waits
@@ -30,7 +30,7 @@ public:
     // advice for a hand with a card it cannot name.
     std::optional<HoldChoice> Choose(Hand hand) const;
 
-private:
+  private:
     SharedHoldValues values_;
 };
 

@@ -234,7 +234,7 @@ void CBaseTemplateDlg::ToggleCollapse() {
 }
 
 void CBaseTemplateDlg::RunOptions() {
-    CProgramOptions options(executablePath_, this);
+    CProgramOptions options(executablePath_, returns_, this);
     if (options.exec() == QDialog::Accepted) {
         ApplySettings();
     }

@@ -11,6 +11,7 @@
 
 #include "game/engine.h"
 #include "game/hold_values_cache.h"
+#include "game/strategy_returns.h"
 #include "game/monitor.h"
 #include "game/play_controller.h"
 #include "game/ui_ports.h"
@@ -80,6 +81,8 @@ private:
     const std::filesystem::path executablePath_;
     // The pay tables the best-return strategy was asked to play, built once each.
     game::HoldValuesCache holdValues_;
+    // The strategies' returns shown in the options, worked out once per pay table.
+    game::StrategyReturns returns_{holdValues_};
     game::Engine engine_;
     reader::GameScreen screen_;
     KellupDisplay* display_;

@@ -1,5 +1,6 @@
 #include "ui/options_dialog.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -10,7 +11,9 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "game/chosen_strategy.h"
 #include "resources/resource_numbers.h"
+#include "ui/custom_pay_table_dialog.h"
 #include "ui/dialog_units.h"
 #include "ui/pixmaps.h"
 #include "ui/sound_path.h"
@@ -25,6 +28,7 @@ namespace bitmaps = resources::bitmaps;
 constexpr int kFastest = 1;
 constexpr int kSlowest = 10;
 constexpr char kSpeedCaption[] = "Play Speed        %d  ";
+constexpr int kReturnsPollMs = 100;
 
 template <typename Widget, typename... Args>
 Widget* Place(QWidget* parent, QRect rect, const char* name, Args&&... args) {
@@ -56,14 +60,30 @@ void SelectItem(QComboBox* list, int index) {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
+// "100.762 %" once worked out, "..." until then.
+QString ReturnText(const std::shared_future<double>& worked) {
+    if (worked.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return QStringLiteral("...");
+    }
+    return QString::asprintf("%.3f %%", worked.get() * 100.0);
+}
+
+bool IsReady(const std::shared_future<double>& worked) {
+    return worked.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }  // namespace
 
-CProgramOptions::CProgramOptions(const std::filesystem::path& executablePath, QWidget* parent)
+CProgramOptions::CProgramOptions(const std::filesystem::path& executablePath,
+                                 game::StrategyReturns& returns, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      executablePath_(executablePath) {
+      executablePath_(executablePath),
+      returns_(returns) {
     setWindowTitle(QStringLiteral("Program options"));
     setFont(DialogFont());
-    setFixedSize(DluX(214), DluY(186));
+    setFixedSize(DluX(214), DluY(234));
+    returnsPending_.setInterval(kReturnsPollMs);
+    connect(&returnsPending_, &QTimer::timeout, this, &CProgramOptions::ShowReturns);
     BuildControls();
     LoadValues();
 }
@@ -114,11 +134,30 @@ void CProgramOptions::BuildControls() {
     betMax_ = Place<QRadioButton>(this, DluRect(148, 140, 42, 10), "BetMaxRadio",
                                   QStringLiteral("Bet Max"));
 
-    auto* ok = Place<QPushButton>(this, DluRect(23, 165, 50, 14), "Ok", QStringLiteral("OK"));
+    Place<QGroupBox>(this, DluRect(7, 162, 198, 44), "StrategyGroup", QStringLiteral("Strategy"));
+    rules_ = Place<QRadioButton>(this, DluRect(16, 174, 60, 10), "RulesRadio",
+                                 QStringLiteral("Fifteen rules"));
+    rulesReturn_ = Place<QLabel>(this, DluRect(78, 175, 40, 8), "RulesReturn");
+    bestReturn_ = Place<QRadioButton>(this, DluRect(16, 189, 60, 10), "BestReturnRadio",
+                                      QStringLiteral("Best return"));
+    bestReturnReturn_ = Place<QLabel>(this, DluRect(78, 190, 40, 8), "BestReturnReturn");
+    Place<QLabel>(this, DluRect(126, 174, 70, 8), nullptr, QStringLiteral("Pay table"));
+    payTable_ = PlaceList(this, DluRect(126, 186, 70, 12), "PayTableList",
+                          {QStringLiteral("Full pay"), QStringLiteral("NSUD"),
+                           QStringLiteral("Custom\u2026")});
+
+    // The two pairs of radio buttons share the dialog, so each pair says it is one choice.
+    for (QRadioButton* pair : {betPerDeal_, rules_}) {
+        auto* choice = new QButtonGroup(this);
+        choice->addButton(pair);
+        choice->addButton(pair == rules_ ? bestReturn_ : betMax_);
+    }
+
+    auto* ok = Place<QPushButton>(this, DluRect(23, 213, 50, 14), "Ok", QStringLiteral("OK"));
     auto* defaults =
-        Place<QPushButton>(this, DluRect(83, 165, 50, 14), "Default", QStringLiteral("Default"));
+        Place<QPushButton>(this, DluRect(83, 213, 50, 14), "Default", QStringLiteral("Default"));
     auto* cancel =
-        Place<QPushButton>(this, DluRect(143, 165, 50, 14), "Cancel", QStringLiteral("Cancel"));
+        Place<QPushButton>(this, DluRect(143, 213, 50, 14), "Cancel", QStringLiteral("Cancel"));
     ok->setDefault(true);
 
     connect(ok, &QPushButton::clicked, this, &CProgramOptions::accept);
@@ -133,6 +172,7 @@ void CProgramOptions::BuildControls() {
     connect(speed_, &QSlider::valueChanged, this, &CProgramOptions::UpdateSpeedCaption);
     connect(testSound_, &QPushButton::clicked, this, &CProgramOptions::TestSound);
     connect(browseSound_, &QPushButton::clicked, this, &CProgramOptions::BrowseSoundFile);
+    connect(payTable_, &QComboBox::activated, this, &CProgramOptions::ChoosePayTable);
 }
 
 void CProgramOptions::LoadValues() {
@@ -156,8 +196,14 @@ void CProgramOptions::ShowValues(const settings::Settings& values) {
     betMax_->setChecked(values.BetMax);
     betPerDeal_->setChecked(!values.BetMax);
     SelectItem(betList_, values.EditValue);
+    rules_->setChecked(values.Strategy != settings::kStrategyBestReturn);
+    bestReturn_->setChecked(values.Strategy == settings::kStrategyBestReturn);
+    customPays_ = values.CustomPays;
+    shownPayTable_ = values.PayTable;
+    SelectItem(payTable_, values.PayTable);
     ApplySoundRule();
     ApplyPlayAgainRule(false);
+    ShowReturns();
 }
 
 settings::Settings CProgramOptions::ControlValues() const {
@@ -172,6 +218,10 @@ settings::Settings CProgramOptions::ControlValues() const {
     values.SoundFile = soundFile_->text().toStdString();
     values.EditValue = SelectedItem(betList_);
     values.BetMax = betMax_->isChecked();
+    values.Strategy = bestReturn_->isChecked() ? settings::kStrategyBestReturn
+                                               : settings::kStrategyRules;
+    values.PayTable = shownPayTable_;
+    values.CustomPays = customPays_;
     return values;
 }
 
@@ -207,6 +257,31 @@ void CProgramOptions::BrowseSoundFile() {
                                                         QStringLiteral("*.wav"));
     if (!chosen.isEmpty()) {
         soundFile_->setText(chosen);
+    }
+}
+
+void CProgramOptions::ChoosePayTable(int index) {
+    if (index == settings::kPayTableCustom) {
+        CustomPayTableDialog editor(customPays_, this);
+        if (editor.exec() != QDialog::Accepted) {
+            SelectItem(payTable_, shownPayTable_);  // nothing changes
+            return;
+        }
+        customPays_ = editor.Rows();
+    }
+    shownPayTable_ = index;
+    ShowReturns();
+}
+
+void CProgramOptions::ShowReturns() {
+    const game::StrategyReturn worked =
+        returns_.For(game::ChosenPayTable(ControlValues()));
+    rulesReturn_->setText(ReturnText(worked.rules));
+    bestReturnReturn_->setText(ReturnText(worked.best));
+    if (IsReady(worked.rules) && IsReady(worked.best)) {
+        returnsPending_.stop();
+    } else if (!returnsPending_.isActive()) {
+        returnsPending_.start();
     }
 }
 

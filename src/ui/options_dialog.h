@@ -4,13 +4,16 @@
 // the main window then reloads the live settings; Cancel writes nothing.
 
 #include <QDialog>
+#include <QTimer>
 #include <filesystem>
 
+#include "game/strategy_returns.h"
 #include "settings/settings.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -22,9 +25,10 @@ class CProgramOptions : public QDialog {
     Q_OBJECT
 public:
     // Saves into the settings file beside `executablePath` and looks for a relative sound
-    // file below the executable's folder. Shows the live settings.
-    explicit CProgramOptions(const std::filesystem::path& executablePath,
-                             QWidget* parent = nullptr);
+    // file below the executable's folder. Shows the live settings, and beside each
+    // strategy its return on the chosen pay table, from `returns`.
+    CProgramOptions(const std::filesystem::path& executablePath, game::StrategyReturns& returns,
+                    QWidget* parent = nullptr);
 
     // What OK would save now: the controls' values, -1 for a list without a selection.
     settings::Settings ControlValues() const;
@@ -41,6 +45,9 @@ private:
     void RestoreDefaults();
     void TestSound();
     void BrowseSoundFile();
+    void ChoosePayTable(int index);
+    // Shows the returns on the chosen table, as far as they are worked out.
+    void ShowReturns();
 
     std::filesystem::path executablePath_;
     QCheckBox* alwaysOnTop_ = nullptr;
@@ -57,6 +64,16 @@ private:
     QRadioButton* betPerDeal_ = nullptr;
     QComboBox* betList_ = nullptr;
     QRadioButton* betMax_ = nullptr;
+    QRadioButton* rules_ = nullptr;
+    QRadioButton* bestReturn_ = nullptr;
+    QLabel* rulesReturn_ = nullptr;
+    QLabel* bestReturnReturn_ = nullptr;
+    QComboBox* payTable_ = nullptr;
+    int shownPayTable_ = settings::kPayTableFull;
+    std::array<int32_t, settings::kPayRows> customPays_ = settings::kFullPayRows;
+    game::StrategyReturns& returns_;
+    // Looks again while a return is still being worked out.
+    QTimer returnsPending_;
 };
 
 }  // namespace ventrolo::ui

@@ -48,7 +48,7 @@ TEST(FifteenRules, HoldAsClickedOneAtATime) {
 }
 
 class BestReturnTest : public testing::Test {
-protected:
+  protected:
     HoldValuesCache cache;
     Strategy best = Strategy::BestReturn(cache.ValuesFor(kFullPay));
 };

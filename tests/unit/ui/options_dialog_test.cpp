@@ -4,16 +4,22 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <vector>
 
+#include "game/hold_values_cache.h"
+#include "game/strategy_returns.h"
 #include "platform/files.h"
 #include "temp_folder.h"
+#include "ui/custom_pay_table_dialog.h"
 #include "ui/sound_player.h"
 
 namespace ventrolo::ui {
@@ -49,11 +55,18 @@ protected:
     static QPushButton* Button(const CProgramOptions& d, const char* name) {
         return Find<QPushButton>(d, name);
     }
+    // As the user picks an item: the list shows it and says it was activated.
+    static void ChooseItem(QComboBox* list, int index) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
     static QString SpeedCaption(const CProgramOptions& d) {
         return Find<QGroupBox>(d, "PlaySpeedGroup")->title();
     }
 
     TempFolder folder;
+    game::HoldValuesCache values;
+    game::StrategyReturns returns{values};
 };
 
 TEST_F(OptionsDialogTest, ShowsTheLiveSettingsWithTheirRules) {
@@ -69,7 +82,7 @@ TEST_F(OptionsDialogTest, ShowsTheLiveSettingsWithTheirRules) {
     live.EditValue = 5;
     live.BetMax = false;
 
-    const CProgramOptions dialog(Executable());
+    const CProgramOptions dialog(Executable(), returns);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Program options"));
     EXPECT_FALSE(Check(dialog, "AlwaysHint")->isChecked());
     EXPECT_TRUE(Check(dialog, "MinimizeToTray")->isChecked());
@@ -96,7 +109,7 @@ TEST_F(OptionsDialogTest, ShowsTheLiveSettingsWithTheirRules) {
 
 TEST_F(OptionsDialogTest, SoundAndPlayAgainRulesFollowTheClicks) {
     Live().PlayTime = 1;
-    CProgramOptions dialog(Executable());
+    CProgramOptions dialog(Executable(), returns);
     QCheckBox* playAgain = Check(dialog, "AlwaysPlayAgain");
     QComboBox* playTime = List(dialog, "PlayTimeList");
     ASSERT_TRUE(playAgain->isChecked());
@@ -124,7 +137,7 @@ TEST_F(OptionsDialogTest, SoundAndPlayAgainRulesFollowTheClicks) {
 }
 
 TEST_F(OptionsDialogTest, OkSavesTheControlsInTheFileOnly) {
-    CProgramOptions dialog(Executable());
+    CProgramOptions dialog(Executable(), returns);
     Check(dialog, "AlwaysHint")->click();
     Check(dialog, "PlaySoundOnStart")->click();
     Find<QLineEdit>(dialog, "SoundFile")->setText(QStringLiteral("sounds/x.wav"));
@@ -132,6 +145,8 @@ TEST_F(OptionsDialogTest, OkSavesTheControlsInTheFileOnly) {
     EXPECT_EQ(SpeedCaption(dialog), QStringLiteral("Play Speed        10  "));
     Find<QRadioButton>(dialog, "BetPerDealRadio")->click();
     QTest::keyClick(List(dialog, "BetPerDealList"), Qt::Key_Down);  // "Current" -> "1"
+    Find<QRadioButton>(dialog, "BestReturnRadio")->click();
+    ChooseItem(List(dialog, "PayTableList"), settings::kPayTableNsud);
 
     Button(dialog, "Ok")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -139,10 +154,59 @@ TEST_F(OptionsDialogTest, OkSavesTheControlsInTheFileOnly) {
               "[SPEED]\nPlaySpeed:=10\n"
               "[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
               "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nEditValue:=1\nBetMax:=0\n"
-              "[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=sounds/x.wav\n");
+              "[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=sounds/x.wav\n"
+              "[STRATEGY]\nStrategy:=1\nPayTable:=1\n"
+              "[PAY-TABLE]\nNaturalRoyal:=800\nFourDeuces:=200\nWildRoyal:=25\n"
+              "FiveOfAKind:=15\nStraightFlush:=9\nFourOfAKind:=5\nFullHouse:=3\nFlush:=2\n"
+              "Straight:=2\nThreeOfAKind:=1\n");
     // The main window reloads; until then the running program keeps its settings.
     EXPECT_TRUE(Live().AlwaysHint);
     EXPECT_EQ(Live().PlaySpeed, 4);
+}
+
+// Each strategy's return on the chosen table is worked out, not written in: the rules'
+// about a second after the table is chosen.
+TEST_F(OptionsDialogTest, ShowsEachStrategysReturnOnTheChosenPayTable) {
+    CProgramOptions dialog(Executable(), returns);
+    auto* rules = Find<QLabel>(dialog, "RulesReturn");
+    auto* best = Find<QLabel>(dialog, "BestReturnReturn");
+    auto shows = [&](const char* r, const char* b) {
+        return QTest::qWaitFor(
+            [&] { return rules->text() == QLatin1String(r) && best->text() == QLatin1String(b); },
+            120000);
+    };
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "RulesRadio")->isChecked());
+    EXPECT_TRUE(shows("86.329 %", "100.762 %")) << rules->text().toStdString();
+
+    ChooseItem(List(dialog, "PayTableList"), settings::kPayTableNsud);
+    EXPECT_TRUE(shows("84.865 %", "99.728 %")) << rules->text().toStdString();
+}
+
+// Custom... opens the table's rows; what OK there keeps is saved, Cancel there keeps the
+// table chosen before.
+TEST_F(OptionsDialogTest, CustomPayTableIsEditedAndSaved) {
+    CProgramOptions dialog(Executable(), returns);
+    QComboBox* table = List(dialog, "PayTableList");
+    auto answerEditor = [](int row, int pay, bool keep) {
+        QTimer::singleShot(0, [=] {
+            auto* editor = qobject_cast<CustomPayTableDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->findChild<QSpinBox*>(QStringLiteral("Pay%1").arg(row))->setValue(pay);
+            keep ? editor->accept() : editor->reject();
+        });
+    };
+    answerEditor(3, 16, false);
+    ChooseItem(table, settings::kPayTableCustom);
+    EXPECT_EQ(table->currentIndex(), settings::kPayTableFull);
+
+    answerEditor(3, 16, true);
+    ChooseItem(table, settings::kPayTableCustom);
+    EXPECT_EQ(table->currentIndex(), settings::kPayTableCustom);
+    Button(dialog, "Ok")->click();
+    settings::LoadSettings(settings::CConfig(Executable()));
+    EXPECT_EQ(Live().PayTable, settings::kPayTableCustom);
+    EXPECT_EQ(Live().CustomPays,
+              (std::array<int32_t, settings::kPayRows>{800, 200, 25, 16, 9, 5, 3, 2, 2, 1}));
 }
 
 TEST_F(OptionsDialogTest, TypedBetTextIsNotAnItem) {
@@ -152,7 +216,7 @@ TEST_F(OptionsDialogTest, TypedBetTextIsNotAnItem) {
         int32_t loaded;
     } cases[] = {{"7", -1, 0}, {"Random", 6, 6}};
     for (const auto& c : cases) {
-        CProgramOptions dialog(Executable());
+        CProgramOptions dialog(Executable(), returns);
         QComboBox* bet = List(dialog, "BetPerDealList");
         bet->setCurrentIndex(3);
         bet->lineEdit()->selectAll();
@@ -164,7 +228,7 @@ TEST_F(OptionsDialogTest, TypedBetTextIsNotAnItem) {
         settings::LoadSettings(settings::CConfig(Executable()));
         EXPECT_EQ(Live().EditValue, c.loaded) << c.typed;
     }
-    EXPECT_EQ(List(CProgramOptions(Executable()), "BetPerDealList")->currentText(),
+    EXPECT_EQ(List(CProgramOptions(Executable(), returns), "BetPerDealList")->currentText(),
               QStringLiteral("Random"));
 }
 
@@ -183,7 +247,7 @@ TEST_F(OptionsDialogTest, DefaultThenCancelChangesNothing) {
     settings::LoadSettings(settings::CConfig(Executable()));
     const std::string before = Ini();
 
-    CProgramOptions dialog(Executable());
+    CProgramOptions dialog(Executable(), returns);
     Button(dialog, "Default")->click();
     EXPECT_TRUE(Check(dialog, "AlwaysHint")->isChecked());
     EXPECT_FALSE(Check(dialog, "MinimizeToTray")->isChecked());
@@ -212,7 +276,7 @@ TEST_F(OptionsDialogTest, TestButtonPlaysTheTextBelowTheProgramFolder) {
     const SoundPlayer previous =
         ReplaceSoundPlayer([&](const fs::path& file) { played.push_back(file); });
     Live().PlaySoundOnStart = true;
-    CProgramOptions dialog(Executable());
+    CProgramOptions dialog(Executable(), returns);
     QLineEdit* text = Find<QLineEdit>(dialog, "SoundFile");
     for (const char* typed : {"", "Ventrolo.wav", "sounds/x.wav", "/abs/x.wav"}) {
         text->setText(QLatin1String(typed));
