@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/hold_strategy.h"
+#include "game/strategy.h"
 
 namespace {
 

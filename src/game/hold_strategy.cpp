@@ -284,29 +284,4 @@ Point NextClick(Hand hand, const HoldChoice& choice, Point drawPoint) {
     return drawPoint;
 }
 
-ClickWalk WalkHold(std::array<card, 5> hand, Point drawPoint) {
-    ClickWalk walk;
-    // A run never names a held card, so at most five clicks come before the draw.
-    while (walk.count <= 5) {
-        const HoldChoice choice = DecideHold(hand);
-        if (walk.firstRule == 0) {
-            walk.firstRule = choice.rule;
-        }
-        const Point point = NextClick(hand, choice, drawPoint);
-        int clicked = -1;
-        for (int k = 0; k < 5; ++k) {
-            if (!hand[k].held && point == Point{hand[k].x, hand[k].y}) {
-                clicked = k;
-                break;
-            }
-        }
-        if (clicked < 0) {
-            break;
-        }
-        hand[clicked].held = true;
-        walk.cards[walk.count++] = clicked;
-    }
-    return walk;
-}
-
 }  // namespace ventrolo::game

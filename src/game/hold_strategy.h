@@ -56,15 +56,4 @@ inline Point ChooseHold(Hand hand, Point drawPoint) {
     return NextClick(hand, DecideHold(hand), drawPoint);
 }
 
-// The clicks the engine makes on one dealt hand: the strategy re-run after each card it
-// names is held, until it names the draw point.
-struct ClickWalk {
-    std::array<int, 5> cards{};  // positions 0..4 in click order
-    int count = 0;
-    int firstRule = 0;
-};
-
-// The cards' points must be distinct from each other and from `drawPoint`.
-ClickWalk WalkHold(std::array<card, 5> hand, Point drawPoint);
-
 }  // namespace ventrolo::game

@@ -22,6 +22,35 @@ std::optional<HoldChoice> Strategy::Choose(Hand hand) const {
     return choice;
 }
 
+ClickWalk WalkHold(std::array<card, 5> hand, Point drawPoint, const Strategy& strategy) {
+    ClickWalk walk;
+    // A strategy never names a held card, so at most five clicks come before the draw.
+    while (walk.count <= 5) {
+        const auto choice = strategy.Choose(hand);
+        if (!choice) {
+            walk.advised = false;
+            break;
+        }
+        if (walk.firstRule == 0) {
+            walk.firstRule = choice->rule;
+        }
+        const Point point = NextClick(hand, *choice, drawPoint);
+        int clicked = -1;
+        for (int k = 0; k < 5; ++k) {
+            if (!hand[k].held && point == Point{hand[k].x, hand[k].y}) {
+                clicked = k;
+                break;
+            }
+        }
+        if (clicked < 0) {
+            break;
+        }
+        hand[clicked].held = true;
+        walk.cards[walk.count++] = clicked;
+    }
+    return walk;
+}
+
 HoldMask FifteenRulesHold(const DealtHand& hand) {
     std::array<card, 5> cards;
     for (int k = 0; k < 5; ++k) {

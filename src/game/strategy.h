@@ -34,6 +34,18 @@ class Strategy {
     SharedHoldValues values_;
 };
 
+// The clicks the engine makes on one dealt hand: the strategy run again after each card it
+// names is held, until it names the draw point.
+struct ClickWalk {
+    std::array<int, 5> cards{};  // positions 0..4 in click order
+    int count = 0;
+    int firstRule = 0;
+    bool advised = true;  // false: the strategy gave no advice, and nothing is clicked
+};
+
+// The cards' points must be distinct from each other and from `drawPoint`.
+ClickWalk WalkHold(std::array<card, 5> hand, Point drawPoint, const Strategy& strategy = {});
+
 // The cards the fifteen rules end up holding of a deal, clicked one at a time with the rules
 // run again after each click, as the assistant plays them.
 HoldMask FifteenRulesHold(const DealtHand& hand);

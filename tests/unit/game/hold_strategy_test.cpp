@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/card_text.h"
+#include "game/strategy.h"
 
 namespace ventrolo::game {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace ventrolo::advise {
@@ -13,11 +14,11 @@ struct Answer {
     int status;
 };
 
-Answer Advise(const std::string& input, bool showRule = false) {
+Answer Advise(const std::string& input, AdvisorOptions options = {}) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunAdvisor(in, out, err, {showRule});
+    const int status = RunAdvisor(in, out, err, MakeAdvisor(options));
     return {out.str(), err.str(), status};
 }
 
@@ -38,7 +39,7 @@ TEST(Advisor, AnswersEachHandWithItsClickWalk) {
 }
 
 TEST(Advisor, RuleFieldNamesTheRuleOfTheFirstRun) {
-    EXPECT_EQ(Advise("TD JD KD 4D 6C\n2H 5C 7D 9S TH", true).out,
+    EXPECT_EQ(Advise("TD JD KD 4D 6C\n2H 5C 7D 9S TH", {.showRule = true}).out,
               "TD JD KD 4D 6C\t1 2 3 D\t9\n"
               "2H 5C 7D 9S TH\tD\t15\n");
 }
@@ -57,6 +58,39 @@ TEST(Advisor, BadLinesAreReportedAndTheRestStillAnswered) {
               "line 4: unknown rank in 'ZZ'\n"
               "line 5: 7H appears twice\n");
     EXPECT_EQ(run.status, 2);
+}
+
+// The rules keep the high cards of a lone deuce and break a made wild royal; the best
+// return does neither. The values column shows what that costs, per coin.
+TEST(Advisor, BestReturnAndTheValuesOfBothHolds) {
+    const std::string hands =
+        "KC 9D JD 5S 2H\n"
+        "2C 2D TH JH QH\n"
+        "JC* JD 2H 5S 9C\n"
+        "KC ?D JD 5S 2H\n";
+    EXPECT_EQ(Advise(hands, {.showValues = true}).out,
+              "KC 9D JD 5S 2H\t1 3 5 D\t0.6910 1.0329\n"
+              "2C 2D TH JH QH\t3 4 5 D\t1.1378 25.0000\n"
+              "JC* JD 2H 5S 9C\t2 3 D\t2.0176 2.0176\n"
+              "KC ?D JD 5S 2H\t1 3 5 D\t- -\n");
+    EXPECT_EQ(Advise(hands, {.showValues = true, .bestReturn = true}).out,
+              "KC 9D JD 5S 2H\t5 D\t1.0329 1.0329\n"
+              "2C 2D TH JH QH\t1 2 3 4 5 D\t25.0000 25.0000\n"
+              "JC* JD 2H 5S 9C\t2 3 D\t2.0176 2.0176\n"
+              "KC ?D JD 5S 2H\t-\t- -\n");
+}
+
+TEST(Advisor, EveryHoldBestFirst) {
+    std::istringstream in("KC 9D JD 5S 2H\n7C 7D\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto values = game::HoldValues::Build(game::kFullPay);
+    EXPECT_EQ(RunHoldValues(in, out, err, *values), 2);
+    const std::string text = out.str();
+    EXPECT_EQ(text.rfind("KC 9D JD 5S 2H\n\t5\t1.0329\n\t2 3 5\t0.9991\n", 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 32);
+    EXPECT_NE(text.find("\t-\t"), std::string::npos) << "drawing five is a hold too";
+    EXPECT_EQ(err.str(), "line 2: expected 5 cards, found 2\n");
 }
 
 TEST(Advisor, LongInputStreamsThrough) {
