@@ -1,5 +1,5 @@
 // The exact expected-value engine: valuing one hand, building the tables, and the return
-// over every deal. Before the benchmarks it prints how much memory one build adds.
+// over every deal; the fifteen rules beside it. Before the benchmarks it prints how much memory one build adds.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 
 #include "game/exact_return.h"
 #include "game/hold_values.h"
+#include "game/strategy.h"
 
 namespace {
 
@@ -94,6 +95,26 @@ void BM_ReturnOfBestHoldEveryDeal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReturnOfBestHoldEveryDeal)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The two strategies side by side on one hand: the rules (run again after each click, as
+// the assistant plays them) and the best return.
+void BM_RulesPerHand(benchmark::State& state) {
+    const std::vector<DealtHand> hands = RandomHands(4096);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FifteenRulesHold(hands[i++ & 4095]));
+    }
+}
+BENCHMARK(BM_RulesPerHand)->Unit(benchmark::kMicrosecond);
+
+// The return the options dialog shows beside the fifteen rules.
+void BM_ReturnOfTheRules(benchmark::State& state) {
+    const HoldValues& values = FullPay();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReturnOf(values, FifteenRulesHold));
+    }
+}
+BENCHMARK(BM_ReturnOfTheRules)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Every deal, discarding all: the single-hold value at its dearest (32 look-ups).
 void BM_ReturnOfDiscardAll(benchmark::State& state) {
