@@ -78,10 +78,11 @@ class AssistantLive : public testing::Test {
     // The table opened with `query` in `browser`, and the window at speed 1 monitoring its
     // betting screen, so that the first hand it counts is the first one played.
     void Begin(const std::string& query,
-               const BrowserOptions& browser = AssistantStage::GameSizedAppWindow()) {
+               const BrowserOptions& browser = AssistantStage::GameSizedAppWindow(),
+               const settings::Settings& saved = {}) {
         std::string error;
         ASSERT_TRUE(stage->OpenTable(query, error, browser)) << error;
-        window = &stage->OpenWindow();
+        window = &stage->OpenWindow(saved);
         settings::Live().PlaySpeed = 1;
         ASSERT_TRUE(stage->PumpUntil(
             [&] {
@@ -212,6 +213,25 @@ TEST_F(AssistantLive, ShowHintMarksTheWantedCardAndPlayHintClicksItOnce) {
     EXPECT_EQ(after.hand.rfind("2H*", 0), 0u) << after.hand;
     EXPECT_EQ(after.misses, 0);
     EXPECT_FALSE(Running());
+}
+
+// The rules would hold the king first; the best return, chosen in the settings file,
+// holds the lone deuce and nothing else.
+TEST_F(AssistantLive, PlayHintFollowsTheStrategyOfTheSettings) {
+    settings::Settings best;
+    best.Strategy = settings::kStrategyBestReturn;
+    ASSERT_NO_FATAL_FAILURE(Begin("seed=3&hands=KC,9D,JD,5S,2H",
+                                  AssistantStage::GameSizedAppWindow(), best));
+    window->Play().PlayHint();  // deals
+    ASSERT_TRUE(stage->PumpUntil([&] { return !Running() && Truth().phase == "draw"; }, 10000));
+    window->Play().PlayHint();
+    ASSERT_TRUE(stage->PumpUntil([&] { return !Running() && Truth().clicks == 2; }, 10000));
+    EXPECT_EQ(Truth().last, "card-4");
+    EXPECT_EQ(Truth().hand, "KC,9D,JD,5S,2H*");
+    window->Play().PlayHint();
+    ASSERT_TRUE(stage->PumpUntil([&] { return !Running() && Truth().clicks == 3; }, 10000));
+    EXPECT_EQ(Truth().last, "deal-draw") << "more than the deuce was held";
+    EXPECT_EQ(Truth().misses, 0);
 }
 
 TEST_F(AssistantLive, HoldingThePrimaryButtonOnThePageStopsAutomaticPlay) {

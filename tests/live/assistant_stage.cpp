@@ -157,14 +157,16 @@ Point AssistantStage::PagePoint(int x, int y) {
     return {page.left + x, page.top + y};
 }
 
-ui::CBaseTemplateDlg& AssistantStage::OpenWindow() {
+ui::CBaseTemplateDlg& AssistantStage::OpenWindow(const settings::Settings& saved) {
     CloseWindow();
     // A worker of the previous window may still be deciding; its answer goes nowhere.
     PumpUntil([] { return !game::EngineState().EngineBusy.load(); }, 5000);
     ResetGameState();
-    // The default settings, and a window moved by a test remembered in the screen's
-    // private folder, not beside this program.
-    window_ = std::make_unique<ui::CBaseTemplateDlg>(screen_->Home().Path() / "ventrolo");
+    // The settings file, and where a test moved the window, in the screen's private
+    // folder, not beside this program.
+    const auto program = screen_->Home().Path() / "ventrolo";
+    settings::SaveSettings(settings::CConfig(program), saved);
+    window_ = std::make_unique<ui::CBaseTemplateDlg>(program);
     window_->move(kWindowLeft, kWindowTop);
     window_->show();
     return *window_;

@@ -13,6 +13,7 @@
 
 #include "browser_app.h"
 #include "platform/rect.h"
+#include "settings/settings.h"
 #include "demo/table_truth.h"
 #include "ui/main_window.h"
 #include "virtual_screen.h"
@@ -61,8 +62,8 @@ class AssistantStage {
     Point PagePoint(int x, int y);
 
     // A new main window, with every process-wide value of the game logic as at start-up
-    // and the default settings, shown beside the table.
-    ui::CBaseTemplateDlg& OpenWindow();
+    // and `saved` in its settings file, shown beside the table.
+    ui::CBaseTemplateDlg& OpenWindow(const settings::Settings& saved = {});
     void CloseWindow();
 
     // Automatic play switched on in `window` at the betting screen and stopped at the
