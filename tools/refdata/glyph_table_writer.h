@@ -7,8 +7,8 @@
 
 namespace ventrolo::refdata {
 
-// The C++ source of the built-in glyph table holding `sets` in order.
-std::string GlyphTableSource(const std::vector<reader::GlyphSet>& sets,
-                             const std::string& regenerateCommand);
+// The built-in glyph table holding `sets` in order, as the text file the build embeds.
+std::string GlyphTableText(const std::vector<reader::GlyphSet>& sets,
+                           const std::string& regenerateCommand);
 
 }  // namespace ventrolo::refdata

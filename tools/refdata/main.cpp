@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
     }
 
     int differences = 0;
-    bool ok = Deliver(options.repo / "src/reader/glyph_table.cpp",
-                      refdata::GlyphTableSource(sets, kCommand), options.check, differences);
+    bool ok = Deliver(options.repo / "resources/glyphs/glyph_table.txt",
+                      refdata::GlyphTableText(sets, kCommand), options.check, differences);
     for (const auto& ref : references) {
         const fs::path path =
             options.repo / "resources/bitmaps" / (std::to_string(ref.number) + ".bmp");

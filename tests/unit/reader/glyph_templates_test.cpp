@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "reader/glyph_table.h"
+
 namespace ventrolo::reader {
 namespace {
 
@@ -75,6 +77,37 @@ TEST(GlyphTemplates, SectionsParseWithLabelsAndThresholds) {
     EXPECT_EQ(ranks.templates[0].label, 'A');
     EXPECT_EQ(ranks.templates[1].label, 'Q');
     EXPECT_TRUE(ParseGlyphSet(table, 2004).templates.empty());
+}
+
+// The build makes the table from a text file; every set must come through whole, in order,
+// with its labels, and nothing may be left over.
+TEST(GlyphTemplates, BuiltInTableHoldsTheFourSetsWhole) {
+    const std::pair<int32_t, std::string> sets[] = {
+        {kGlyphSetTokens, "20233109814765"},
+        {kGlyphSetRanks, "A26Q115679K5Q11743113J2858J74Q11A2J74KJ991JQ93A6"},
+        {kGlyphSetBet, "2345150"},
+        {kGlyphSetSuits, "DHDDSCHCSCCSSCCSSSHCCDCHCCCCCCSSSC"}};
+    const std::span<const int32_t> table = GlyphTable();
+    size_t at = 0;
+    for (const auto& [number, labels] : sets) {
+        ASSERT_LE(at + 3, table.size());
+        EXPECT_EQ(table[at], number);
+        EXPECT_EQ(table[at + 1], 65);
+        EXPECT_EQ(table[at + 2], 0);
+        const GlyphSet set = ParseGlyphSet(table.subspan(at), number);
+        std::string parsed;
+        size_t length = 3;
+        for (const auto& t : set.templates) {
+            parsed += t.label;
+            EXPECT_GT(t.ink.InkCount(), 0) << number << ' ' << t.label;
+            length += t.ink.ToRuns().size() + 1;
+        }
+        EXPECT_EQ(parsed, labels) << number;
+        at += length;
+        ASSERT_LT(at, table.size());
+        EXPECT_EQ(table[at++], kGlyphSectionEnd) << number;
+    }
+    EXPECT_EQ(at, table.size());
 }
 
 TEST(GlyphTemplates, BestTemplateAtOrAboveThresholdWinsAndTheEarlierOnTies) {
