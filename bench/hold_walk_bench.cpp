@@ -9,7 +9,7 @@
 namespace {
 
 using ventrolo::Point;
-using ventrolo::game::card;
+using ventrolo::snapshot::card;
 
 std::vector<std::array<card, 5>> AllHands() {
     std::vector<std::array<card, 5>> hands;

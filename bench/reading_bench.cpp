@@ -68,7 +68,6 @@ std::unique_ptr<reader::GameScreen> LocatedScreen(const std::string& scene,
     const auto id = desktop->AddWindow(std::move(w));
     desktop->SetForeground(id);
     platform::SetCurrentDesktop(std::move(desktop));
-    game::ResetStateTemplate();
     reader::ResetScreen();
     reader::ResetDiscovery();
     auto reader = std::make_unique<reader::GameScreen>();

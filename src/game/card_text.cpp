@@ -34,7 +34,7 @@ int32_t ParseSuit(char letter) {
     return at == std::string_view::npos ? -1 : static_cast<int32_t>(at);
 }
 
-bool ParseCard(std::string_view token, card& c, std::string& error) {
+bool ParseCard(std::string_view token, snapshot::card& c, std::string& error) {
     c.held = !token.empty() && token.back() == '*';
     if (c.held) {
         token.remove_suffix(1);
@@ -89,7 +89,7 @@ bool ParseHand(std::string_view line, HandCards& hand, std::string& error) {
             const auto& a = hand[i];
             const auto& b = hand[j];
             if (a.rank != 0 && a.suit != 0 && a.rank == b.rank && a.suit == b.suit) {
-                card plain = a;
+                snapshot::card plain = a;
                 plain.held = false;
                 error.clear();
                 AppendCard(error, plain);
@@ -101,7 +101,7 @@ bool ParseHand(std::string_view line, HandCards& hand, std::string& error) {
     return true;
 }
 
-void AppendCard(std::string& out, const card& c) {
+void AppendCard(std::string& out, const snapshot::card& c) {
     out += c.rank >= 2 && c.rank <= 14 ? kRankLetters[c.rank] : '?';
     out += c.suit >= 1 && c.suit <= 4 ? kSuitLetters[c.suit] : '?';
     if (c.held) {

@@ -10,13 +10,13 @@
 
 namespace ventrolo::game {
 
-using HandCards = std::array<card, 5>;
+using HandCards = std::array<snapshot::card, 5>;
 
 // Parses one hand into `hand` (ranks, suits, held marks; click points untouched).
 // On failure returns false and says what is wrong in `error`.
 bool ParseHand(std::string_view line, HandCards& hand, std::string& error);
 
 // Appends the card as "7H", "TD", "??" with "*" when held.
-void AppendCard(std::string& out, const card& c);
+void AppendCard(std::string& out, const snapshot::card& c);
 
 }  // namespace ventrolo::game

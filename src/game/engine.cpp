@@ -49,10 +49,10 @@ std::optional<Point> BettingDecision() {
             return layout.ClickPointLeft;
         }
     }
-    if (SlotSeen(e.EngineSnapshot, kSlotDeal)) {
+    if (snapshot::SlotSeen(e.EngineSnapshot, snapshot::kSlotDeal)) {
         return layout.ClickPointRight;
     }
-    if (SlotSeen(e.EngineSnapshot, kSlotBetStep)) {
+    if (snapshot::SlotSeen(e.EngineSnapshot, snapshot::kSlotBetStep)) {
         return layout.ClickPointLeft;
     }
     return std::nullopt;
@@ -83,7 +83,7 @@ void ResetEngineState() {
     e.AnalysedCards.clear();
 }
 
-bool CardsDiffer(const CardList& a, const CardList& b) {
+bool CardsDiffer(const snapshot::CardList& a, const snapshot::CardList& b) {
     if (a.size() != b.size()) {
         return true;
     }
@@ -95,7 +95,7 @@ bool CardsDiffer(const CardList& a, const CardList& b) {
     return false;
 }
 
-ClickList Engine::NextClicks(const StateString& state) {
+snapshot::ClickList Engine::NextClicks(const snapshot::StateString& state) {
     auto& e = EngineState();
     auto& snapshot = Snapshot();
     const bool busy = e.EngineBusy.load(std::memory_order_acquire);
@@ -109,40 +109,40 @@ ClickList Engine::NextClicks(const StateString& state) {
     const bool changed =
         e.AnalysedSnapshot != e.EngineSnapshot || CardsDiffer(e.EngineCards, e.AnalysedCards);
 
-    for (int slot = kSlotNoElementA; slot <= kSlotNoElementB; ++slot) {
-        if (SlotSeen(state, slot)) {
+    for (int slot = snapshot::kSlotNoElementA; slot <= snapshot::kSlotNoElementB; ++slot) {
+        if (snapshot::SlotSeen(state, slot)) {
             e.AnalysedSnapshot.clear();  // analyse the screen behind the overlay afresh
             return {slot};
         }
     }
 
-    if (SlotSeen(state, kSlotBetMax)) {
+    if (snapshot::SlotSeen(state, snapshot::kSlotBetMax)) {
         if (const auto pick = BettingDecision()) {
             snapshot.EngineClickPoint.store(*pick);
-            return {ClickPointSlot};
+            return {snapshot::ClickPointSlot};
         }
     }
 
     if (!busy && changed) {
         e.AnalysedSnapshot = e.EngineSnapshot;
         e.AnalysedCards = e.EngineCards;
-        snapshot.EngineClickPoint.store(kNoClickPoint);
+        snapshot.EngineClickPoint.store(snapshot::kNoClickPoint);
         e.EngineBusy.store(true, std::memory_order_relaxed);
         if (!Launcher()(WorkerMain)) {
             e.EngineBusy.store(false, std::memory_order_relaxed);
         }
     }
 
-    if (IsValidClickPoint(snapshot.EngineClickPoint.load())) {
-        return {ClickPointSlot};
+    if (snapshot::IsValidClickPoint(snapshot.EngineClickPoint.load())) {
+        return {snapshot::ClickPointSlot};
     }
     return {};
 }
 
 Point Engine::DecideClick() {
     const auto& e = EngineState();
-    if (!SlotSeen(e.EngineSnapshot, kSlotDraw)) {
-        return kNoClickPoint;
+    if (!snapshot::SlotSeen(e.EngineSnapshot, snapshot::kSlotDraw)) {
+        return snapshot::kNoClickPoint;
     }
     return ChooseHold();
 }
@@ -150,7 +150,7 @@ Point Engine::DecideClick() {
 Point Engine::ChooseHold() {
     const auto& e = EngineState();
     const auto choice = e.EngineStrategy.Choose(e.EngineCards);
-    return choice ? NextClick(e.EngineCards, *choice, e.EngineDrawPoint) : kNoClickPoint;
+    return choice ? NextClick(e.EngineCards, *choice, e.EngineDrawPoint) : snapshot::kNoClickPoint;
 }
 
 void Engine::SetStrategy(Strategy strategy) {

@@ -16,14 +16,14 @@ struct EngineValues {
     // Cleared by the worker with release order after it has stored EngineClickPoint.
     std::atomic<bool> EngineBusy{false};
     // The worker's private copies, written by the main thread only while not busy.
-    StateString EngineSnapshot;
-    game::CardList EngineCards;
+    snapshot::StateString EngineSnapshot;
+    snapshot::CardList EngineCards;
     int32_t EngineBetValue = 0;
     Point EngineDrawPoint;  // the draw button of the same reading
     Strategy EngineStrategy;  // the strategy chosen when the worker was started
     // What the last worker run was started for (main thread only).
-    StateString AnalysedSnapshot;
-    game::CardList AnalysedCards;
+    snapshot::StateString AnalysedSnapshot;
+    snapshot::CardList AnalysedCards;
 };
 
 // The process-wide engine values.
@@ -39,7 +39,7 @@ WorkerLauncher SetWorkerLauncher(WorkerLauncher launcher);
 void ResetEngineState();
 
 // True when the lists differ in length or in rank, suit or held mark at some position.
-bool CardsDiffer(const CardList& a, const CardList& b);
+bool CardsDiffer(const snapshot::CardList& a, const snapshot::CardList& b);
 
 class Engine {
 public:
@@ -49,7 +49,7 @@ public:
     void SetStrategy(Strategy strategy);
 
     // Main thread only; never blocks. At most one entry.
-    ClickList NextClicks(const StateString& state);
+    snapshot::ClickList NextClicks(const snapshot::StateString& state);
 
     // The worker's body: the strategy's point for a dealt hand, else no point.
     static Point DecideClick();

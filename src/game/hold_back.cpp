@@ -4,14 +4,14 @@
 
 namespace ventrolo::game {
 
-HoldBack CheckHoldBack(const StateString& state, const CardList& cards,
+HoldBack CheckHoldBack(const snapshot::StateString& state, const snapshot::CardList& cards,
                        reader::GameReader& reader) {
     if (reader.IsCovered()) {
         return HoldBack::Covered;
     }
     const bool unreadable =
-        std::ranges::any_of(cards, [](const card& c) { return c.rank == 0 || c.suit == 0; });
-    if (SlotSeen(state, kSlotDraw) && (unreadable || cards.empty())) {
+        std::ranges::any_of(cards, [](const snapshot::card& c) { return c.rank == 0 || c.suit == 0; });
+    if (snapshot::SlotSeen(state, snapshot::kSlotDraw) && (unreadable || cards.empty())) {
         return HoldBack::CardsUnreadable;
     }
     return HoldBack::None;

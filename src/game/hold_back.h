@@ -19,7 +19,7 @@ enum class HoldBack {
 
 // Judged on the reading `state` just taken and its `cards`. The strategy would play an
 // unreadable hand as if the card were not there, throwing the hand away.
-HoldBack CheckHoldBack(const StateString& state, const CardList& cards, reader::GameReader& reader);
+HoldBack CheckHoldBack(const snapshot::StateString& state, const snapshot::CardList& cards, reader::GameReader& reader);
 
 // The status line's words for it; empty for None.
 std::string HoldBackText(HoldBack reason);

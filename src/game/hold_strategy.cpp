@@ -13,16 +13,16 @@ constexpr int32_t kJack = 11;
 constexpr int32_t kAce = 14;
 constexpr int32_t kAnySuit = -1;
 
-bool IsHigh(const card& c) { return c.rank >= kJack; }
+bool IsHigh(const snapshot::card& c) { return c.rank >= kJack; }
 
 // What the rules ask of the hand, counted once per run.
 struct HandCounts {
     explicit HandCounts(Hand cards) : hand(cards) {
         for (size_t i = 0; i < hand.size(); ++i) {
-            for (const card& other : hand) {
+            for (const snapshot::card& other : hand) {
                 rankCount[i] += other.rank == hand[i].rank;
             }
-            if (hand[i].suit >= SuitClubs && hand[i].suit <= SuitDiamonds) {
+            if (hand[i].suit >= snapshot::SuitClubs && hand[i].suit <= snapshot::SuitDiamonds) {
                 ++suitCount[hand[i].suit];
             }
         }
@@ -53,7 +53,7 @@ struct HandCounts {
 
     // The suit held by at least `n` cards; unique for n >= 3 in five cards.
     int32_t SuitWithAtLeast(int n) const {
-        for (int32_t s = SuitClubs; s <= SuitDiamonds; ++s) {
+        for (int32_t s = snapshot::SuitClubs; s <= snapshot::SuitDiamonds; ++s) {
             if (suitCount[s] >= n) {
                 return s;
             }
@@ -63,7 +63,7 @@ struct HandCounts {
 
     Hand hand;
     std::array<int, 5> rankCount{};
-    std::array<int, SuitDiamonds + 1> suitCount{};
+    std::array<int, snapshot::SuitDiamonds + 1> suitCount{};
 };
 
 // The cards that satisfy `inHoldSet`, clicked left to right.
@@ -96,7 +96,7 @@ HoldChoice HoldRun(Hand hand, int rule, const RankRunResult& run, int32_t suit) 
         const int32_t value = run.run[i];
         const bool held = HasHeldRank(hand, value);
         for (size_t k = 0; k < hand.size(); ++k) {
-            const card& c = hand[k];
+            const snapshot::card& c = hand[k];
             const bool fits = held ? c.held && c.rank == value
                                    : c.rank == value && (suit == kAnySuit || c.suit == suit);
             if (fits) {
@@ -153,14 +153,14 @@ bool RunHasSuit(Hand hand, const RankRunResult& run, int32_t suit) {
 
 int CountSuitFrom(Hand hand, int32_t minRank, int32_t suit) {
     int n = 0;
-    for (const card& c : hand) {
+    for (const snapshot::card& c : hand) {
         n += c.rank >= minRank && c.suit == suit;
     }
     return n;
 }
 
 bool HasCard(Hand hand, int32_t rank, int32_t suit) {
-    for (const card& c : hand) {
+    for (const snapshot::card& c : hand) {
         if (c.rank == rank && c.suit == suit) {
             return true;
         }
@@ -169,7 +169,7 @@ bool HasCard(Hand hand, int32_t rank, int32_t suit) {
 }
 
 bool HasHeldRank(Hand hand, int32_t rank) {
-    for (const card& c : hand) {
+    for (const snapshot::card& c : hand) {
         if (c.held && c.rank == rank) {
             return true;
         }
@@ -197,24 +197,24 @@ HoldChoice DecideHold(Hand hand) {
     auto hold = [&](int rule, auto inHoldSet) { return HoldWhere(hand, rule, inHoldSet); };
 
     if (const int32_t quads = counts.LastRankCounted(4)) {
-        return hold(1, [&](const card& c) { return c.rank == quads || c.rank == kDeuce; });
+        return hold(1, [&](const snapshot::card& c) { return c.rank == quads || c.rank == kDeuce; });
     }
 
     // A natural straight flush nine to king is worth more whole than four to the royal.
     if (const int32_t s = counts.SuitWithAtLeast(4);
         s && CountSuitFrom(hand, kTen, s) == 4 &&
         !(CountSuitFrom(hand, 9, s) == 5 && CountSuitFrom(hand, kAce, s) != 1)) {
-        return hold(2, [&](const card& c) { return c.suit == s && c.rank >= kTen; });
+        return hold(2, [&](const snapshot::card& c) { return c.suit == s && c.rank >= kTen; });
     }
 
     if (const int32_t trips = counts.LastRankCounted(3)) {
         const int32_t pair = counts.LastRankCounted(2, trips);
         const int32_t partner = pair ? pair : kDeuce;
-        return hold(3, [&](const card& c) { return c.rank == trips || c.rank == partner; });
+        return hold(3, [&](const snapshot::card& c) { return c.rank == trips || c.rank == partner; });
     }
 
     if (const int32_t s = counts.SuitWithAtLeast(5)) {
-        return hold(4, [&](const card& c) { return c.suit == s; });
+        return hold(4, [&](const snapshot::card& c) { return c.suit == s; });
     }
 
     const std::array<int32_t, 5> sorted = SortedRanks(hand);
@@ -229,7 +229,7 @@ HoldChoice DecideHold(Hand hand) {
 
     const RankRunResult fourRun = ScanSorted(sorted, 3);
     if (fourRun.counter >= 3) {
-        for (int32_t s = SuitClubs; s <= SuitDiamonds; ++s) {
+        for (int32_t s = snapshot::SuitClubs; s <= snapshot::SuitDiamonds; ++s) {
             if (RunHasSuit(hand, fourRun, s)) {
                 return HoldRun(hand, 6, fourRun, s);
             }
@@ -238,24 +238,24 @@ HoldChoice DecideHold(Hand hand) {
 
     if (const int32_t p1 = counts.LastRankCounted(2)) {
         if (const int32_t p2 = counts.LastRankCounted(2, p1)) {
-            return hold(7, [&](const card& c) { return c.rank == p1 || c.rank == p2; });
+            return hold(7, [&](const snapshot::card& c) { return c.rank == p1 || c.rank == p2; });
         }
     }
 
     if (const int32_t high = counts.LastHighPairRank()) {
-        return hold(8, [&](const card& c) { return c.rank == high || c.rank == kDeuce; });
+        return hold(8, [&](const snapshot::card& c) { return c.rank == high || c.rank == kDeuce; });
     }
 
     if (const int32_t s = counts.SuitWithAtLeast(3); s && CountSuitFrom(hand, kTen, s) == 3) {
-        return hold(9, [&](const card& c) { return c.suit == s && c.rank >= kTen; });
+        return hold(9, [&](const snapshot::card& c) { return c.suit == s && c.rank >= kTen; });
     }
 
     if (const int32_t s = counts.SuitWithAtLeast(4)) {
-        return hold(10, [&](const card& c) { return c.suit == s; });
+        return hold(10, [&](const snapshot::card& c) { return c.suit == s; });
     }
 
     if (const int32_t pair = counts.LastRankCounted(2)) {
-        return hold(11, [&](const card& c) { return c.rank == pair || c.rank == kDeuce; });
+        return hold(11, [&](const snapshot::card& c) { return c.rank == pair || c.rank == kDeuce; });
     }
 
     if (fourRun.counter >= 3) {
@@ -263,12 +263,12 @@ HoldChoice DecideHold(Hand hand) {
     }
 
     if (const int32_t s = counts.SuitWithAtLeast(3); s && CountSuitFrom(hand, kJack, s) == 2) {
-        return hold(13, [&](const card& c) { return c.suit == s; });
+        return hold(13, [&](const snapshot::card& c) { return c.suit == s; });
     }
 
-    for (const card& c : hand) {
+    for (const snapshot::card& c : hand) {
         if (IsHigh(c)) {
-            return hold(14, [&](const card& h) { return IsHigh(h) || h.rank == kDeuce; });
+            return hold(14, [&](const snapshot::card& h) { return IsHigh(h) || h.rank == kDeuce; });
         }
     }
 

@@ -14,7 +14,7 @@
 
 namespace ventrolo::game {
 
-using Hand = std::span<const card>;
+using Hand = std::span<const snapshot::card>;
 
 // Cards of `suit` whose rank is at least `minRank`.
 int CountSuitFrom(Hand hand, int32_t minRank, int32_t suit);

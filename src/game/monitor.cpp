@@ -63,13 +63,13 @@ void Monitor::MonitorStep() {
     const bool playing = Snapshot().AutoPlayRunning;
     HoldBack heldBack = play_.HeldBack();
     if (!playing) {
-        const StateString state = reader_.GetState();
+        const snapshot::StateString state = reader_.GetState();
         UpdateStatistics(state, reader_, window_);
         display_.SetText(state);
         heldBack = CheckHoldBack(state, Snapshot().CardList, reader_);
         if (settings::Live().AlwaysHint) {
             display_.SetMarkers(heldBack == HoldBack::None ? engine_.NextClicks(state)
-                                                           : ClickList{});
+                                                           : snapshot::ClickList{});
         }
     }
     const std::string status = EngineState().EngineBusy.load(std::memory_order_acquire)

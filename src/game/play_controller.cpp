@@ -24,7 +24,7 @@ platform::Desktop& Desktop() { return platform::CurrentDesktop(); }
 
 bool EngineBusy() { return EngineState().EngineBusy.load(std::memory_order_acquire); }
 
-bool HasClickPoint() { return IsValidClickPoint(Snapshot().EngineClickPoint.load()); }
+bool HasClickPoint() { return snapshot::IsValidClickPoint(Snapshot().EngineClickPoint.load()); }
 
 }  // namespace
 
@@ -116,14 +116,14 @@ void PlayController::ShowHint() {
     if (!reader_.IsLocated() || Snapshot().AutoPlayRunning || !stepReady_) {
         return;
     }
-    const StateString state = reader_.GetState();
+    const snapshot::StateString state = reader_.GetState();
     display_.SetText(state);
     UpdateStatistics(state, reader_, window_);
     if (CheckHoldBack(state, Snapshot().CardList, reader_) != HoldBack::None) {
         display_.SetMarkers({});
         return;
     }
-    const ClickList list = engine_.NextClicks(state);
+    const snapshot::ClickList list = engine_.NextClicks(state);
     if (EngineBusy()) {
         timers_.ArmTimer(kTimerHintPoll, kPollMs);
     } else {
@@ -133,19 +133,19 @@ void PlayController::ShowHint() {
 
 void PlayController::AutoPlayStep() {
     auto& snapshot = Snapshot();
-    const StateString state = reader_.GetState();
+    const snapshot::StateString state = reader_.GetState();
     Play().lastStepState = state;
     UpdateStatistics(state, reader_, window_);
     display_.SetText(state);
 
     if (!settings::Live().AlwaysPlayAgain &&
-        (SlotSeen(state, kSlotNoElementB) || SlotSeen(state, kSlotBetMax))) {
+        (snapshot::SlotSeen(state, snapshot::kSlotNoElementB) || snapshot::SlotSeen(state, snapshot::kSlotBetMax))) {
         ToggleAutoPlay();  // the game is over and no new one is wanted
         return;
     }
 
     heldBack_ = CheckHoldBack(state, snapshot.CardList, reader_);
-    ClickList list;
+    snapshot::ClickList list;
     if (heldBack_ == HoldBack::None) {
         stepReady_ = false;
         list = engine_.NextClicks(state);
@@ -226,12 +226,12 @@ void PlayController::OnStepResult() {
         return;
     }
     timers_.KillTimer(kTimerStepPoll);
-    const StateString state = reader_.GetState();  // refreshes the cards and pictures
+    const snapshot::StateString state = reader_.GetState();  // refreshes the cards and pictures
     auto& snapshot = Snapshot();
     heldBack_ = CheckHoldBack(state, snapshot.CardList, reader_);
     if (HasClickPoint() && heldBack_ == HoldBack::None) {
         if (snapshot.AutoPlayRunning) {
-            reader_.ClickElements({ClickPointSlot});
+            reader_.ClickElements({snapshot::ClickPointSlot});
         }
         if (snapshot.PlayHintMode) {
             ToggleAutoPlay();
@@ -248,11 +248,11 @@ void PlayController::OnHintResult() {
         return;
     }
     timers_.KillTimer(kTimerHintPoll);
-    const StateString state = reader_.GetState();
+    const snapshot::StateString state = reader_.GetState();
     if (HasClickPoint() &&
         CheckHoldBack(state, Snapshot().CardList, reader_) == HoldBack::None) {
         display_.SetText(state);
-        display_.SetMarkers({ClickPointSlot});
+        display_.SetMarkers({snapshot::ClickPointSlot});
     }
 }
 

@@ -19,7 +19,7 @@ struct PlayValues {
     bool refocusPending = false;
     Point lastPointerPosition;
     std::optional<uint32_t> lastStillTick;
-    StateString lastStepState;
+    snapshot::StateString lastStepState;
 };
 
 PlayValues& Play();

@@ -20,7 +20,7 @@ StatisticsValues& Statistics() {
 
 void ResetStatistics() { Statistics() = StatisticsValues{}; }
 
-void UpdateStatistics(const StateString& state, reader::GameReader& reader,
+void UpdateStatistics(const snapshot::StateString& state, reader::GameReader& reader,
                       MainWindowPort& window) {
     auto& s = Statistics();
     if (s.tokenBaseline == 0 || s.rereadTokens) {
@@ -28,7 +28,7 @@ void UpdateStatistics(const StateString& state, reader::GameReader& reader,
         s.rereadTokens = false;
     }
 
-    if (SlotSeen(state, kSlotBetStep)) {
+    if (snapshot::SlotSeen(state, snapshot::kSlotBetStep)) {
         if (!s.armed) {
             return;
         }

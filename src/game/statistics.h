@@ -26,7 +26,7 @@ struct StatisticsValues {
 StatisticsValues& Statistics();
 void ResetStatistics();
 
-void UpdateStatistics(const StateString& state, reader::GameReader& reader,
+void UpdateStatistics(const snapshot::StateString& state, reader::GameReader& reader,
                       MainWindowPort& window);
 
 }  // namespace ventrolo::game

@@ -22,7 +22,7 @@ std::optional<HoldChoice> Strategy::Choose(Hand hand) const {
     return choice;
 }
 
-ClickWalk WalkHold(std::array<card, 5> hand, Point drawPoint, const Strategy& strategy) {
+ClickWalk WalkHold(std::array<snapshot::card, 5> hand, Point drawPoint, const Strategy& strategy) {
     ClickWalk walk;
     // A strategy never names a held card, so at most five clicks come before the draw.
     while (walk.count <= 5) {
@@ -52,14 +52,14 @@ ClickWalk WalkHold(std::array<card, 5> hand, Point drawPoint, const Strategy& st
 }
 
 HoldMask FifteenRulesHold(const DealtHand& hand) {
-    std::array<card, 5> cards;
+    std::array<snapshot::card, 5> cards;
     for (int k = 0; k < 5; ++k) {
         cards[k].rank = RankOf(hand[k]);
         cards[k].suit = SuitOf(hand[k]);
         cards[k].x = k;  // any distinct points serve
         cards[k].y = 0;
     }
-    const ClickWalk walk = WalkHold(cards, kNoClickPoint);
+    const ClickWalk walk = WalkHold(cards, snapshot::kNoClickPoint);
     HoldMask held = 0;
     for (int i = 0; i < walk.count; ++i) {
         held |= static_cast<HoldMask>(1u << walk.cards[i]);

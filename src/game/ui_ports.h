@@ -50,8 +50,8 @@ public:
 class HintDisplayPort {
 public:
     virtual ~HintDisplayPort() = default;
-    virtual void SetText(const StateString& state) = 0;
-    virtual void SetMarkers(const ClickList& list) = 0;
+    virtual void SetText(const snapshot::StateString& state) = 0;
+    virtual void SetMarkers(const snapshot::ClickList& list) = 0;
 };
 
 }  // namespace ventrolo::game

@@ -42,13 +42,13 @@ int32_t RankOfLetter(char c) {
 int32_t SuitOfLetter(char c) {
     switch (c) {
         case 'C':
-            return game::SuitClubs;
+            return snapshot::SuitClubs;
         case 'S':
-            return game::SuitSpades;
+            return snapshot::SuitSpades;
         case 'H':
-            return game::SuitHearts;
+            return snapshot::SuitHearts;
         case 'D':
-            return game::SuitDiamonds;
+            return snapshot::SuitDiamonds;
         default:
             return 0;
     }
@@ -83,7 +83,7 @@ void ReadCards(TextRecog& recog, platform::WindowId window, Point origin) {
     for (int k = 0; k < kCardCount; ++k) {
         Rect rankBox = RankGlyphBox(origin, k);
         Rect suitBox = SuitGlyphBox(origin, k);
-        game::card c;
+        snapshot::card c;
         c.held = IsHeld(window, HeldMarkerBox(origin, k));
         if (c.held) {
             rankBox = capture::OffsetRectY(rankBox, kHeldShift);

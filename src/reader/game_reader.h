@@ -16,7 +16,7 @@ public:
     // Finds the game area; true when located.
     virtual bool Locate() = 0;
     // One reading of the screen (locates first).
-    virtual game::StateString GetState() = 0;
+    virtual snapshot::StateString GetState() = 0;
     virtual bool IsLocated() = 0;
     virtual bool IsLocatedAndForeground() = 0;
     // The last reading saw the game's own buttons (not a splash or a portal overlay).
@@ -25,7 +25,7 @@ public:
     // page: what the screen shows there is not the game.
     virtual bool IsCovered() = 0;
     // Clicks the entries under the play policy; always true.
-    virtual bool ClickElements(const game::ClickList& list) = 0;
+    virtual bool ClickElements(const snapshot::ClickList& list) = 0;
     virtual bool HasWindow() = 0;
     virtual void BringToFront() = 0;
     virtual int32_t ReadTokenCounter() = 0;

@@ -13,7 +13,7 @@ namespace ventrolo::reader {
 namespace {
 
 namespace bitmaps = resources::bitmaps;
-using game::StateString;
+using snapshot::StateString;
 using platform::CurrentDesktop;
 
 constexpr int32_t kFollowHalfSize = 25;
@@ -187,8 +187,8 @@ bool GameScreen::TestElement(int slot) {
         int32_t bitmap;
         int32_t tolerance;
     };
-    const Test test = slot == game::kSlotBetMax    ? Test{bitmaps::MiddleGoldStrip, 25}
-                      : slot == game::kSlotBetStep ? Test{bitmaps::LeftGoldStrip, 25}
+    const Test test = slot == snapshot::kSlotBetMax    ? Test{bitmaps::MiddleGoldStrip, 25}
+                      : slot == snapshot::kSlotBetStep ? Test{bitmaps::LeftGoldStrip, 25}
                                                    : Test{bitmaps::GreenButtonStrip, 35};
     Point found;
     return WithTolerance(test.tolerance, [&] {
@@ -198,7 +198,7 @@ bool GameScreen::TestElement(int slot) {
 }
 
 void GameScreen::TestOverlayContinue(StateString& state) {
-    const int slot = game::kSlotContinue;
+    const int slot = snapshot::kSlotContinue;
     Point c;
     if (!WithTolerance(55, [&] {
             return capture::FindResourceImageFuzzy(window_.Handle(), bitmaps::ContinueLabel, c,
@@ -206,13 +206,13 @@ void GameScreen::TestOverlayContinue(StateString& state) {
         })) {
         return;
     }
-    state[slot] = game::kSeen;
+    state[slot] = snapshot::kSeen;
     Screen().ElementPicture[slot] = {};
     Layout().ElementRect[slot] = {c.x - 70, c.y - 15, c.x + 70, c.y + 15};
 }
 
 void GameScreen::TestOverlayReturnToGame(StateString& state) {
-    const int slot = game::kSlotReturnToGame;
+    const int slot = snapshot::kSlotReturnToGame;
     const Rect area = Layout().ElementRect[slot];
     Point c;
     auto find = [&](int32_t bitmap) {
@@ -229,14 +229,14 @@ void GameScreen::TestOverlayReturnToGame(StateString& state) {
     } else {
         return;
     }
-    state[slot] = game::kSeen;
+    state[slot] = snapshot::kSeen;
     Screen().ElementPicture[slot] = {};
     Layout().ElementRect[slot] = button;
 }
 
 StateString GameScreen::GetState() {
     auto& s = Screen();
-    const StateString& empty = game::Snapshot().StateTemplate;
+    const StateString& empty = snapshot::StateTemplate();
     if (!Locate()) {
         return empty;
     }
@@ -248,12 +248,12 @@ StateString GameScreen::GetState() {
     if (s.ScreenPhase == kPhaseCards) {
         auto mark = [&](int slot) {
             if (TestElement(slot)) {
-                state[slot] = game::kSeen;
+                state[slot] = snapshot::kSeen;
             }
         };
-        mark(game::kSlotBetMax);
-        mark(game::kSlotBetStep);
-        mark(game::SlotSeen(state, game::kSlotBetMax) ? game::kSlotDeal : game::kSlotDraw);
+        mark(snapshot::kSlotBetMax);
+        mark(snapshot::kSlotBetStep);
+        mark(snapshot::SlotSeen(state, snapshot::kSlotBetMax) ? snapshot::kSlotDeal : snapshot::kSlotDraw);
         ReadCards(recog_, w, origin_);
         game::Snapshot().BetDisplayValue = ReadBetDisplay();
         s.CardAreaRect = CardAreaPictureBox(origin_);
@@ -263,7 +263,7 @@ StateString GameScreen::GetState() {
         TestOverlayReturnToGame(state);
     }
     for (int slot = 0; slot < static_cast<int>(state.size()); ++slot) {
-        if (game::SlotSeen(state, slot) && s.ElementPicture[slot].Empty()) {
+        if (snapshot::SlotSeen(state, slot) && s.ElementPicture[slot].Empty()) {
             capture::CaptureRegion(w, Layout().ElementRect[slot], s.ElementPicture[slot]);
         }
     }
@@ -305,7 +305,7 @@ bool GameScreen::IsLocatedAndForeground() {
     return IsLocated() && window_.Handle() == CurrentDesktop().ForegroundWindow();
 }
 
-bool GameScreen::ClickElements(const game::ClickList& list) {
+bool GameScreen::ClickElements(const snapshot::ClickList& list) {
     if (!IsLocated() || PrimaryButtonHeld() || list.empty()) {
         return true;
     }
@@ -319,15 +319,15 @@ bool GameScreen::ClickElements(const game::ClickList& list) {
         }
         const Point point = snapshot.EngineClickPoint.load();
         const bool startsNewGame =
-            slot == game::kSlotNoElementB || slot == game::kSlotBetMax ||
-            (slot == game::ClickPointSlot && point == Layout().ClickPointMiddle);
+            slot == snapshot::kSlotNoElementB || slot == snapshot::kSlotBetMax ||
+            (slot == snapshot::ClickPointSlot && point == Layout().ClickPointMiddle);
         if (!live.AlwaysPlayAgain && startsNewGame && !snapshot.PlayHintMode) {
             return true;
         }
         if (!IsLocatedAndForeground() || IsCovered()) {
             return true;  // the click could land on whatever is in front
         }
-        const Rect target = slot == game::ClickPointSlot
+        const Rect target = slot == snapshot::ClickPointSlot
                                 ? Rect{point.x - 3, point.y - 3, point.x + 3, point.y + 3}
                                 : Layout().ElementRect[slot];
         if (capture::PointInWindow(w, target.left, target.top) &&

@@ -30,7 +30,7 @@ struct ScreenValues {
     std::array<platform::Bitmap, kElementCount> ElementPicture;
     platform::Bitmap CardAreaPicture;
     Rect CardAreaRect;
-    game::StateString lastState;
+    snapshot::StateString lastState;
 };
 
 ScreenValues& Screen();
@@ -42,12 +42,12 @@ public:
     ~GameScreen() override;
 
     bool Locate() override;
-    game::StateString GetState() override;
+    snapshot::StateString GetState() override;
     bool IsLocated() override;
     bool IsLocatedAndForeground() override;
     bool ShowsGameButtons() override;
     bool IsCovered() override;
-    bool ClickElements(const game::ClickList& list) override;
+    bool ClickElements(const snapshot::ClickList& list) override;
     bool HasWindow() override { return window_.HasWindow(); }
     void BringToFront() override { window_.BringToFront(); }
     int32_t ReadTokenCounter() override;
@@ -67,8 +67,8 @@ private:
     // window's right edge or anywhere across a wider page.
     void LookForHomeIcon(int32_t width);
     bool TestElement(int slot);
-    void TestOverlayContinue(game::StateString& state);
-    void TestOverlayReturnToGame(game::StateString& state);
+    void TestOverlayContinue(snapshot::StateString& state);
+    void TestOverlayReturnToGame(snapshot::StateString& state);
 
     GameWindow window_;
     TextRecog recog_;

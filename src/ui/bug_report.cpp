@@ -45,7 +45,7 @@ BugReportContent CollectBugReport(const std::string& origin, platform::WindowId 
     content.origin = origin;
     content.gameWindow = gameWindow;
     content.state = reader::Screen().lastState;
-    for (const game::card& c : game::Snapshot().CardList) {
+    for (const snapshot::card& c : game::Snapshot().CardList) {
         if (!content.cards.empty()) {
             content.cards += ' ';
         }

@@ -65,15 +65,15 @@ HintDisplayModel::HintDisplayModel(platform::Bitmap skin, platform::Bitmap marke
     markers_.fill(kNoMarker);
 }
 
-void HintDisplayModel::SetText(const game::StateString& state) { text_ = state; }
+void HintDisplayModel::SetText(const snapshot::StateString& state) { text_ = state; }
 
-void HintDisplayModel::SetMarkers(const game::ClickList& list) {
+void HintDisplayModel::SetMarkers(const snapshot::ClickList& list) {
     auto& d = Display();
     d.paintCount = 0;
     markers_.fill(kNoMarker);
     if (!list.empty()) {
         const int entry = list.front();
-        markers_[0] = entry == game::ClickPointSlot
+        markers_[0] = entry == snapshot::ClickPointSlot
                           ? MapOntoPicture(game::Snapshot().EngineClickPoint.load())
                           : SlotPoint(entry);
     }
@@ -85,16 +85,16 @@ void HintDisplayModel::SetMarkers(const game::ClickList& list) {
 
 bool HintDisplayModel::DrawElement(platform::Bitmap& canvas) const {
     const auto& pictures = reader::Screen().ElementPicture;
-    for (int slot = game::kSlotNoElementA; slot <= game::kSlotNoElementB; ++slot) {
-        if (game::SlotSeen(text_, slot)) {
+    for (int slot = snapshot::kSlotNoElementA; slot <= snapshot::kSlotNoElementB; ++slot) {
+        if (snapshot::SlotSeen(text_, slot)) {
             const Point at = SlotPoint(slot);
             capture::DrawTransparent(pictures[slot], canvas, at.x, at.y);
             return true;
         }
     }
-    for (int slot = game::kSlotNoElementB; slot <= game::kSlotBetStep; ++slot) {
+    for (int slot = snapshot::kSlotNoElementB; slot <= snapshot::kSlotBetStep; ++slot) {
         const Point at = SlotPoint(slot);
-        if (game::SlotSeen(text_, slot) && at == markers_[0]) {
+        if (snapshot::SlotSeen(text_, slot) && at == markers_[0]) {
             capture::DrawTransparent(pictures[slot], canvas, at.x, at.y);
             return true;
         }

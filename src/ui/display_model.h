@@ -37,8 +37,8 @@ public:
     // `skin` is the window's skin; the display shows the part of it from (8, 11).
     HintDisplayModel(platform::Bitmap skin, platform::Bitmap marker);
 
-    void SetText(const game::StateString& state);
-    void SetMarkers(const game::ClickList& list);
+    void SetText(const snapshot::StateString& state);
+    void SetMarkers(const snapshot::ClickList& list);
 
     // One paint of a control of that size.
     platform::Bitmap Paint(int32_t width, int32_t height);
@@ -52,7 +52,7 @@ private:
 
     platform::Bitmap skin_;
     capture::CTransBmp marker_;
-    game::StateString text_;
+    snapshot::StateString text_;
     std::array<Point, kMarkerCount> markers_;
 };
 

@@ -18,12 +18,12 @@ KellupDisplay::KellupDisplay(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void KellupDisplay::SetText(const game::StateString& state) {
+void KellupDisplay::SetText(const snapshot::StateString& state) {
     model_.SetText(state);
     update();
 }
 
-void KellupDisplay::SetMarkers(const game::ClickList& list) {
+void KellupDisplay::SetMarkers(const snapshot::ClickList& list) {
     model_.SetMarkers(list);
     update();
 }

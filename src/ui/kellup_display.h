@@ -14,8 +14,8 @@ class KellupDisplay : public QWidget, public game::HintDisplayPort {
 public:
     explicit KellupDisplay(QWidget* parent = nullptr);
 
-    void SetText(const game::StateString& state) override;
-    void SetMarkers(const game::ClickList& list) override;
+    void SetText(const snapshot::StateString& state) override;
+    void SetMarkers(const snapshot::ClickList& list) override;
 
     const HintDisplayModel& Model() const { return model_; }
 

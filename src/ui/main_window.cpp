@@ -71,7 +71,6 @@ CBaseTemplateDlg::CBaseTemplateDlg(std::filesystem::path executablePath, QWidget
     BuildMenus();
 
     display_->setGeometry(kDisplayPlace);
-    game::ResetStateTemplate();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     ApplySettings();
     PlayStartupSound();

@@ -32,7 +32,6 @@ constexpr int kWindowTop = 40;
 // another must not count the hands the first one saw.
 void ResetGameState() {
     game::ResetSnapshot();
-    game::ResetStateTemplate();
     game::ResetEngineState();
     game::ResetStatistics();
     game::ResetPlay();

@@ -63,15 +63,15 @@ TEST_F(ReaderAccuracyLive, EveryCardAtEveryPositionHeldAndNotThenSeededHands) {
     check("start");
     for (int hand = 1; hand <= kScriptedHands + kSeededHands; ++hand) {
         const std::string name = "hand " + std::to_string(hand);
-        ASSERT_NO_FATAL_FAILURE(Click(game::kSlotBetStep, "bet-one"));
+        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotBetStep, "bet-one"));
         check(name + " after BET ONE");
-        ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDeal, "deal-draw"));
+        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDeal, "deal-draw"));
         check(name + " dealt");
         for (const int k : Holds(hand - 1)) {
             ASSERT_NO_FATAL_FAILURE(ClickCard(k));
             check(name + " card " + std::to_string(k) + " held");
         }
-        ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDraw, "deal-draw"));
+        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDraw, "deal-draw"));
         check(name + " drawn");
     }
     std::cout << tally.Summary() << '\n';

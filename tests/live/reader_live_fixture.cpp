@@ -38,7 +38,6 @@ void ReaderLiveTest::SetUp() {
     capture::ResetCapture();
     capture::ResetSearchState();
     game::ResetSnapshot();
-    game::ResetStateTemplate();
     settings::ResetLive();
     // The reader gets a connection of its own, as the assistant would.
     auto current = OpenDesktop(screen->Name());
@@ -159,7 +158,7 @@ void ReaderLiveTest::Click(int slot, const std::string& target, Point at) {
     snapshot.AutoPlayRunning = true;
     reader.ClickElements({slot});
     snapshot.AutoPlayRunning = false;
-    const Rect aimed = slot == game::ClickPointSlot ? Rect{at.x - 3, at.y - 3, at.x + 3, at.y + 3}
+    const Rect aimed = slot == snapshot::ClickPointSlot ? Rect{at.x - 3, at.y - 3, at.x + 3, at.y + 3}
                                                     : reader::Layout().ElementRect[slot];
     // The screen shows a click at once; Chromium passes the new title on up to 200 ms later.
     const bool settled = WaitForSettledScreen(pixels);
@@ -176,7 +175,7 @@ void ReaderLiveTest::Click(int slot, const std::string& target, Point at) {
 void ReaderLiveTest::ClickCard(int k) {
     const auto& cards = game::Snapshot().CardList;
     ASSERT_EQ(cards.size(), 5u);
-    Click(game::ClickPointSlot, "card-" + std::to_string(k), {cards[k].x, cards[k].y});
+    Click(snapshot::ClickPointSlot, "card-" + std::to_string(k), {cards[k].x, cards[k].y});
 }
 
 }  // namespace ventrolo::live

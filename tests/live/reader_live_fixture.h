@@ -49,7 +49,7 @@ class ReaderLiveTest : public LiveDesktopTest {
 
     // Presses a screen element through the reader, as the play controller would, then
     // waits until the table counted a hit on `target` and the screen has settled.
-    void Click(int slot, const std::string& target, Point at = game::kNoClickPoint);
+    void Click(int slot, const std::string& target, Point at = snapshot::kNoClickPoint);
     // Clicks card `k` (0 leftmost) at the point the last reading gave it.
     void ClickCard(int k);
 

@@ -19,7 +19,7 @@ using ReaderLive = ReaderLiveTest;
 TEST_F(ReaderLive, APageZoomedTo125PercentIsResetByTheReadersControlZeroAndRead) {
     ASSERT_NO_FATAL_FAILURE(OpenTable(kTable));
     ASSERT_TRUE(Find());
-    ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDeal, "deal-draw"));
+    ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDeal, "deal-draw"));
     ASSERT_THAT(Misreads(), IsEmpty());
     ASSERT_NO_FATAL_FAILURE(ClickCard(1));
 
@@ -67,13 +67,13 @@ TEST_F(ReaderLive, EachOverlayIsFoundAndClickedAway) {
     // The home icon seen with the card area prepares the browser for the overlays.
     ASSERT_EQ(reader.GetState(), ButtonsOf("bet"));
     auto playLosingHand = [&] {
-        ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDeal, "deal-draw"));
+        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDeal, "deal-draw"));
         ASSERT_TRUE(Find());
         ASSERT_THAT(Misreads(), IsEmpty());
         for (int k = 0; k < 5; ++k) {
             ASSERT_NO_FATAL_FAILURE(ClickCard(k));
         }
-        ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDraw, "deal-draw"));
+        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDraw, "deal-draw"));
     };
     struct Overlay {
         const char* target;
@@ -82,23 +82,23 @@ TEST_F(ReaderLive, EachOverlayIsFoundAndClickedAway) {
     auto clickAway = [&](const Overlay& overlay) {
         SCOPED_TRACE(overlay.target);
         ASSERT_TRUE(WaitForTruth([](const TableTruth& t) { return t.phase == "overlay"; }));
-        game::StateString expected(game::kSlotCount, game::kNotSeen);
-        expected[overlay.slot] = game::kSeen;
+        snapshot::StateString expected(snapshot::kSlotCount, snapshot::kNotSeen);
+        expected[overlay.slot] = snapshot::kSeen;
         ASSERT_EQ(reader.GetState(), expected);
         ASSERT_EQ(reader::Screen().ScreenPhase, reader::kPhaseOverlay);
         ASSERT_NO_FATAL_FAILURE(Click(overlay.slot, overlay.target));
     };
 
     ASSERT_NO_FATAL_FAILURE(playLosingHand());
-    ASSERT_NO_FATAL_FAILURE(clickAway({"continue-game", game::kSlotReturnToGame}));
-    ASSERT_NO_FATAL_FAILURE(clickAway({"continue", game::kSlotContinue}));
+    ASSERT_NO_FATAL_FAILURE(clickAway({"continue-game", snapshot::kSlotReturnToGame}));
+    ASSERT_NO_FATAL_FAILURE(clickAway({"continue", snapshot::kSlotContinue}));
     ASSERT_EQ(Truth().phase, "bet");
     ASSERT_EQ(Truth().tokens, 1000);
     ASSERT_TRUE(Find());
     EXPECT_THAT(Misreads(), IsEmpty());
 
     ASSERT_NO_FATAL_FAILURE(playLosingHand());
-    ASSERT_NO_FATAL_FAILURE(clickAway({"back-to-game", game::kSlotReturnToGame}));
+    ASSERT_NO_FATAL_FAILURE(clickAway({"back-to-game", snapshot::kSlotReturnToGame}));
     ASSERT_EQ(Truth().phase, "bet");
     ASSERT_TRUE(Find());
     EXPECT_THAT(Misreads(), IsEmpty());
@@ -110,19 +110,19 @@ TEST_F(ReaderLive, MarkerBIsLocatedAndTheGameRead) {
     ASSERT_TRUE(Find());
     EXPECT_EQ(reader.GetOrigin(), (Point{270, 515}));
     EXPECT_THAT(Misreads(), IsEmpty());
-    ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDeal, "deal-draw"));
+    ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDeal, "deal-draw"));
     EXPECT_THAT(Misreads(), IsEmpty());
     ASSERT_NO_FATAL_FAILURE(ClickCard(0));
     ASSERT_NO_FATAL_FAILURE(ClickCard(4));
     EXPECT_THAT(Misreads(), IsEmpty());
-    ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDraw, "deal-draw"));
+    ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDraw, "deal-draw"));
     EXPECT_THAT(Misreads(), IsEmpty());
 }
 
 TEST_F(ReaderLive, AWindowMovedWhileLocatedIsFoundAgainWithinOneSweep) {
     ASSERT_NO_FATAL_FAILURE(OpenTable(kTable));
     ASSERT_TRUE(Find());
-    ASSERT_NO_FATAL_FAILURE(Click(game::kSlotDeal, "deal-draw"));
+    ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDeal, "deal-draw"));
     ASSERT_THAT(Misreads(), IsEmpty());
     const Rect before = desktop->WindowRect(window).value();
 

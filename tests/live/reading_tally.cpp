@@ -29,14 +29,14 @@ bool Held(const std::string& card) {
 
 }  // namespace
 
-game::StateString ButtonsOf(const std::string& tablePhase) {
-    game::StateString state(game::kSlotCount, game::kNotSeen);
+snapshot::StateString ButtonsOf(const std::string& tablePhase) {
+    snapshot::StateString state(snapshot::kSlotCount, snapshot::kNotSeen);
     if (tablePhase == "bet") {
-        for (int slot : {game::kSlotDeal, game::kSlotBetMax, game::kSlotBetStep}) {
-            state[slot] = game::kSeen;
+        for (int slot : {snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}) {
+            state[slot] = snapshot::kSeen;
         }
     } else if (tablePhase == "draw") {
-        state[game::kSlotDraw] = game::kSeen;
+        state[snapshot::kSlotDraw] = snapshot::kSeen;
     }
     return state;
 }

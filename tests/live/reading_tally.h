@@ -18,7 +18,7 @@ using demo::TableTruth;
 // What the reader made of the screen at one moment.
 struct Reading {
     int phase = 0;  // the reader's screen phase
-    game::StateString state;
+    snapshot::StateString state;
     std::vector<std::string> cards;  // as "TH", "JC*", "??"
     int bet = 0;
     int tokens = 0;
@@ -26,7 +26,7 @@ struct Reading {
 
 // The state string of the game's buttons in a table phase: DEAL, BET MAX and BET ONE while
 // betting, DRAW after the deal.
-game::StateString ButtonsOf(const std::string& tablePhase);
+snapshot::StateString ButtonsOf(const std::string& tablePhase);
 
 class ReadingTally {
   public:

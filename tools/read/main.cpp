@@ -19,7 +19,6 @@ int main(int argc, char** argv) {
         return help ? 0 : 2;
     }
     ventrolo::platform::UseSessionDesktopOrExit();
-    ventrolo::game::ResetStateTemplate();
     ventrolo::reader::GameScreen screen;
     screen.AllowWindowChanges(false);
     return ventrolo::read::ReportReading(screen, std::cout, std::cerr);

@@ -56,7 +56,7 @@ int ReportReading(reader::GameScreen& screen, std::ostream& out, std::ostream& e
     if (!located) {
         return 1;
     }
-    const game::StateString state = screen.GetState();
+    const snapshot::StateString state = screen.GetState();
     const auto& s = reader::Screen();
     const Point origin = screen.GetOrigin();
     out << "phase " << s.ScreenPhase << '\n'

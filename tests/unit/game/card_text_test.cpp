@@ -12,7 +12,7 @@ std::string Normalised(const std::string& line) {
         return "error: " + error;
     }
     std::string out;
-    for (const card& c : hand) {
+    for (const snapshot::card& c : hand) {
         AppendCard(out, c);
         out += ' ';
     }

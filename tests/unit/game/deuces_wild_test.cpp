@@ -12,18 +12,18 @@ namespace {
 
 TEST(DeckCardTest, IndexRoundTripsEveryCardAndRejectsTheRest) {
     for (int32_t rank = 2; rank <= 14; ++rank) {
-        for (int32_t suit = SuitClubs; suit <= SuitDiamonds; ++suit) {
+        for (int32_t suit = snapshot::SuitClubs; suit <= snapshot::SuitDiamonds; ++suit) {
             const CardIndex c = ToCardIndex(rank, suit);
             ASSERT_LT(c, kDeckSize);
             EXPECT_EQ(RankOf(c), rank);
             EXPECT_EQ(SuitOf(c), suit);
         }
     }
-    EXPECT_EQ(ToCardIndex(2, SuitClubs), 0);
-    EXPECT_EQ(ToCardIndex(14, SuitDiamonds), 51);
-    EXPECT_EQ(ToCardIndex(0, SuitClubs), kNoCard);  // unrecognised rank
+    EXPECT_EQ(ToCardIndex(2, snapshot::SuitClubs), 0);
+    EXPECT_EQ(ToCardIndex(14, snapshot::SuitDiamonds), 51);
+    EXPECT_EQ(ToCardIndex(0, snapshot::SuitClubs), kNoCard);  // unrecognised rank
     EXPECT_EQ(ToCardIndex(9, 0), kNoCard);          // unrecognised suit
-    EXPECT_EQ(ToCardIndex(15, SuitClubs), kNoCard);
+    EXPECT_EQ(ToCardIndex(15, snapshot::SuitClubs), kNoCard);
     EXPECT_EQ(ToCardIndex(9, 5), kNoCard);
 }
 

@@ -17,10 +17,10 @@ namespace {
 
 constexpr Point kOrigin{600, 500};
 
-StateString State(const std::vector<int>& seen) {
-    StateString s(kSlotCount, kNotSeen);
+snapshot::StateString State(const std::vector<int>& seen) {
+    snapshot::StateString s(snapshot::kSlotCount, snapshot::kNotSeen);
     for (int slot : seen) {
-        s[slot] = kSeen;
+        s[slot] = snapshot::kSeen;
     }
     return s;
 }
@@ -109,30 +109,30 @@ protected:
 
 TEST_F(EngineTest, DrawScreenIsAnalysedOnceOnTheWorker) {
     PutCards("JC JD 2H 5S 9C");
-    const StateString draw = State({kSlotDraw});
+    const snapshot::StateString draw = State({snapshot::kSlotDraw});
 
-    EXPECT_EQ(engine.NextClicks(draw), ClickList{});
+    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{});
     EXPECT_TRUE(Busy());
     RunPendingWorker();
     EXPECT_FALSE(Busy());
 
-    EXPECT_EQ(engine.NextClicks(draw), ClickList{ClickPointSlot});
+    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(ClickPoint(), CardPoint(0));
-    EXPECT_EQ(engine.NextClicks(draw), ClickList{ClickPointSlot});
+    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(launches, 1);
 }
 
 TEST_F(EngineTest, AHeldMarkAloneStartsANewRun) {
     PutCards("JC JD 2H 5S 9C");
-    const StateString draw = State({kSlotDraw});
+    const snapshot::StateString draw = State({snapshot::kSlotDraw});
     engine.NextClicks(draw);
     RunPendingWorker();
 
     Snapshot().CardList[0].held = true;
-    EXPECT_EQ(engine.NextClicks(draw), ClickList{});
+    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{});
     EXPECT_EQ(launches, 2);
     RunPendingWorker();
-    EXPECT_EQ(engine.NextClicks(draw), ClickList{ClickPointSlot});
+    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(ClickPoint(), CardPoint(1));
 
     Snapshot().CardList[1].held = Snapshot().CardList[2].held = true;
@@ -144,18 +144,18 @@ TEST_F(EngineTest, AHeldMarkAloneStartsANewRun) {
 
 TEST_F(EngineTest, WhileBusyTheReadingIsNotCopiedAndNoSecondWorkerStarts) {
     PutCards("JC JD 2H 5S 9C");
-    engine.NextClicks(State({kSlotDraw}));
-    const CardList analysed = EngineState().EngineCards;
+    engine.NextClicks(State({snapshot::kSlotDraw}));
+    const snapshot::CardList analysed = EngineState().EngineCards;
 
     PutCards("3C 4D 5H 6S KC");
-    EXPECT_EQ(engine.NextClicks(State({kSlotDraw})), ClickList{});
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotDraw})), snapshot::ClickList{});
     EXPECT_FALSE(CardsDiffer(EngineState().EngineCards, analysed));
     EXPECT_EQ(launches, 1);
 
     // Overlay and betting answers need no worker and come even now.
-    EXPECT_EQ(engine.NextClicks(State({kSlotContinue})), ClickList{kSlotContinue});
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotContinue})), snapshot::ClickList{snapshot::kSlotContinue});
     settings::Live().BetMax = true;
-    EXPECT_EQ(engine.NextClicks(State({kSlotBetMax, kSlotBetStep})), ClickList{ClickPointSlot});
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotBetMax, snapshot::kSlotBetStep})), snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(ClickPoint(), layout.ClickPointMiddle);
     EXPECT_EQ(launches, 1);
     RunPendingWorker();
@@ -163,14 +163,14 @@ TEST_F(EngineTest, WhileBusyTheReadingIsNotCopiedAndNoSecondWorkerStarts) {
 
 TEST_F(EngineTest, OverlayComesFirstAndTheScreenBehindIsAnalysedAfresh) {
     PutCards("JC JD 2H 5S 9C");
-    const StateString draw = State({kSlotDraw});
+    const snapshot::StateString draw = State({snapshot::kSlotDraw});
     engine.NextClicks(draw);
     RunPendingWorker();
 
-    EXPECT_EQ(engine.NextClicks(State({kSlotReturnToGame, kSlotBetMax, kSlotDraw})),
-              ClickList{kSlotReturnToGame});
-    EXPECT_EQ(engine.NextClicks(State({kSlotContinue, kSlotReturnToGame})),
-              ClickList{kSlotContinue});
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotReturnToGame, snapshot::kSlotBetMax, snapshot::kSlotDraw})),
+              snapshot::ClickList{snapshot::kSlotReturnToGame});
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotContinue, snapshot::kSlotReturnToGame})),
+              snapshot::ClickList{snapshot::kSlotContinue});
     EXPECT_EQ(launches, 1);
 
     engine.NextClicks(draw);  // same hand, same screen as analysed before the overlay
@@ -183,7 +183,7 @@ TEST_F(EngineTest, OverlayComesFirstAndTheScreenBehindIsAnalysedAfresh) {
 TEST_F(EngineTest, TheWorkerPlaysTheChosenStrategy) {
     HoldValuesCache cache;
     PutCards("KC 9D JD 5S 2H");
-    const StateString draw = State({kSlotDraw});
+    const snapshot::StateString draw = State({snapshot::kSlotDraw});
     engine.NextClicks(draw);
     RunPendingWorker();
     engine.NextClicks(draw);
@@ -205,22 +205,22 @@ TEST_F(EngineTest, TheWorkerPlaysTheChosenStrategy) {
 
 TEST_F(EngineTest, WorkerGivesNoPointWithoutADrawButton) {
     PutCards("JC JD 2H 5S 9C");
-    EXPECT_EQ(engine.NextClicks(State({})), ClickList{});
+    EXPECT_EQ(engine.NextClicks(State({})), snapshot::ClickList{});
     RunPendingWorker();
-    EXPECT_EQ(ClickPoint(), kNoClickPoint);
-    EXPECT_EQ(engine.NextClicks(State({})), ClickList{});
+    EXPECT_EQ(ClickPoint(), snapshot::kNoClickPoint);
+    EXPECT_EQ(engine.NextClicks(State({})), snapshot::ClickList{});
     EXPECT_EQ(launches, 1);
 }
 
 TEST_F(EngineTest, FailedThreadStartIsNotRetriedUntilSomethingChanges) {
     SetWorkerLauncher(FailingLaunch);
     PutCards("JC JD 2H 5S 9C");
-    const StateString draw = State({kSlotDraw});
+    const snapshot::StateString draw = State({snapshot::kSlotDraw});
 
-    EXPECT_EQ(engine.NextClicks(draw), ClickList{});
+    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{});
     EXPECT_FALSE(Busy());
-    EXPECT_EQ(ClickPoint(), kNoClickPoint);
-    EXPECT_EQ(engine.NextClicks(draw), ClickList{});
+    EXPECT_EQ(ClickPoint(), snapshot::kNoClickPoint);
+    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{});
     EXPECT_EQ(launches, 1);
 
     Snapshot().CardList[0].held = true;
@@ -246,10 +246,10 @@ TEST_P(BettingDecision, PicksTheButtonForTheWantedBet) {
     settings::Live().EditValue = c.editValue;
     Snapshot().BetDisplayValue = c.betShown;
 
-    const ClickList result = engine.NextClicks(State(c.seen));
+    const snapshot::ClickList result = engine.NextClicks(State(c.seen));
     if (c.expected == Button::None) {
         // Falls through to the worker, which has nothing to do on a betting screen.
-        EXPECT_EQ(result, ClickList{});
+        EXPECT_EQ(result, snapshot::ClickList{});
         EXPECT_EQ(launches, 1);
         RunPendingWorker();
         return;
@@ -257,7 +257,7 @@ TEST_P(BettingDecision, PicksTheButtonForTheWantedBet) {
     const Point expected = c.expected == Button::Left     ? layout.ClickPointLeft
                            : c.expected == Button::Middle ? layout.ClickPointMiddle
                                                           : layout.ClickPointRight;
-    EXPECT_EQ(result, ClickList{ClickPointSlot});
+    EXPECT_EQ(result, snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(ClickPoint(), expected);
     EXPECT_EQ(launches, 0);
 }
@@ -265,21 +265,21 @@ TEST_P(BettingDecision, PicksTheButtonForTheWantedBet) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BettingDecision,
     testing::Values(
-        BetCase{true, 3, 1, {kSlotBetMax, kSlotBetStep, kSlotDeal}, Button::Middle},
-        BetCase{false, 5, 1, {kSlotBetMax, kSlotBetStep, kSlotDeal}, Button::Middle},
-        BetCase{false, 3, 1, {kSlotBetMax, kSlotBetStep, kSlotDeal}, Button::Left},
-        BetCase{false, 3, 3, {kSlotBetMax, kSlotBetStep, kSlotDeal}, Button::Right},
-        BetCase{false, 0, 5, {kSlotBetMax, kSlotBetStep, kSlotDeal}, Button::Middle},
-        BetCase{false, 0, 2, {kSlotBetMax, kSlotBetStep, kSlotDeal}, Button::Right},
-        BetCase{false, 0, 2, {kSlotBetMax, kSlotBetStep}, Button::Left},
-        BetCase{false, 3, 3, {kSlotBetMax}, Button::None},
+        BetCase{true, 3, 1, {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}, Button::Middle},
+        BetCase{false, 5, 1, {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}, Button::Middle},
+        BetCase{false, 3, 1, {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}, Button::Left},
+        BetCase{false, 3, 3, {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}, Button::Right},
+        BetCase{false, 0, 5, {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}, Button::Middle},
+        BetCase{false, 0, 2, {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}, Button::Right},
+        BetCase{false, 0, 2, {snapshot::kSlotBetMax, snapshot::kSlotBetStep}, Button::Left},
+        BetCase{false, 3, 3, {snapshot::kSlotBetMax}, Button::None},
         // Nothing read from the bet display never equals a wanted bet.
-        BetCase{false, 1, 0, {kSlotBetMax, kSlotDeal}, Button::Left}));
+        BetCase{false, 1, 0, {snapshot::kSlotBetMax, snapshot::kSlotDeal}, Button::Left}));
 
 TEST_F(EngineTest, RandomBetIsDrawnAnewAtEveryCall) {
     settings::Live().EditValue = settings::kBetRandom;
     Snapshot().BetDisplayValue = 3;
-    const StateString betting = State({kSlotBetMax, kSlotBetStep, kSlotDeal});
+    const snapshot::StateString betting = State({snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal});
 
     std::srand(20261212);
     std::vector<int> wanted;
@@ -297,19 +297,19 @@ TEST(CardsDiffer, ComparesRankSuitAndHeldButNotPoints) {
     HandCards hand;
     std::string error;
     ASSERT_TRUE(ParseHand("JC JD 2H 5S 9C", hand, error));
-    const CardList base(hand.begin(), hand.end());
+    const snapshot::CardList base(hand.begin(), hand.end());
 
-    CardList moved = base;
+    snapshot::CardList moved = base;
     moved[2].x = 400;
     moved[2].y = 30;
     EXPECT_FALSE(CardsDiffer(base, moved));
     EXPECT_FALSE(CardsDiffer({}, {}));
 
-    CardList shorter(base.begin(), base.begin() + 4);
+    snapshot::CardList shorter(base.begin(), base.begin() + 4);
     EXPECT_TRUE(CardsDiffer(base, shorter));
-    for (auto change : {+[](card& c) { c.rank = 3; }, +[](card& c) { c.suit = 4; },
-                        +[](card& c) { c.held = true; }}) {
-        CardList other = base;
+    for (auto change : {+[](snapshot::card& c) { c.rank = 3; }, +[](snapshot::card& c) { c.suit = 4; },
+                        +[](snapshot::card& c) { c.held = true; }}) {
+        snapshot::CardList other = base;
         change(other[4]);
         EXPECT_TRUE(CardsDiffer(base, other));
     }
@@ -326,10 +326,10 @@ protected:
 
 TEST_F(EngineThreadTest, WorkerPublishesItsPointBeforeClearingBusy) {
     PutCards("KC 9D TH QS JC");
-    const StateString draw = State({kSlotDraw});
+    const snapshot::StateString draw = State({snapshot::kSlotDraw});
     engine.NextClicks(draw);
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(engine.NextClicks(draw), ClickList{ClickPointSlot});
+    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(ClickPoint(), CardPoint(1));
     EXPECT_EQ(launches, 1);
 }
@@ -352,11 +352,11 @@ TEST_F(EngineThreadTest, BettingAnswerWhileTheWorkerRunsIsLaterReplacedByTheWork
     SetWorkerLauncher(GatedRealLaunch);
     workerMayRun = false;
     PutCards("JC JD 2H 5S 9C");
-    engine.NextClicks(State({kSlotDraw}));
+    engine.NextClicks(State({snapshot::kSlotDraw}));
     ASSERT_TRUE(Busy());
 
     settings::Live().BetMax = true;
-    EXPECT_EQ(engine.NextClicks(State({kSlotBetMax, kSlotDeal})), ClickList{ClickPointSlot});
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotBetMax, snapshot::kSlotDeal})), snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(ClickPoint(), layout.ClickPointMiddle);
 
     workerMayRun.store(true, std::memory_order_release);

@@ -142,11 +142,11 @@ TEST(HoldStrategy, RankRunThresholdDecidesWhetherAGapEmptiesTheRun) {
 
 TEST(HoldStrategy, QueriesOverTheHand) {
     const HandCards hand = Deal("TH* JH 2H 9S AH");
-    EXPECT_EQ(CountSuitFrom(hand, 10, SuitHearts), 3);
-    EXPECT_EQ(CountSuitFrom(hand, 2, SuitHearts), 4);
-    EXPECT_EQ(CountSuitFrom(hand, 10, SuitSpades), 0);
-    EXPECT_TRUE(HasCard(hand, 9, SuitSpades));
-    EXPECT_FALSE(HasCard(hand, 9, SuitHearts));
+    EXPECT_EQ(CountSuitFrom(hand, 10, snapshot::SuitHearts), 3);
+    EXPECT_EQ(CountSuitFrom(hand, 2, snapshot::SuitHearts), 4);
+    EXPECT_EQ(CountSuitFrom(hand, 10, snapshot::SuitSpades), 0);
+    EXPECT_TRUE(HasCard(hand, 9, snapshot::SuitSpades));
+    EXPECT_FALSE(HasCard(hand, 9, snapshot::SuitHearts));
     EXPECT_TRUE(HasHeldRank(hand, 10));
     EXPECT_FALSE(HasHeldRank(hand, 11));
 }

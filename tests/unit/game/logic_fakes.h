@@ -17,21 +17,21 @@
 
 namespace ventrolo::game {
 
-inline StateString StateWith(std::initializer_list<int> seen) {
-    StateString s(kSlotCount, kNotSeen);
+inline snapshot::StateString StateWith(std::initializer_list<int> seen) {
+    snapshot::StateString s(snapshot::kSlotCount, snapshot::kNotSeen);
     for (int slot : seen) {
-        s[slot] = kSeen;
+        s[slot] = snapshot::kSeen;
     }
     return s;
 }
 
 // The cards of `hand` as the reader leaves them, clickable where the game at origin
 // (270, 515) shows them.
-inline CardList ReadCardsOf(const std::string& hand) {
+inline snapshot::CardList ReadCardsOf(const std::string& hand) {
     HandCards cards;
     std::string error;
     EXPECT_TRUE(ParseHand(hand, cards, error)) << error;
-    CardList list(cards.begin(), cards.end());
+    snapshot::CardList list(cards.begin(), cards.end());
     for (int k = 0; k < 5; ++k) {
         const Rect box = reader::RankGlyphBox({270, 515}, k);
         list[k].x = box.left + 5;
@@ -47,7 +47,7 @@ public:
         located = locateSucceeds;
         return located;
     }
-    StateString GetState() override {
+    snapshot::StateString GetState() override {
         ++reads;
         return state;
     }
@@ -55,7 +55,7 @@ public:
     bool IsLocatedAndForeground() override { return located && inFront; }
     bool ShowsGameButtons() override { return located && gameButtonsShown; }
     bool IsCovered() override { return located && covered; }
-    bool ClickElements(const ClickList& list) override {
+    bool ClickElements(const snapshot::ClickList& list) override {
         clicks.push_back(list);
         return true;
     }
@@ -66,7 +66,7 @@ public:
     }
     int32_t ReadTokenCounter() override { return tokens; }
 
-    StateString state = StateWith({});
+    snapshot::StateString state = StateWith({});
     bool located = true;
     bool locateSucceeds = true;
     bool hasWindow = true;
@@ -77,7 +77,7 @@ public:
     int locates = 0;
     int reads = 0;
     int broughtToFront = 0;
-    std::vector<ClickList> clicks;
+    std::vector<snapshot::ClickList> clicks;
 };
 
 class RecordingWindow : public MainWindowPort {
@@ -101,11 +101,11 @@ public:
 
 class RecordingDisplay : public HintDisplayPort {
 public:
-    void SetText(const StateString& state) override { texts.push_back(state); }
-    void SetMarkers(const ClickList& list) override { markers.push_back(list); }
+    void SetText(const snapshot::StateString& state) override { texts.push_back(state); }
+    void SetMarkers(const snapshot::ClickList& list) override { markers.push_back(list); }
 
-    std::vector<StateString> texts;
-    std::vector<ClickList> markers;
+    std::vector<snapshot::StateString> texts;
+    std::vector<snapshot::ClickList> markers;
 };
 
 class FakeTimers : public TimerHost {

@@ -16,7 +16,6 @@ class MonitorTest : public SimDesktopTest {
 protected:
     void SetUp() override {
         ResetSnapshot();
-        ResetStateTemplate();
         ResetEngineState();
         ResetStatistics();
         reader::ResetDiscovery();
@@ -68,21 +67,21 @@ TEST_F(MonitorTest, StatusSaysWhatIsMissing) {
 }
 
 TEST_F(MonitorTest, LocatedGameIsReadAndHintedWhileThinkingShows) {
-    reader.state = StateWith({kSlotDraw});
+    reader.state = StateWith({snapshot::kSlotDraw});
     Snapshot().CardList = ReadCardsOf("JC JD 2H 5S 9C");
     Fire(kTimerMonitor);
-    EXPECT_EQ(display.texts, std::vector<StateString>{reader.state});
-    EXPECT_EQ(display.markers, std::vector<ClickList>{{}});
+    EXPECT_EQ(display.texts, std::vector<snapshot::StateString>{reader.state});
+    EXPECT_EQ(display.markers, std::vector<snapshot::ClickList>{{}});
     EXPECT_EQ(window.panes[kPaneStatus], "Thinking...");
     pendingWorker();
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "Monitoring game...");
-    EXPECT_EQ(display.markers.back(), ClickList{ClickPointSlot});
+    EXPECT_EQ(display.markers.back(), snapshot::ClickList{snapshot::ClickPointSlot});
 }
 
 TEST_F(MonitorTest, WithoutAlwaysHintTheEngineIsNotAsked) {
     settings::Live().AlwaysHint = false;
-    reader.state = StateWith({kSlotDraw});
+    reader.state = StateWith({snapshot::kSlotDraw});
     Fire(kTimerMonitor);
     EXPECT_EQ(display.texts.size(), 1u);
     EXPECT_TRUE(display.markers.empty());
@@ -98,15 +97,15 @@ TEST_F(MonitorTest, WhilePlayingNothingIsReadHere) {
 }
 
 TEST_F(MonitorTest, StatusSaysWhyTheHandIsLeftAlone) {
-    reader.state = StateWith({kSlotDraw});
+    reader.state = StateWith({snapshot::kSlotDraw});
     Snapshot().CardList = ReadCardsOf("JC JD 2H 5S 9C");
     Snapshot().CardList[3].suit = 0;
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "Cards not readable");
-    EXPECT_EQ(display.markers, std::vector<ClickList>{{}});
+    EXPECT_EQ(display.markers, std::vector<snapshot::ClickList>{{}});
     EXPECT_FALSE(EngineState().EngineBusy);
 
-    Snapshot().CardList[3].suit = SuitSpades;
+    Snapshot().CardList[3].suit = snapshot::SuitSpades;
     reader.covered = true;
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "Game covered");

@@ -18,7 +18,6 @@ class PlayControllerTest : public SimDesktopTest {
 protected:
     void SetUp() override {
         ResetSnapshot();
-        ResetStateTemplate();
         ResetEngineState();
         ResetPlay();
         settings::ResetLive();
@@ -31,7 +30,7 @@ protected:
 
     void Deal(const std::string& hand) {
         Snapshot().CardList = ReadCardsOf(hand);
-        reader.state = StateWith({kSlotDraw});
+        reader.state = StateWith({snapshot::kSlotDraw});
     }
 
     // Fires a timer the way the window's timer handler would, advancing the clock first.
@@ -92,7 +91,7 @@ TEST_F(PlayControllerTest, PlayingStepsAtTheChosenSpeedAndClicksTheEnginesAnswer
     controller.ToggleAutoPlay();
     Fire(kTimerAutoPlay);
     ASSERT_EQ(reader.clicks.size(), 1u);
-    EXPECT_EQ(reader.clicks[0], ClickList{ClickPointSlot});
+    EXPECT_EQ(reader.clicks[0], snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(Snapshot().EngineClickPoint.load(), (Point{Snapshot().CardList[0].x,
                                                          Snapshot().CardList[0].y}));
     EXPECT_EQ(timers.Period(kTimerAutoPlay), 602u);
@@ -111,7 +110,7 @@ TEST_F(PlayControllerTest, PlayTimeOverFinishesTheHandThenStopsAndRestoresPlayAg
     Fire(kTimerAutoPlay);
     EXPECT_TRUE(Running());  // the hand in progress goes on
 
-    reader.state = StateWith({kSlotDeal, kSlotBetMax, kSlotBetStep});
+    reader.state = StateWith({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
     reader.clicks.clear();
     Fire(kTimerAutoPlay);
     EXPECT_FALSE(Running());
@@ -121,7 +120,7 @@ TEST_F(PlayControllerTest, PlayTimeOverFinishesTheHandThenStopsAndRestoresPlayAg
 
 TEST_F(PlayControllerTest, WithoutPlayAgainTheBettingScreenStopsPlayAtOnce) {
     settings::Live().AlwaysPlayAgain = false;
-    reader.state = StateWith({kSlotDeal, kSlotBetMax, kSlotBetStep});
+    reader.state = StateWith({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
     controller.ToggleAutoPlay();
     Fire(kTimerAutoPlay);
     EXPECT_FALSE(Running());
@@ -224,7 +223,7 @@ TEST_F(PlayControllerTest, ShowHintWaitsForTheWorkerThenShowsTheMarker) {
     pendingWorker();
     Fire(kTimerHintPoll);
     EXPECT_FALSE(timers.IsArmed(kTimerHintPoll));
-    EXPECT_EQ(display.markers, std::vector<ClickList>{{ClickPointSlot}});
+    EXPECT_EQ(display.markers, std::vector<snapshot::ClickList>{{snapshot::ClickPointSlot}});
 }
 
 TEST_F(PlayControllerTest, StoppingWhileTheWorkerThinksClicksNothingAfterwards) {
@@ -262,7 +261,7 @@ TEST_F(PlayControllerTest, AHiddenOrUnreadableHandIsNotPlayedUntilItClears) {
         {"a rank unread", [](ScriptedReader&) { Snapshot().CardList[2].rank = 0; },
          [](ScriptedReader&) { Snapshot().CardList[2].rank = 2; }, HoldBack::CardsUnreadable},
         {"a suit unread", [](ScriptedReader&) { Snapshot().CardList[4].suit = 0; },
-         [](ScriptedReader&) { Snapshot().CardList[4].suit = SuitClubs; },
+         [](ScriptedReader&) { Snapshot().CardList[4].suit = snapshot::SuitClubs; },
          HoldBack::CardsUnreadable},
     };
     for (const Case& c : cases) {
@@ -281,7 +280,7 @@ TEST_F(PlayControllerTest, AHiddenOrUnreadableHandIsNotPlayedUntilItClears) {
 
         c.clear(reader);
         Fire(kTimerAutoPlay);
-        EXPECT_EQ(reader.clicks, std::vector<ClickList>{{ClickPointSlot}});
+        EXPECT_EQ(reader.clicks, std::vector<snapshot::ClickList>{{snapshot::ClickPointSlot}});
         EXPECT_EQ(controller.HeldBack(), HoldBack::None);
         controller.ToggleAutoPlay();
     }
@@ -301,14 +300,14 @@ TEST_F(PlayControllerTest, AnAnswerForAGameCoveredMeanwhileIsNotClicked) {
 
     reader.covered = false;
     Fire(kTimerAutoPlay);
-    EXPECT_EQ(reader.clicks, std::vector<ClickList>{{ClickPointSlot}});
+    EXPECT_EQ(reader.clicks, std::vector<snapshot::ClickList>{{snapshot::ClickPointSlot}});
 }
 
 TEST_F(PlayControllerTest, HintsOnAnUnreadableOrCoveredHandMarkAndClickNothing) {
     Deal("JC JD 2H 5S 9C");
     Snapshot().CardList[0].rank = 0;
     controller.ShowHint();
-    EXPECT_EQ(display.markers, std::vector<ClickList>{{}});
+    EXPECT_EQ(display.markers, std::vector<snapshot::ClickList>{{}});
     EXPECT_TRUE(EngineState().AnalysedSnapshot.empty()) << "the strategy was asked";
 
     Snapshot().CardList[0].rank = 11;

@@ -11,7 +11,7 @@ class StatisticsTest : public testing::Test {
 protected:
     void SetUp() override { ResetStatistics(); }
 
-    void Read(const StateString& state) { UpdateStatistics(state, reader, window); }
+    void Read(const snapshot::StateString& state) { UpdateStatistics(state, reader, window); }
     // One hand: the betting buttons go dark (dealt), then light up again with `tokens`.
     void Hand(int32_t tokens) {
         Read(dealt);
@@ -21,8 +21,8 @@ protected:
 
     ScriptedReader reader;
     RecordingWindow window;
-    const StateString betting = StateWith({kSlotDeal, kSlotBetMax, kSlotBetStep});
-    const StateString dealt = StateWith({kSlotDraw});
+    const snapshot::StateString betting = StateWith({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
+    const snapshot::StateString dealt = StateWith({snapshot::kSlotDraw});
 };
 
 TEST_F(StatisticsTest, StartingOnTheBettingScreenCountsNothingAtFirst) {
@@ -81,13 +81,13 @@ TEST_F(StatisticsTest, DarkButtonsSeenBehindAnotherWindowDoNotArm) {
 TEST_F(StatisticsTest, ASplashOrOverlayBeforeTheBettingScreenIsNoHand) {
     reader.gameButtonsShown = false;
     Read(StateWith({}));  // the portal's splash
-    Read(StateWith({kSlotReturnToGame}));  // an interstitial
+    Read(StateWith({snapshot::kSlotReturnToGame}));  // an interstitial
     reader.gameButtonsShown = true;
     Read(betting);
     Read(dealt);
     Read(betting);
     reader.gameButtonsShown = false;
-    Read(StateWith({kSlotContinue}));
+    Read(StateWith({snapshot::kSlotContinue}));
     reader.gameButtonsShown = true;
     Read(betting);
     EXPECT_EQ(window.panes[kPaneGames], "Games: 1");

@@ -12,7 +12,7 @@
 namespace ventrolo::game {
 namespace {
 
-std::array<card, 5> Cards(const std::string& text) {
+std::array<snapshot::card, 5> Cards(const std::string& text) {
     HandCards hand;
     std::string error;
     EXPECT_TRUE(ParseHand(text, hand, error)) << error;

@@ -12,7 +12,7 @@
 namespace ventrolo::reader {
 namespace {
 
-using game::StateString;
+using snapshot::StateString;
 using platform::sim::InputKind;
 
 // The practice table's screenshots; page coordinates are window coordinates here.
@@ -26,9 +26,9 @@ platform::Bitmap Shot(const std::string& scene) {
 }
 
 StateString State(std::initializer_list<int> seen) {
-    StateString s(game::kSlotCount, game::kNotSeen);
+    StateString s(snapshot::kSlotCount, snapshot::kNotSeen);
     for (int slot : seen) {
-        s[slot] = game::kSeen;
+        s[slot] = snapshot::kSeen;
     }
     return s;
 }
@@ -52,7 +52,6 @@ protected:
         ResetLayout();
         capture::ResetCapture();
         game::ResetSnapshot();
-        game::ResetStateTemplate();
         settings::ResetLive();
         platform::sim::SimWindow w;
         w.className = "Chromium";
@@ -99,7 +98,7 @@ TEST_F(GameScreenTest, BettingScreen) {
     EXPECT_EQ(screen.GetOrigin(), (Point{270, 515}));
     EXPECT_EQ(Screen().ScreenPhase, kPhaseCards);
     EXPECT_EQ(Layout().ClickPointRight, (Point{594, 552}));
-    EXPECT_EQ(screen.GetState(), State({game::kSlotDeal, game::kSlotBetMax, game::kSlotBetStep}));
+    EXPECT_EQ(screen.GetState(), State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}));
     EXPECT_EQ(Cards(), "?? ?? ?? ?? ??");  // face down, yet five cards with their points
     EXPECT_EQ(game::Snapshot().CardList[0].x, 169);
     EXPECT_EQ(game::Snapshot().BetDisplayValue, 1);
@@ -117,15 +116,15 @@ TEST_F(GameScreenTest, CardsBetAndTokensOfEachPhase) {
         int32_t bet;
         int32_t tokens;
     } cases[] = {
-        {"dealt", State({game::kSlotDraw}), "TH JC 2D 9S AH", 1, 999},
-        {"held", State({game::kSlotDraw}), "TH JC* 2D 9S* AH", 1, 999},
-        {"four-deuces-held", State({game::kSlotDraw}), "2C* 2S* 2H* 2D* KH*", 5, 995},
-        {"dealt-markerb", State({game::kSlotDraw}), "3S 8H QC KD 2S", 1, 999},
-        {"result", State({game::kSlotDeal, game::kSlotBetMax, game::kSlotBetStep}),
+        {"dealt", State({snapshot::kSlotDraw}), "TH JC 2D 9S AH", 1, 999},
+        {"held", State({snapshot::kSlotDraw}), "TH JC* 2D 9S* AH", 1, 999},
+        {"four-deuces-held", State({snapshot::kSlotDraw}), "2C* 2S* 2H* 2D* KH*", 5, 995},
+        {"dealt-markerb", State({snapshot::kSlotDraw}), "3S 8H QC KD 2S", 1, 999},
+        {"result", State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}),
          "2H JC TD 9S QH", 1, 1001},
-        {"betting-bet3", State({game::kSlotDeal, game::kSlotBetMax, game::kSlotBetStep}),
+        {"betting-bet3", State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}),
          "?? ?? ?? ?? ??", 3, 12345},
-        {"tokens-1234", State({game::kSlotDeal, game::kSlotBetMax, game::kSlotBetStep}),
+        {"tokens-1234", State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}),
          "?? ?? ?? ?? ??", 1, 1234},
     };
     for (const auto& c : cases) {
@@ -158,8 +157,8 @@ TEST_F(GameScreenTest, PicturesOfTheCardAreaAndOfSeenElements) {
     EXPECT_EQ(Screen().CardAreaRect, (Rect{159, 278, 683, 585}));
     EXPECT_EQ(Screen().CardAreaPicture.Width(), 525);
     EXPECT_EQ(Screen().CardAreaPicture.Height(), 308);
-    EXPECT_EQ(Screen().ElementPicture[game::kSlotBetMax].Width(), 67);
-    EXPECT_TRUE(Screen().ElementPicture[game::kSlotDraw].Empty());
+    EXPECT_EQ(Screen().ElementPicture[snapshot::kSlotBetMax].Width(), 67);
+    EXPECT_TRUE(Screen().ElementPicture[snapshot::kSlotDraw].Empty());
 }
 
 TEST_F(GameScreenTest, ACoveredCardAreaStillGivesFiveUnreadCards) {
@@ -181,9 +180,9 @@ TEST_F(GameScreenTest, OverlaysOfAPreparedBrowser) {
         int slot;
         Rect button;  // the table's own button
     } cases[] = {
-        {"overlay-continue", game::kSlotContinue, {323, 448, 522, 491}},
-        {"overlay-continue-game", game::kSlotReturnToGame, {320, 218, 519, 261}},
-        {"overlay-back-to-game", game::kSlotReturnToGame, {320, 218, 519, 261}},
+        {"overlay-continue", snapshot::kSlotContinue, {323, 448, 522, 491}},
+        {"overlay-continue-game", snapshot::kSlotReturnToGame, {320, 218, 519, 261}},
+        {"overlay-back-to-game", snapshot::kSlotReturnToGame, {320, 218, 519, 261}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -317,10 +316,10 @@ TEST_F(ClickElementsTest, ClicksEachEntryWithAPauseBetween) {
             downTicks.push_back(e.tick);
         }
     };
-    EXPECT_TRUE(screen.ClickElements({game::kSlotBetStep, game::ClickPointSlot, game::kSlotBetMax}));
+    EXPECT_TRUE(screen.ClickElements({snapshot::kSlotBetStep, snapshot::ClickPointSlot, snapshot::kSlotBetMax}));
     const auto at = Clicks();
     ASSERT_EQ(at.size(), 3u);
-    const Rect left = Layout().ElementRect[game::kSlotBetStep];
+    const Rect left = Layout().ElementRect[snapshot::kSlotBetStep];
     EXPECT_TRUE(at[0].x >= left.left && at[0].x < left.right && at[0].y >= left.top &&
                 at[0].y < left.bottom);
     EXPECT_LE(std::abs(at[1].x - 594), 3);
@@ -333,35 +332,35 @@ TEST_F(ClickElementsTest, ClicksEachEntryWithAPauseBetween) {
 TEST_F(ClickElementsTest, NoNewGameIsStartedWithoutPlayAgainUnlessHinting) {
     settings::Live().AlwaysPlayAgain = false;
     game::Snapshot().EngineClickPoint.store(Layout().ClickPointMiddle);
-    screen.ClickElements({game::kSlotBetMax});
-    screen.ClickElements({game::ClickPointSlot});
+    screen.ClickElements({snapshot::kSlotBetMax});
+    screen.ClickElements({snapshot::ClickPointSlot});
     EXPECT_TRUE(Clicks().empty());
     game::Snapshot().PlayHintMode = true;
-    screen.ClickElements({game::kSlotBetMax});
+    screen.ClickElements({snapshot::kSlotBetMax});
     EXPECT_EQ(Clicks().size(), 1u);
 }
 
 TEST_F(ClickElementsTest, NothingIsClickedOutsideTheWindowOrWithoutPlay) {
     game::Snapshot().EngineClickPoint.store({-1, -1});
-    screen.ClickElements({game::ClickPointSlot});
+    screen.ClickElements({snapshot::ClickPointSlot});
     game::Snapshot().EngineClickPoint.store({846, 300});  // its square reaches past the edge
-    screen.ClickElements({game::ClickPointSlot});
+    screen.ClickElements({snapshot::ClickPointSlot});
     EXPECT_TRUE(Clicks().empty());
 
     game::Snapshot().AutoPlayRunning = false;
-    screen.ClickElements({game::kSlotDeal});
+    screen.ClickElements({snapshot::kSlotDeal});
     game::Snapshot().AutoPlayRunning = true;
     sim->SetForeground(platform::kNoWindow);
-    screen.ClickElements({game::kSlotDeal});
+    screen.ClickElements({snapshot::kSlotDeal});
     EXPECT_TRUE(Clicks().empty());
 }
 
 TEST_F(ClickElementsTest, ACoveredGameGetsNoClick) {
     const platform::WindowId cover = AddWindow({300, 500, 500, 700}, "Qt", "pop-up");
-    screen.ClickElements({game::kSlotDeal, game::kSlotBetStep});
+    screen.ClickElements({snapshot::kSlotDeal, snapshot::kSlotBetStep});
     EXPECT_TRUE(Clicks().empty());
     sim->RemoveWindow(cover);
-    screen.ClickElements({game::kSlotDeal});
+    screen.ClickElements({snapshot::kSlotDeal});
     EXPECT_EQ(Clicks().size(), 1u);
 }
 

@@ -25,10 +25,10 @@ Bitmap Marker() {
     return m;
 }
 
-game::StateString State(std::initializer_list<int> seen) {
-    game::StateString s(game::kSlotCount, game::kNotSeen);
+snapshot::StateString State(std::initializer_list<int> seen) {
+    snapshot::StateString s(snapshot::kSlotCount, snapshot::kNotSeen);
     for (int slot : seen) {
-        s[slot] = game::kSeen;
+        s[slot] = snapshot::kSeen;
     }
     return s;
 }
@@ -70,14 +70,14 @@ TEST_F(DisplayModelTest, EmptyTextPaintsOnlyTheSkinAndKeepsTheMarkerPending) {
 }
 
 TEST_F(DisplayModelTest, ElementUnderTheMarkerOrTheShrunkenCardArea) {
-    model.SetText(State({game::kSlotDeal, game::kSlotBetMax}));
+    model.SetText(State({snapshot::kSlotDeal, snapshot::kSlotBetMax}));
     model.SetMarkers({16});
     Bitmap canvas = model.Paint(211, 177);
     EXPECT_EQ(canvas.At(62, 61), MakePixel(0, 160, 0));  // slot 16's picture at (61, 60)
     EXPECT_EQ(canvas.At(5, 5), kSkin);                   // no card area under it
     EXPECT_TRUE(MarkerShown(canvas, {61, 60}));          // chevron drawn from (49, 48)
 
-    model.SetText(State({game::kSlotBetMax}));  // slot 16 not seen: the card area instead
+    model.SetText(State({snapshot::kSlotBetMax}));  // slot 16 not seen: the card area instead
     canvas = model.Paint(211, 177);
     EXPECT_EQ(canvas.At(5, 5), MakePixel(0, 0, 150));
     EXPECT_EQ(canvas.At(210, 160), MakePixel(0, 0, 150));
@@ -86,7 +86,7 @@ TEST_F(DisplayModelTest, ElementUnderTheMarkerOrTheShrunkenCardArea) {
 
 TEST_F(DisplayModelTest, OverlayButtonComesFirst) {
     reader::Screen().ElementPicture[13] = Filled(4, 4, MakePixel(0, 0, 250));
-    model.SetText(State({game::kSlotContinue, game::kSlotBetMax}));
+    model.SetText(State({snapshot::kSlotContinue, snapshot::kSlotBetMax}));
     const Bitmap canvas = model.Paint(211, 177);
     EXPECT_EQ(canvas.At(61, 81), MakePixel(0, 0, 250));
     EXPECT_EQ(canvas.At(5, 5), kSkin);
@@ -94,13 +94,13 @@ TEST_F(DisplayModelTest, OverlayButtonComesFirst) {
 
 TEST_F(DisplayModelTest, ClickPointIsMappedOntoTheShrunkenPicture) {
     game::Snapshot().EngineClickPoint.store({200, 250});  // 100 right, 50 below its corner
-    model.SetMarkers({game::ClickPointSlot});
+    model.SetMarkers({snapshot::ClickPointSlot});
     EXPECT_EQ(model.Markers()[0], (Point{41, 26}));
 
     game::Snapshot().EngineClickPoint.store({90, 250});  // left of the area
-    model.SetMarkers({game::ClickPointSlot});
+    model.SetMarkers({snapshot::ClickPointSlot});
     EXPECT_LT(model.Markers()[0].x, 0);
-    model.SetText(State({game::kSlotDraw}));
+    model.SetText(State({snapshot::kSlotDraw}));
     const Bitmap canvas = model.Paint(211, 177);
     for (int32_t y = 0; y < 177; ++y) {
         for (int32_t x = 0; x < 211; ++x) {
@@ -110,7 +110,7 @@ TEST_F(DisplayModelTest, ClickPointIsMappedOntoTheShrunkenPicture) {
 }
 
 TEST_F(DisplayModelTest, MarkerBlinksAndGoesAfterSixPaints) {
-    model.SetText(State({game::kSlotDraw}));
+    model.SetText(State({snapshot::kSlotDraw}));
     model.SetMarkers({16});
     std::string shown;
     for (int paint = 0; paint < 9; ++paint) {
@@ -121,7 +121,7 @@ TEST_F(DisplayModelTest, MarkerBlinksAndGoesAfterSixPaints) {
 }
 
 TEST_F(DisplayModelTest, SameTargetKeepsTheBlinkANewOneRestartsIt) {
-    model.SetText(State({game::kSlotDraw}));
+    model.SetText(State({snapshot::kSlotDraw}));
     model.SetMarkers({16});
     model.Paint(211, 177);  // shown; next paint hides
     model.SetMarkers({16});
@@ -134,7 +134,7 @@ TEST_F(DisplayModelTest, SameTargetKeepsTheBlinkANewOneRestartsIt) {
 
 TEST_F(DisplayModelTest, WithoutAlwaysHintTheMarkerShowsForOnePaint) {
     settings::Live().AlwaysHint = false;
-    model.SetText(State({game::kSlotDraw}));
+    model.SetText(State({snapshot::kSlotDraw}));
     model.SetMarkers({16});
     model.Paint(211, 177);  // the blink phase is now 1, yet it is drawn regardless
     model.SetMarkers({16});

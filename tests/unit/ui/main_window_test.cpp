@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, StartsWithItsCaptionPanesAndButtons) {
     EXPECT_FALSE(window.SetStatusText(-1, "x", true));
     ASSERT_NE(ByPlace(16, 235), nullptr);   // Show Hint
     ASSERT_NE(ByPlace(120, 269), nullptr);  // Collapse
-    EXPECT_EQ(game::Snapshot().StateTemplate, std::string(22, '.'));
+    EXPECT_EQ(snapshot::StateTemplate(), std::string(22, '.'));
 }
 
 TEST_F(MainWindowTest, CollapseMovesTheButtonsAndGuardsShowHint) {

@@ -73,12 +73,12 @@ protected:
 
 TEST_F(BugReportTest, SavesTheReadingAndThePictureIntoTheChosenFolder) {
     reader::Screen().lastState = "................X.....";
-    game::card seven;
+    snapshot::card seven;
     seven.rank = 7;
-    seven.suit = game::SuitHearts;
-    game::card ten;
+    seven.suit = snapshot::SuitHearts;
+    snapshot::card ten;
     ten.rank = 10;
-    ten.suit = game::SuitDiamonds;
+    ten.suit = snapshot::SuitDiamonds;
     ten.held = true;
     game::Snapshot().CardList = {seven, ten};
     platform::Bitmap shot(40, 30);

@@ -1,16 +1,14 @@
-#include "game/snapshot.h"
-
 #include <gtest/gtest.h>
 
-namespace ventrolo::game {
+#include "snapshot/cards.h"
+#include "snapshot/clicks.h"
+#include "snapshot/state_string.h"
+
+namespace ventrolo::snapshot {
 namespace {
 
 TEST(Snapshot, TemplateIsTwentyTwoUnseenSlots) {
-    ResetSnapshot();
-    EXPECT_TRUE(Snapshot().StateTemplate.empty());
-    ResetStateTemplate();
-    ResetStateTemplate();  // building it again must not grow it
-    EXPECT_EQ(Snapshot().StateTemplate, std::string(22, '.'));
+    EXPECT_EQ(StateTemplate(), std::string(22, '.'));
 }
 
 TEST(Snapshot, SlotTestsStayInsideTheString) {
@@ -40,4 +38,4 @@ TEST(Snapshot, NewCardIsUnreadAndHasNoPoint) {
 }
 
 }  // namespace
-}  // namespace ventrolo::game
+}  // namespace ventrolo::snapshot
