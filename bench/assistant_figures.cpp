@@ -33,7 +33,7 @@
 #include "assistant_stage.h"
 #include "busy_loops.h"
 #include "child_process.h"
-#include "game/snapshot.h"
+#include "snapshot/reading.h"
 #include "reader/game_screen.h"
 #include "settings/settings.h"
 
@@ -151,12 +151,12 @@ bool MonitorFigures(live::AssistantStage& stage, const Options& options) {
 
 bool PlayFigures(live::AssistantStage& stage, const Options& options) {
     ui::CBaseTemplateDlg& window = stage.OpenWindow();
-    settings::Live().PlaySpeed = 1;
+    window.Session().Settings().PlaySpeed = 1;
     auto truth = [&] { return stage.Truth().value_or(live::TableTruth{}); };
     if (!stage.PumpUntil(
             [&] {
                 return truth().phase == "bet" &&
-                       reader::Screen().ScreenPhase == reader::kPhaseCards;
+                       window.Screen().ScreenPhase() == reader::kPhaseCards;
             },
             kFindGameMs)) {
         std::fprintf(stderr, "assistant_figures: the window did not find the game\n");
@@ -175,12 +175,12 @@ bool PlayFigures(live::AssistantStage& stage, const Options& options) {
             const std::string now = truth().phase;
             overlays += now == "overlay" && phase != "overlay";
             phase = now;
-            return !game::Snapshot().AutoPlayRunning;
+            return !window.Play().AutoPlayRunning();
         },
         options.playSeconds * 1000);
     const live::TableTruth last = truth();
     const double elapsed = Seconds(Clock::now() - start);
-    const bool stillPlaying = game::Snapshot().AutoPlayRunning;
+    const bool stillPlaying = window.Play().AutoPlayRunning();
     stage.CloseWindow();
     if (!stillPlaying) {
         std::fprintf(stderr, "assistant_figures: automatic play stopped by itself\n");
@@ -220,11 +220,11 @@ bool LoadedPlayFigures(live::AssistantStage& stage, const Options& options) {
         return false;
     }
     ui::CBaseTemplateDlg& window = stage.OpenWindow();
-    settings::Live().PlaySpeed = 1;
+    window.Session().Settings().PlaySpeed = 1;
     if (!stage.PumpUntil(
             [&] {
                 return stage.Truth().value_or(live::TableTruth{}).phase == "bet" &&
-                       reader::Screen().ScreenPhase == reader::kPhaseCards;
+                       window.Screen().ScreenPhase() == reader::kPhaseCards;
             },
             kFindGameMs)) {
         std::fprintf(stderr, "assistant_figures: the window did not find the game\n");

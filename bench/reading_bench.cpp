@@ -8,7 +8,7 @@
 #include <string>
 
 #include "capture/window_capture.h"
-#include "game/snapshot.h"
+#include "snapshot/reading.h"
 #include "platform/sim/sim_desktop.h"
 #include "pngio/png_io.h"
 #include "reader/card_reading.h"
@@ -68,10 +68,8 @@ std::unique_ptr<reader::GameScreen> LocatedScreen(const std::string& scene,
     const auto id = desktop->AddWindow(std::move(w));
     desktop->SetForeground(id);
     platform::SetCurrentDesktop(std::move(desktop));
-    reader::ResetScreen();
-    reader::ResetDiscovery();
-    auto reader = std::make_unique<reader::GameScreen>();
-    for (int look = 0; look < 6 && reader::Screen().ScreenPhase != reader::kPhaseCards; ++look) {
+    auto reader = std::make_unique<reader::GameScreen>(platform::CurrentDesktop());
+    for (int look = 0; look < 6 && reader->ScreenPhase() != reader::kPhaseCards; ++look) {
         reader->Locate();
     }
     return reader;

@@ -10,11 +10,6 @@ namespace {
 
 using platform::CurrentDesktop;
 
-std::function<void()>& Pump() {
-    static std::function<void()> pump;
-    return pump;
-}
-
 platform::MouseButton Physical(MouseButton button) {
     switch (button) {
         case MouseButton::Left:
@@ -96,19 +91,13 @@ bool IsMouseButtonDown(bool secondary) {
     return desktop.IsButtonDown(right ? platform::MouseButton::Right : platform::MouseButton::Left);
 }
 
-void PumpMessages() {
-    if (Pump()) {
-        Pump()();
-    }
-}
-
-void SetMessagePump(std::function<void()> pump) { Pump() = std::move(pump); }
-
-void WaitPumping(uint32_t ms) {
+void WaitPumping(uint32_t ms, const std::function<void()>& pump) {
     auto& desktop = CurrentDesktop();
     const uint32_t start = desktop.TickCount();
     while (desktop.TickCount() - start < ms) {
-        PumpMessages();
+        if (pump) {
+            pump();
+        }
         desktop.Sleep(1);
     }
 }

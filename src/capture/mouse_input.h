@@ -31,12 +31,8 @@ void WindowPointToScreen(WindowId window, Point& point);
 // The primary (or secondary) button is held down right now.
 bool IsMouseButtonDown(bool secondary);
 
-// Runs the user interface's pending events through the hook the interface installed;
-// without one it does nothing.
-void PumpMessages();
-void SetMessagePump(std::function<void()> pump);
-
-// Waits `ms` milliseconds of the desktop's clock, pumping events every millisecond.
-void WaitPumping(uint32_t ms);
+// Waits `ms` milliseconds of the desktop's clock, running `pump` (the user interface's
+// pending events) every millisecond; an empty pump only waits.
+void WaitPumping(uint32_t ms, const std::function<void()>& pump);
 
 }  // namespace ventrolo::capture

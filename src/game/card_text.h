@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/snapshot.h"
+#include "snapshot/cards.h"
+#include "snapshot/clicks.h"
+#include "snapshot/state_string.h"
 
 namespace ventrolo::game {
 

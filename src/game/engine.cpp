@@ -6,81 +6,52 @@
 #include <thread>
 
 #include "game/hold_strategy.h"
-#include "reader/layout.h"
-#include "settings/settings.h"
 
 namespace ventrolo::game {
 
 namespace {
 
-bool StartDetachedThread(void (*body)()) {
-    try {
-        std::thread(body).detach();
-        return true;
-    } catch (const std::system_error&) {
-        return false;
-    }
-}
+using snapshot::kSlotBetMax;
+using snapshot::SlotSeen;
 
-WorkerLauncher& Launcher() {
-    static WorkerLauncher launcher = StartDetachedThread;
-    return launcher;
-}
+static_assert(std::atomic<Point>::is_always_lock_free, "the click point must publish without locks");
 
-void WorkerMain() {
-    Snapshot().EngineClickPoint.store(Engine::DecideClick());
-    EngineState().EngineBusy.store(false, std::memory_order_release);
-}
-
-// The button the betting screen wants pressed next, or nothing.
-std::optional<Point> BettingDecision() {
-    const auto& e = EngineState();
-    const auto& s = settings::Live();
-    const auto& layout = reader::Layout();
+// The button the betting screen wants pressed next, or nothing. `state` and `bet` are the
+// engine's copies, which a running worker keeps from the reading before.
+std::optional<Point> BettingDecision(const snapshot::StateString& state, int32_t bet,
+                                     const snapshot::ElementPlaces& places,
+                                     const settings::Settings& s) {
     if (s.BetMax || s.EditValue == settings::kBetFive) {
-        return layout.ClickPointMiddle;
+        return places.ClickPointMiddle;
     }
-    if (s.EditValue == settings::kBetCurrent && e.EngineBetValue == 5) {
-        return layout.ClickPointMiddle;
+    if (s.EditValue == settings::kBetCurrent && bet == 5) {
+        return places.ClickPointMiddle;
     }
     if (s.EditValue != settings::kBetCurrent) {
-        const int32_t wanted = s.EditValue == settings::kBetRandom ? std::rand() % 5 + 1 : s.EditValue;
-        if (e.EngineBetValue != wanted) {
-            return layout.ClickPointLeft;
+        const int32_t wanted =
+            s.EditValue == settings::kBetRandom ? std::rand() % 5 + 1 : s.EditValue;
+        if (bet != wanted) {
+            return places.ClickPointLeft;
         }
     }
-    if (snapshot::SlotSeen(e.EngineSnapshot, snapshot::kSlotDeal)) {
-        return layout.ClickPointRight;
+    if (SlotSeen(state, snapshot::kSlotDeal)) {
+        return places.ClickPointRight;
     }
-    if (snapshot::SlotSeen(e.EngineSnapshot, snapshot::kSlotBetStep)) {
-        return layout.ClickPointLeft;
+    if (SlotSeen(state, snapshot::kSlotBetStep)) {
+        return places.ClickPointLeft;
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-EngineValues& EngineState() {
-    static EngineValues values;
-    return values;
-}
-
-WorkerLauncher SetWorkerLauncher(WorkerLauncher launcher) {
-    const WorkerLauncher previous = Launcher();
-    Launcher() = launcher;
-    return previous;
-}
-
-void ResetEngineState() {
-    auto& e = EngineState();
-    e.EngineBusy.store(false);
-    e.EngineSnapshot.clear();
-    e.EngineCards.clear();
-    e.EngineBetValue = 0;
-    e.EngineDrawPoint = {};
-    e.EngineStrategy = {};
-    e.AnalysedSnapshot.clear();
-    e.AnalysedCards.clear();
+bool StartDetachedThread(std::function<void()> body) {
+    try {
+        std::thread(std::move(body)).detach();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 bool CardsDiffer(const snapshot::CardList& a, const snapshot::CardList& b) {
@@ -95,67 +66,68 @@ bool CardsDiffer(const snapshot::CardList& a, const snapshot::CardList& b) {
     return false;
 }
 
-snapshot::ClickList Engine::NextClicks(const snapshot::StateString& state) {
-    auto& e = EngineState();
-    auto& snapshot = Snapshot();
-    const bool busy = e.EngineBusy.load(std::memory_order_acquire);
+Engine::Engine(WorkerLauncher launcher) : launcher_(std::move(launcher)) {}
+
+snapshot::ClickList Engine::NextClicks(const snapshot::Reading& reading,
+                                       const settings::Settings& settings) {
+    Shared& s = *shared_;
+    const bool busy = Busy();
     if (!busy) {
-        e.EngineSnapshot = state;
-        e.EngineCards = snapshot.CardList;
-        e.EngineBetValue = snapshot.BetDisplayValue;
-        e.EngineDrawPoint = reader::Layout().ClickPointRight;
-        e.EngineStrategy = strategy_;
+        s.EngineSnapshot = reading.state;
+        s.EngineCards = reading.cards;
+        EngineBetValue = reading.BetDisplayValue;
+        s.EngineDrawPoint = reading.places.ClickPointRight;
+        s.EngineStrategy = strategy_;
     }
     const bool changed =
-        e.AnalysedSnapshot != e.EngineSnapshot || CardsDiffer(e.EngineCards, e.AnalysedCards);
+        AnalysedSnapshot != s.EngineSnapshot || CardsDiffer(s.EngineCards, AnalysedCards);
 
     for (int slot = snapshot::kSlotNoElementA; slot <= snapshot::kSlotNoElementB; ++slot) {
-        if (snapshot::SlotSeen(state, slot)) {
-            e.AnalysedSnapshot.clear();  // analyse the screen behind the overlay afresh
+        if (SlotSeen(reading.state, slot)) {
+            AnalysedSnapshot.clear();  // analyse the screen behind the overlay afresh
             return {slot};
         }
     }
 
-    if (snapshot::SlotSeen(state, snapshot::kSlotBetMax)) {
-        if (const auto pick = BettingDecision()) {
-            snapshot.EngineClickPoint.store(*pick);
+    if (SlotSeen(reading.state, kSlotBetMax)) {
+        if (const auto pick =
+                BettingDecision(s.EngineSnapshot, EngineBetValue, reading.places, settings)) {
+            s.EngineClickPoint.store(*pick);
             return {snapshot::ClickPointSlot};
         }
     }
 
     if (!busy && changed) {
-        e.AnalysedSnapshot = e.EngineSnapshot;
-        e.AnalysedCards = e.EngineCards;
-        snapshot.EngineClickPoint.store(snapshot::kNoClickPoint);
-        e.EngineBusy.store(true, std::memory_order_relaxed);
-        if (!Launcher()(WorkerMain)) {
-            e.EngineBusy.store(false, std::memory_order_relaxed);
+        AnalysedSnapshot = s.EngineSnapshot;
+        AnalysedCards = s.EngineCards;
+        s.EngineClickPoint.store(snapshot::kNoClickPoint);
+        s.EngineBusy.store(true, std::memory_order_relaxed);
+        const std::shared_ptr<Shared> worker = shared_;
+        if (!launcher_([worker] {
+                worker->EngineClickPoint.store(DecideClick(*worker));
+                worker->EngineBusy.store(false, std::memory_order_release);
+            })) {
+            s.EngineBusy.store(false, std::memory_order_relaxed);
         }
     }
 
-    if (snapshot::IsValidClickPoint(snapshot.EngineClickPoint.load())) {
+    if (snapshot::IsValidClickPoint(s.EngineClickPoint.load())) {
         return {snapshot::ClickPointSlot};
     }
     return {};
 }
 
-Point Engine::DecideClick() {
-    const auto& e = EngineState();
-    if (!snapshot::SlotSeen(e.EngineSnapshot, snapshot::kSlotDraw)) {
+Point Engine::DecideClick(const Shared& s) {
+    if (!SlotSeen(s.EngineSnapshot, snapshot::kSlotDraw)) {
         return snapshot::kNoClickPoint;
     }
-    return ChooseHold();
-}
-
-Point Engine::ChooseHold() {
-    const auto& e = EngineState();
-    const auto choice = e.EngineStrategy.Choose(e.EngineCards);
-    return choice ? NextClick(e.EngineCards, *choice, e.EngineDrawPoint) : snapshot::kNoClickPoint;
+    const auto choice = s.EngineStrategy.Choose(s.EngineCards);
+    return choice ? NextClick(s.EngineCards, *choice, s.EngineDrawPoint) : snapshot::kNoClickPoint;
 }
 
 void Engine::SetStrategy(Strategy strategy) {
     strategy_ = std::move(strategy);
-    EngineState().AnalysedSnapshot.clear();
+    AnalysedSnapshot.clear();
 }
 
 }  // namespace ventrolo::game

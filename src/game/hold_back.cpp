@@ -4,14 +4,14 @@
 
 namespace ventrolo::game {
 
-HoldBack CheckHoldBack(const snapshot::StateString& state, const snapshot::CardList& cards,
-                       reader::GameReader& reader) {
+HoldBack CheckHoldBack(const snapshot::Reading& reading, reader::GameReader& reader) {
     if (reader.IsCovered()) {
         return HoldBack::Covered;
     }
-    const bool unreadable =
-        std::ranges::any_of(cards, [](const snapshot::card& c) { return c.rank == 0 || c.suit == 0; });
-    if (snapshot::SlotSeen(state, snapshot::kSlotDraw) && (unreadable || cards.empty())) {
+    const snapshot::CardList& cards = reading.cards;
+    const bool unreadable = std::ranges::any_of(
+        cards, [](const snapshot::card& c) { return c.rank == 0 || c.suit == 0; });
+    if (snapshot::SlotSeen(reading.state, snapshot::kSlotDraw) && (unreadable || cards.empty())) {
         return HoldBack::CardsUnreadable;
     }
     return HoldBack::None;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/snapshot.h"
 #include "reader/game_reader.h"
+#include "snapshot/reading.h"
 
 namespace ventrolo::game {
 
@@ -17,9 +17,9 @@ enum class HoldBack {
     CardsUnreadable,
 };
 
-// Judged on the reading `state` just taken and its `cards`. The strategy would play an
-// unreadable hand as if the card were not there, throwing the hand away.
-HoldBack CheckHoldBack(const snapshot::StateString& state, const snapshot::CardList& cards, reader::GameReader& reader);
+// Judged on the reading just taken. The strategy would play an unreadable hand as if the
+// card were not there, throwing the hand away.
+HoldBack CheckHoldBack(const snapshot::Reading& reading, reader::GameReader& reader);
 
 // The status line's words for it; empty for None.
 std::string HoldBackText(HoldBack reason);

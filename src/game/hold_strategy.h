@@ -10,7 +10,9 @@
 #include <span>
 
 #include "game/deck_card.h"
-#include "game/snapshot.h"
+#include "snapshot/cards.h"
+#include "snapshot/clicks.h"
+#include "snapshot/state_string.h"
 
 namespace ventrolo::game {
 

@@ -2,25 +2,15 @@
 
 #include <cstdio>
 
-#include "game/statistics.h"
-#include "reader/game_window.h"
-#include "settings/settings.h"
-
 namespace ventrolo::game {
 
-Monitor::Monitor(Engine& engine, reader::GameReader& reader, HintDisplayPort& display,
-                 MainWindowPort& window, TimerHost& timers, const PlayController& play)
-    : engine_(engine),
-      reader_(reader),
-      display_(display),
-      window_(window),
-      timers_(timers),
-      play_(play) {}
+Monitor::Monitor(const PlayParts& parts, const PlayController& play)
+    : parts_(parts), play_(play) {}
 
 void Monitor::Start() {
     clockEnabled_ = false;
-    timers_.ArmTimer(kTimerMonitor, kMonitorMs);
-    timers_.ArmTimer(kTimerClockEnable, kClockEnableMs);
+    parts_.timers.ArmTimer(kTimerMonitor, kMonitorMs);
+    parts_.timers.ArmTimer(kTimerClockEnable, kClockEnableMs);
 }
 
 bool Monitor::OnTimer(int id) {
@@ -32,7 +22,7 @@ bool Monitor::OnTimer(int id) {
             OnPlayClock();
             return true;
         case kTimerClockEnable:
-            timers_.KillTimer(kTimerClockEnable);
+            parts_.timers.KillTimer(kTimerClockEnable);
             clockEnabled_ = true;
             return true;
         default:
@@ -41,49 +31,51 @@ bool Monitor::OnTimer(int id) {
 }
 
 void Monitor::OnMonitorTick() {
-    timers_.KillTimer(kTimerMonitor);
-    if (!window_.IsBugReportOpen()) {
-        if (reader_.IsLocated() || reader_.Locate()) {
+    auto& reader = parts_.reader;
+    auto& window = parts_.window;
+    parts_.timers.KillTimer(kTimerMonitor);
+    if (!window.IsBugReportOpen()) {
+        if (reader.IsLocated() || reader.Locate()) {
             MonitorStep();
-        } else if (!reader_.HasWindow()) {
-            window_.SetStatusText(kPaneStatus, "Game Not Found", true);
-            Statistics().rereadTokens = true;
+        } else if (!reader.HasWindow()) {
+            window.SetStatusText(kPaneStatus, "Game Not Found", true);
+            parts_.statistics.GameLost();
         } else {
-            window_.SetStatusText(kPaneStatus,
-                                  reader::Discovery().zoomResetPending
-                                      ? "searching for game area"
-                                      : "Searching for game area",
-                                  true);
+            window.SetStatusText(kPaneStatus,
+                                 reader.ZoomResetPending() ? "searching for game area"
+                                                           : "Searching for game area",
+                                 true);
         }
     }
-    timers_.ArmTimer(kTimerMonitor, kMonitorMs);
+    parts_.timers.ArmTimer(kTimerMonitor, kMonitorMs);
 }
 
 void Monitor::MonitorStep() {
-    const bool playing = Snapshot().AutoPlayRunning;
+    const bool playing = play_.AutoPlayRunning();
     HoldBack heldBack = play_.HeldBack();
     if (!playing) {
-        const snapshot::StateString state = reader_.GetState();
-        UpdateStatistics(state, reader_, window_);
-        display_.SetText(state);
-        heldBack = CheckHoldBack(state, Snapshot().CardList, reader_);
-        if (settings::Live().AlwaysHint) {
-            display_.SetMarkers(heldBack == HoldBack::None ? engine_.NextClicks(state)
-                                                           : snapshot::ClickList{});
+        const snapshot::Reading reading = parts_.reader.GetState();
+        parts_.statistics.UpdateStatistics(reading, parts_.reader, parts_.window);
+        parts_.display.SetText(reading);
+        heldBack = CheckHoldBack(reading, parts_.reader);
+        if (parts_.settings.AlwaysHint) {
+            const snapshot::ClickList list = heldBack == HoldBack::None
+                                                 ? parts_.engine.NextClicks(reading, parts_.settings)
+                                                 : snapshot::ClickList{};
+            parts_.display.SetMarkers(list, parts_.engine.ClickPoint());
         }
     }
-    const std::string status = EngineState().EngineBusy.load(std::memory_order_acquire)
-                                   ? "Thinking..."
-                               : heldBack != HoldBack::None ? HoldBackText(heldBack)
-                               : playing                    ? "Playing..."
-                                                            : "Monitoring game...";
-    window_.SetStatusText(kPaneStatus, status, true);
+    const std::string status = parts_.engine.Busy()             ? "Thinking..."
+                               : heldBack != HoldBack::None     ? HoldBackText(heldBack)
+                               : playing                        ? "Playing..."
+                                                                : "Monitoring game...";
+    parts_.window.SetStatusText(kPaneStatus, status, true);
 }
 
 void Monitor::OnPlayClock() {
     if (clockEnabled_) {
-        const uint32_t elapsed = platform::CurrentDesktop().TickCount() - play_.PlayStartTick();
-        window_.SetStatusText(kPaneClock, FormatPlayClock(elapsed), true);
+        const uint32_t elapsed = parts_.desktop.TickCount() - play_.PlayStartTick();
+        parts_.window.SetStatusText(kPaneClock, FormatPlayClock(elapsed), true);
     }
 }
 

@@ -18,8 +18,7 @@ inline constexpr uint32_t kClockEnableMs = 60000;
 
 class Monitor {
 public:
-    Monitor(Engine& engine, reader::GameReader& reader, HintDisplayPort& display,
-            MainWindowPort& window, TimerHost& timers, const PlayController& play);
+    Monitor(const PlayParts& parts, const PlayController& play);
 
     // Starts the tick and the one-minute wait before the play clock shows.
     void Start();
@@ -33,11 +32,7 @@ private:
     void OnMonitorTick();
     void OnPlayClock();
 
-    Engine& engine_;
-    reader::GameReader& reader_;
-    HintDisplayPort& display_;
-    MainWindowPort& window_;
-    TimerHost& timers_;
+    PlayParts parts_;
     const PlayController& play_;
     bool clockEnabled_ = false;
 };

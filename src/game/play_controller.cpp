@@ -2,8 +2,6 @@
 
 #include "capture/geometry.h"
 #include "capture/mouse_input.h"
-#include "game/statistics.h"
-#include "settings/settings.h"
 
 namespace ventrolo::game {
 
@@ -19,21 +17,12 @@ constexpr uint32_t kPlayHintGiveUpMs = 3000;
 constexpr float kStillRadius = 15.0f;
 constexpr int32_t kPointerLift = 25;
 constexpr uint32_t kMsPerSpeedStep = 301;
+// Half the side of the square around the engine's click point that a click aims at.
+constexpr int32_t kClickPointReach = 3;
 
-platform::Desktop& Desktop() { return platform::CurrentDesktop(); }
-
-bool EngineBusy() { return EngineState().EngineBusy.load(std::memory_order_acquire); }
-
-bool HasClickPoint() { return snapshot::IsValidClickPoint(Snapshot().EngineClickPoint.load()); }
+using snapshot::ClickPointSlot;
 
 }  // namespace
-
-PlayValues& Play() {
-    static PlayValues values;
-    return values;
-}
-
-void ResetPlay() { Play() = PlayValues{}; }
 
 std::optional<uint32_t> PlayTimeLimitMs(int32_t playTime) {
     constexpr uint32_t kHourMs = 3600000;
@@ -44,43 +33,43 @@ std::optional<uint32_t> PlayTimeLimitMs(int32_t playTime) {
     return kHours[playTime] * kHourMs;
 }
 
-PlayController::PlayController(Engine& engine, reader::GameReader& reader,
-                               HintDisplayPort& display, MainWindowPort& window,
-                               TimerHost& timers)
-    : engine_(engine), reader_(reader), display_(display), window_(window), timers_(timers) {}
+PlayController::PlayController(PlayParts parts) : parts_(std::move(parts)) {}
 
 uint32_t PlayController::StepInterval() const {
-    return static_cast<uint32_t>(settings::Live().PlaySpeed) * kMsPerSpeedStep;
+    return static_cast<uint32_t>(parts_.settings.PlaySpeed) * kMsPerSpeedStep;
 }
 
 void PlayController::ToggleAutoPlay() {
-    auto& snapshot = Snapshot();
-    auto& live = settings::Live();
-    if (!snapshot.AutoPlayRunning && !reader_.Locate()) {
+    auto& live = parts_.settings;
+    auto& desktop = parts_.desktop;
+    auto& timers = parts_.timers;
+    if (!AutoPlayRunning_ && !parts_.reader.Locate()) {
         return;
     }
-    const bool on = !snapshot.AutoPlayRunning;
-    snapshot.AutoPlayRunning = on;
+    const bool on = !AutoPlayRunning_;
+    AutoPlayRunning_ = on;
+    // The window's zoom and size are left alone while play runs.
+    parts_.reader.AllowWindowChanges(!on);
 
     if (on) {
-        if (!snapshot.PlayHintMode) {
-            const Point p = Desktop().CursorPos();
+        if (!PlayHintMode_) {
+            const Point p = desktop.CursorPos();
             capture::MoveCursorTo(p.x, p.y - kPointerLift);  // out of the way of the game
         }
-        timers_.ArmTimer(kTimerAutoPlay, kFirstStepMs);
+        timers.ArmTimer(kTimerAutoPlay, kFirstStepMs);
         if (const auto limit = PlayTimeLimitMs(live.PlayTime)) {
-            timers_.ArmTimer(kTimerPlayTimeOver, *limit);
+            timers.ArmTimer(kTimerPlayTimeOver, *limit);
         } else if (live.PlayTime == settings::kPlayTimeNeverStop) {
-            timers_.KillTimer(kTimerPlayTimeOver);
+            timers.KillTimer(kTimerPlayTimeOver);
         }
-        playStart_ = Desktop().TickCount();
-        timers_.ArmTimer(kTimerPlayClock, kPlayClockMs);
+        playStart_ = desktop.TickCount();
+        timers.ArmTimer(kTimerPlayClock, kPlayClockMs);
     } else {
-        snapshot.PlayHintMode = false;
+        PlayHintMode_ = false;
         heldBack_ = HoldBack::None;
-        timers_.KillTimer(kTimerAutoPlay);
-        timers_.KillTimer(kTimerPlayTimeOver);
-        timers_.KillTimer(kTimerPlayClock);
+        timers.KillTimer(kTimerAutoPlay);
+        timers.KillTimer(kTimerPlayTimeOver);
+        timers.KillTimer(kTimerPlayClock);
     }
 
     // Restores playing again after the play-time limit switched it off.
@@ -89,78 +78,109 @@ void PlayController::ToggleAutoPlay() {
     }
 
     if (on) {
-        if (!reader_.IsLocatedAndForeground()) {
-            reader_.BringToFront();
+        if (!parts_.reader.IsLocatedAndForeground()) {
+            parts_.reader.BringToFront();
         }
-        timers_.ArmTimer(kTimerKeepInFront, kKeepInFrontMs);
+        timers.ArmTimer(kTimerKeepInFront, kKeepInFrontMs);
     } else {
-        timers_.KillTimer(kTimerKeepInFront);
+        timers.KillTimer(kTimerKeepInFront);
     }
-    window_.SetAutoPlayState(on);
+    parts_.window.SetAutoPlayState(on);
 }
 
 void PlayController::PlayHint() {
-    auto& snapshot = Snapshot();
-    if (!reader_.IsLocated() || snapshot.AutoPlayRunning || !stepReady_) {
+    if (!parts_.reader.IsLocated() || AutoPlayRunning_ || !stepReady_) {
         return;
     }
-    Play().PlayHintStartTick = Desktop().TickCount();
-    snapshot.PlayHintMode = true;
+    PlayHintStartTick_ = parts_.desktop.TickCount();
+    PlayHintMode_ = true;
     ToggleAutoPlay();
-    if (!snapshot.AutoPlayRunning) {
-        snapshot.PlayHintMode = false;  // the game was gone; a later AutoPlay is a full one
+    if (!AutoPlayRunning_) {
+        PlayHintMode_ = false;  // the game was gone; a later AutoPlay is a full one
     }
 }
 
 void PlayController::ShowHint() {
-    if (!reader_.IsLocated() || Snapshot().AutoPlayRunning || !stepReady_) {
+    if (!parts_.reader.IsLocated() || AutoPlayRunning_ || !stepReady_) {
         return;
     }
-    const snapshot::StateString state = reader_.GetState();
-    display_.SetText(state);
-    UpdateStatistics(state, reader_, window_);
-    if (CheckHoldBack(state, Snapshot().CardList, reader_) != HoldBack::None) {
-        display_.SetMarkers({});
+    const snapshot::Reading reading = parts_.reader.GetState();
+    parts_.display.SetText(reading);
+    parts_.statistics.UpdateStatistics(reading, parts_.reader, parts_.window);
+    if (CheckHoldBack(reading, parts_.reader) != HoldBack::None) {
+        parts_.display.SetMarkers({}, snapshot::kNoClickPoint);
         return;
     }
-    const snapshot::ClickList list = engine_.NextClicks(state);
-    if (EngineBusy()) {
-        timers_.ArmTimer(kTimerHintPoll, kPollMs);
+    const snapshot::ClickList list = parts_.engine.NextClicks(reading, parts_.settings);
+    if (parts_.engine.Busy()) {
+        parts_.timers.ArmTimer(kTimerHintPoll, kPollMs);
     } else {
-        display_.SetMarkers(list);
+        parts_.display.SetMarkers(list, parts_.engine.ClickPoint());
     }
 }
 
 void PlayController::AutoPlayStep() {
-    auto& snapshot = Snapshot();
-    const snapshot::StateString state = reader_.GetState();
-    Play().lastStepState = state;
-    UpdateStatistics(state, reader_, window_);
-    display_.SetText(state);
+    const snapshot::Reading reading = parts_.reader.GetState();
+    parts_.statistics.UpdateStatistics(reading, parts_.reader, parts_.window);
+    parts_.display.SetText(reading);
 
-    if (!settings::Live().AlwaysPlayAgain &&
-        (snapshot::SlotSeen(state, snapshot::kSlotNoElementB) || snapshot::SlotSeen(state, snapshot::kSlotBetMax))) {
+    if (!parts_.settings.AlwaysPlayAgain &&
+        (snapshot::SlotSeen(reading.state, snapshot::kSlotNoElementB) ||
+         snapshot::SlotSeen(reading.state, snapshot::kSlotBetMax))) {
         ToggleAutoPlay();  // the game is over and no new one is wanted
         return;
     }
 
-    heldBack_ = CheckHoldBack(state, snapshot.CardList, reader_);
+    heldBack_ = CheckHoldBack(reading, parts_.reader);
     snapshot::ClickList list;
     if (heldBack_ == HoldBack::None) {
         stepReady_ = false;
-        list = engine_.NextClicks(state);
-        if (EngineBusy()) {
-            timers_.ArmTimer(kTimerStepPoll, kPollMs);
+        list = parts_.engine.NextClicks(reading, parts_.settings);
+        if (parts_.engine.Busy()) {
+            parts_.timers.ArmTimer(kTimerStepPoll, kPollMs);
             return;
         }
-        stepReady_ = reader_.ClickElements(list);
+        stepReady_ = ClickElements(list, reading.places);
     }
-    if (snapshot.PlayHintMode) {
+    if (PlayHintMode_) {
         if (!list.empty() ||
-            Desktop().TickCount() - Play().PlayHintStartTick >= kPlayHintGiveUpMs) {
+            parts_.desktop.TickCount() - PlayHintStartTick_ >= kPlayHintGiveUpMs) {
             ToggleAutoPlay();
         }
     }
+}
+
+bool PlayController::ClickElements(const snapshot::ClickList& list,
+                                   const snapshot::ElementPlaces& places) {
+    auto& reader = parts_.reader;
+    if (!reader.IsLocated() || capture::IsMouseButtonDown(false) || list.empty()) {
+        return true;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const int32_t slot = list[i];
+        if (!AutoPlayRunning_) {
+            return true;
+        }
+        const Point point = parts_.engine.ClickPoint();
+        const bool startsNewGame =
+            slot == snapshot::kSlotNoElementB || slot == snapshot::kSlotBetMax ||
+            (slot == ClickPointSlot && point == places.ClickPointMiddle);
+        if (!parts_.settings.AlwaysPlayAgain && startsNewGame && !PlayHintMode_) {
+            return true;
+        }
+        if (!reader.IsLocatedAndForeground() || reader.IsCovered()) {
+            return true;  // the click could land on whatever is in front
+        }
+        const Rect target = slot == ClickPointSlot
+                                ? Rect{point.x - kClickPointReach, point.y - kClickPointReach,
+                                       point.x + kClickPointReach, point.y + kClickPointReach}
+                                : places.ElementRect[slot];
+        reader.ClickInWindow(target);
+        if (i + 1 < list.size()) {
+            capture::WaitPumping(StepInterval(), parts_.pump);
+        }
+    }
+    return true;
 }
 
 bool PlayController::OnTimer(int id) {
@@ -169,8 +189,8 @@ bool PlayController::OnTimer(int id) {
             OnAutoPlayTick();
             return true;
         case kTimerPlayTimeOver:
-            timers_.KillTimer(kTimerPlayTimeOver);
-            settings::Live().AlwaysPlayAgain = false;  // finish this hand, then stop
+            parts_.timers.KillTimer(kTimerPlayTimeOver);
+            parts_.settings.AlwaysPlayAgain = false;  // finish this hand, then stop
             return true;
         case kTimerKeepInFront:
             OnKeepInFront();
@@ -187,88 +207,85 @@ bool PlayController::OnTimer(int id) {
 }
 
 void PlayController::OnAutoPlayTick() {
-    timers_.KillTimer(kTimerAutoPlay);
+    parts_.timers.KillTimer(kTimerAutoPlay);
     if (stepReady_) {
         AutoPlayStep();
     }
-    if (!reader_.HasWindow()) {
+    if (!parts_.reader.HasWindow()) {
         ToggleAutoPlay();
     }
     CheckHoldToStop();
-    if (Snapshot().AutoPlayRunning) {
-        timers_.ArmTimer(kTimerAutoPlay, StepInterval());
+    if (AutoPlayRunning_) {
+        parts_.timers.ArmTimer(kTimerAutoPlay, StepInterval());
     }
 }
 
 void PlayController::CheckHoldToStop() {
-    auto& play = Play();
-    const uint32_t now = Desktop().TickCount();
-    if (!play.lastStillTick) {
-        play.lastStillTick = now;
+    const uint32_t now = parts_.desktop.TickCount();
+    if (!lastStillTick_) {
+        lastStillTick_ = now;
     }
-    if (!capture::IsMouseButtonDown(false) || !Snapshot().AutoPlayRunning) {
-        play.lastStillTick = now;
+    if (!capture::IsMouseButtonDown(false) || !AutoPlayRunning_) {
+        lastStillTick_ = now;
         return;
     }
-    const Point p = Desktop().CursorPos();
-    const Point& last = play.lastPointerPosition;
-    if (capture::Distance(last.x, last.y, p.x, p.y) > kStillRadius) {
-        play.lastPointerPosition = p;
-        play.lastStillTick = now;
+    const Point p = parts_.desktop.CursorPos();
+    if (capture::Distance(lastPointerPosition_.x, lastPointerPosition_.y, p.x, p.y) >
+        kStillRadius) {
+        lastPointerPosition_ = p;
+        lastStillTick_ = now;
     }
-    if (now - *play.lastStillTick >= kHoldToStopMs && !window_.IsPointerOnAutoPlayButton()) {
+    if (now - *lastStillTick_ >= kHoldToStopMs && !parts_.window.IsPointerOnAutoPlayButton()) {
         ToggleAutoPlay();
     }
 }
 
 void PlayController::OnStepResult() {
-    if (EngineBusy()) {
+    if (parts_.engine.Busy()) {
         return;
     }
-    timers_.KillTimer(kTimerStepPoll);
-    const snapshot::StateString state = reader_.GetState();  // refreshes the cards and pictures
-    auto& snapshot = Snapshot();
-    heldBack_ = CheckHoldBack(state, snapshot.CardList, reader_);
-    if (HasClickPoint() && heldBack_ == HoldBack::None) {
-        if (snapshot.AutoPlayRunning) {
-            reader_.ClickElements({snapshot::ClickPointSlot});
+    parts_.timers.KillTimer(kTimerStepPoll);
+    const snapshot::Reading reading = parts_.reader.GetState();  // refreshes the cards and pictures
+    heldBack_ = CheckHoldBack(reading, parts_.reader);
+    if (snapshot::IsValidClickPoint(parts_.engine.ClickPoint()) && heldBack_ == HoldBack::None) {
+        if (AutoPlayRunning_) {
+            ClickElements({ClickPointSlot}, reading.places);
         }
-        if (snapshot.PlayHintMode) {
+        if (PlayHintMode_) {
             ToggleAutoPlay();
         }
     }
     stepReady_ = true;
-    if (snapshot.AutoPlayRunning) {
-        timers_.ArmTimer(kTimerAutoPlay, StepInterval());
+    if (AutoPlayRunning_) {
+        parts_.timers.ArmTimer(kTimerAutoPlay, StepInterval());
     }
 }
 
 void PlayController::OnHintResult() {
-    if (EngineBusy()) {
+    if (parts_.engine.Busy()) {
         return;
     }
-    timers_.KillTimer(kTimerHintPoll);
-    const snapshot::StateString state = reader_.GetState();
-    if (HasClickPoint() &&
-        CheckHoldBack(state, Snapshot().CardList, reader_) == HoldBack::None) {
-        display_.SetText(state);
-        display_.SetMarkers({snapshot::ClickPointSlot});
+    parts_.timers.KillTimer(kTimerHintPoll);
+    const snapshot::Reading reading = parts_.reader.GetState();
+    if (snapshot::IsValidClickPoint(parts_.engine.ClickPoint()) &&
+        CheckHoldBack(reading, parts_.reader) == HoldBack::None) {
+        parts_.display.SetText(reading);
+        parts_.display.SetMarkers({ClickPointSlot}, parts_.engine.ClickPoint());
     }
 }
 
 void PlayController::OnKeepInFront() {
-    timers_.KillTimer(kTimerKeepInFront);
-    auto& play = Play();
-    if (!reader_.IsLocatedAndForeground() && !capture::IsMouseButtonDown(false)) {
-        if (!play.refocusPending) {
-            play.refocusPending = true;
-            timers_.ArmTimer(kTimerKeepInFront, kRefocusDelayMs);
+    parts_.timers.KillTimer(kTimerKeepInFront);
+    if (!parts_.reader.IsLocatedAndForeground() && !capture::IsMouseButtonDown(false)) {
+        if (!refocusPending_) {
+            refocusPending_ = true;
+            parts_.timers.ArmTimer(kTimerKeepInFront, kRefocusDelayMs);
             return;
         }
-        reader_.BringToFront();
-        play.refocusPending = false;
+        parts_.reader.BringToFront();
+        refocusPending_ = false;
     }
-    timers_.ArmTimer(kTimerKeepInFront, kKeepInFrontMs);
+    parts_.timers.ArmTimer(kTimerKeepInFront, kKeepInFrontMs);
 }
 
 }  // namespace ventrolo::game

@@ -1,37 +1,42 @@
 #pragma once
 
 // AutoPlay, Show Hint and Play Hint: playing by itself at the chosen speed, one hinted
-// click, and the rules that stop automatic play.
+// click, the rules that stop automatic play, and what may be clicked meanwhile.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "game/engine.h"
 #include "game/hold_back.h"
+#include "game/statistics.h"
 #include "game/ui_ports.h"
+#include "platform/desktop.h"
 #include "reader/game_reader.h"
+#include "settings/settings.h"
 
 namespace ventrolo::game {
-
-struct PlayValues {
-    uint32_t PlayHintStartTick = 0;
-    // The game window was not in front at the previous keep-in-front check.
-    bool refocusPending = false;
-    Point lastPointerPosition;
-    std::optional<uint32_t> lastStillTick;
-    snapshot::StateString lastStepState;
-};
-
-PlayValues& Play();
-void ResetPlay();
 
 // The play-time limit of a PlayTime index, none for "Never Stop" or an unknown index.
 std::optional<uint32_t> PlayTimeLimitMs(int32_t playTime);
 
+// What the play controller works with; all of it outlives the controller.
+struct PlayParts {
+    platform::Desktop& desktop;
+    settings::Settings& settings;
+    Engine& engine;
+    reader::GameReader& reader;
+    Statistics& statistics;
+    HintDisplayPort& display;
+    MainWindowPort& window;
+    TimerHost& timers;
+    // Keeps the user interface alive through the waits between clicks.
+    std::function<void()> pump;
+};
+
 class PlayController {
 public:
-    PlayController(Engine& engine, reader::GameReader& reader, HintDisplayPort& display,
-                   MainWindowPort& window, TimerHost& timers);
+    explicit PlayController(PlayParts parts);
 
     void ToggleAutoPlay();
     void ShowHint();
@@ -41,11 +46,18 @@ public:
     // Handles timers 105, 106, 109, 110 and 112; false for any other.
     bool OnTimer(int id);
 
+    // Presses the entries under the play policy: nothing while play is off, no new game
+    // without "Always play again" unless hinting, nothing on a game that is not in front
+    // or is covered, nothing outside the window. Always true.
+    bool ClickElements(const snapshot::ClickList& list, const snapshot::ElementPlaces& places);
+
+    bool AutoPlayRunning() const { return AutoPlayRunning_; }
+    bool PlayHintMode() const { return PlayHintMode_; }
     bool StepReady() const { return stepReady_; }
-    // Why the last step of automatic play clicked nothing, if it held back.
-    HoldBack HeldBack() const { return heldBack_; }
     // Tick at which automatic play was last switched on.
     uint32_t PlayStartTick() const { return playStart_; }
+    // Why the last step of automatic play clicked nothing, if it held back.
+    HoldBack HeldBack() const { return heldBack_; }
 
 private:
     void OnAutoPlayTick();
@@ -55,14 +67,17 @@ private:
     void CheckHoldToStop();
     uint32_t StepInterval() const;
 
-    Engine& engine_;
-    reader::GameReader& reader_;
-    HintDisplayPort& display_;
-    MainWindowPort& window_;
-    TimerHost& timers_;
+    PlayParts parts_;
+    bool AutoPlayRunning_ = false;
+    bool PlayHintMode_ = false;
     bool stepReady_ = true;
-    HoldBack heldBack_ = HoldBack::None;
     uint32_t playStart_ = 0;
+    HoldBack heldBack_ = HoldBack::None;
+    uint32_t PlayHintStartTick_ = 0;
+    // The game window was not in front at the previous keep-in-front check.
+    bool refocusPending_ = false;
+    Point lastPointerPosition_;
+    std::optional<uint32_t> lastStillTick_;
 };
 
 }  // namespace ventrolo::game

@@ -6,27 +6,31 @@
 
 #include <cstdint>
 
-#include "game/snapshot.h"
 #include "game/ui_ports.h"
 #include "reader/game_reader.h"
+#include "snapshot/reading.h"
 
 namespace ventrolo::game {
 
-struct StatisticsValues {
-    int32_t games = 0;
-    int32_t best = 0;
-    int32_t tokenTotal = 0;
-    int32_t tokenBaseline = 0;  // 0: not read yet
-    bool armed = true;
-    bool firstPending = true;
-    // The game was lost: read the baseline afresh.
-    bool rereadTokens = false;
+class Statistics {
+public:
+    void UpdateStatistics(const snapshot::Reading& reading, reader::GameReader& reader,
+                          MainWindowPort& window);
+    // The game was lost: the next reading sets the token baseline afresh.
+    void GameLost() { rereadTokens_ = true; }
+
+    int32_t Games() const { return games_; }
+    int32_t Best() const { return best_; }
+    int32_t TokenTotal() const { return tokenTotal_; }
+
+private:
+    int32_t games_ = 0;
+    int32_t best_ = 0;
+    int32_t tokenTotal_ = 0;
+    int32_t tokenBaseline_ = 0;  // 0: not read yet
+    bool armed_ = true;
+    bool firstPending_ = true;
+    bool rereadTokens_ = false;
 };
-
-StatisticsValues& Statistics();
-void ResetStatistics();
-
-void UpdateStatistics(const snapshot::StateString& state, reader::GameReader& reader,
-                      MainWindowPort& window);
 
 }  // namespace ventrolo::game

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/snapshot.h"
+#include "snapshot/clicks.h"
+#include "snapshot/reading.h"
 
 namespace ventrolo::game {
 
@@ -50,8 +51,10 @@ public:
 class HintDisplayPort {
 public:
     virtual ~HintDisplayPort() = default;
-    virtual void SetText(const snapshot::StateString& state) = 0;
-    virtual void SetMarkers(const snapshot::ClickList& list) = 0;
+    // The reading to show: its state, and the pictures it carries.
+    virtual void SetText(const snapshot::Reading& reading) = 0;
+    // `clickPoint` is where an entry ClickPointSlot points.
+    virtual void SetMarkers(const snapshot::ClickList& list, Point clickPoint) = 0;
 };
 
 }  // namespace ventrolo::game

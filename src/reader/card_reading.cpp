@@ -2,7 +2,6 @@
 
 #include "capture/geometry.h"
 #include "capture/image_search.h"
-#include "game/snapshot.h"
 #include "reader/layout.h"
 #include "resources/resource_numbers.h"
 
@@ -77,9 +76,8 @@ int32_t ReadSuit(TextRecog& recog, platform::WindowId window, Point origin, cons
     return text.empty() ? 0 : SuitOfLetter(text.front());
 }
 
-void ReadCards(TextRecog& recog, platform::WindowId window, Point origin) {
-    auto& cards = game::Snapshot().CardList;
-    cards.clear();
+snapshot::CardList ReadCards(TextRecog& recog, platform::WindowId window, Point origin) {
+    snapshot::CardList cards;
     for (int k = 0; k < kCardCount; ++k) {
         Rect rankBox = RankGlyphBox(origin, k);
         Rect suitBox = SuitGlyphBox(origin, k);
@@ -104,6 +102,7 @@ void ReadCards(TextRecog& recog, platform::WindowId window, Point origin) {
         }
         cards.push_back(c);
     }
+    return cards;
 }
 
 }  // namespace ventrolo::reader

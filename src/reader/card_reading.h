@@ -7,6 +7,7 @@
 #include "capture/colour.h"
 #include "platform/desktop.h"
 #include "reader/text_recog.h"
+#include "snapshot/cards.h"
 
 namespace ventrolo::reader {
 
@@ -15,8 +16,8 @@ inline constexpr capture::ColourRef kRedInk = capture::Rgb(184, 33, 39);
 // How far the game lowers a held card's face.
 inline constexpr int32_t kHeldShift = 11;
 
-// Refills the snapshot's CardList with five cards read from the window snapshot.
-void ReadCards(TextRecog& recog, platform::WindowId window, Point origin);
+// The five cards read from the window snapshot, left to right.
+snapshot::CardList ReadCards(TextRecog& recog, platform::WindowId window, Point origin);
 
 // The rank code of the glyphs in `box` (a ten still reads as 1 here), 0 when unread.
 int32_t ReadRank(TextRecog& recog, platform::WindowId window, Point origin, const Rect& box,

@@ -3,9 +3,8 @@
 // What the game logic asks of the game reader. The reader implements it; the logic's
 // tests put a scripted reader in its place.
 
-#include <cstdint>
-
-#include "game/snapshot.h"
+#include "platform/rect.h"
+#include "snapshot/reading.h"
 
 namespace ventrolo::reader {
 
@@ -16,7 +15,7 @@ public:
     // Finds the game area; true when located.
     virtual bool Locate() = 0;
     // One reading of the screen (locates first).
-    virtual snapshot::StateString GetState() = 0;
+    virtual snapshot::Reading GetState() = 0;
     virtual bool IsLocated() = 0;
     virtual bool IsLocatedAndForeground() = 0;
     // The last reading saw the game's own buttons (not a splash or a portal overlay).
@@ -24,11 +23,17 @@ public:
     // A window stacked above the game's window, ours included, hides part of the game's
     // page: what the screen shows there is not the game.
     virtual bool IsCovered() = 0;
-    // Clicks the entries under the play policy; always true.
-    virtual bool ClickElements(const snapshot::ClickList& list) = 0;
     virtual bool HasWindow() = 0;
     virtual void BringToFront() = 0;
-    virtual int32_t ReadTokenCounter() = 0;
+    // A zoom reset is owed to the game window.
+    virtual bool ZoomResetPending() = 0;
+    // Whether the reader may reset the browser's zoom and size its page now; not while
+    // the player's hands (or ours) are on the game.
+    virtual void AllowWindowChanges(bool allow) = 0;
+    // Presses the primary button at a random point of the half-open rectangle `target`
+    // of the game window and puts the cursor back. Nothing when the rectangle reaches
+    // outside the window.
+    virtual void ClickInWindow(const Rect& target) = 0;
 };
 
 }  // namespace ventrolo::reader

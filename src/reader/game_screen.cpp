@@ -6,7 +6,6 @@
 #include "capture/window_capture.h"
 #include "reader/card_reading.h"
 #include "resources/resource_numbers.h"
-#include "settings/settings.h"
 
 namespace ventrolo::reader {
 
@@ -14,7 +13,6 @@ namespace {
 
 namespace bitmaps = resources::bitmaps;
 using snapshot::StateString;
-using platform::CurrentDesktop;
 
 constexpr int32_t kFollowHalfSize = 25;
 constexpr int32_t kBandHalfWidth = 30;
@@ -30,20 +28,17 @@ bool WithTolerance(int32_t tolerance, Search search) {
     return found;
 }
 
-bool PrimaryButtonHeld() { return capture::IsMouseButtonDown(false); }
-
 }  // namespace
 
-ScreenValues& Screen() {
-    static ScreenValues values;
-    return values;
-}
-
-void ResetScreen() { Screen() = ScreenValues{}; }
-
-GameScreen::GameScreen() = default;
+GameScreen::GameScreen(platform::Desktop& desktop) : desktop_(desktop), window_(desktop) {}
 
 GameScreen::~GameScreen() { capture::Capture().WindowSnapshot = {}; }
+
+const platform::Bitmap& GameScreen::WindowSnapshot() const {
+    return capture::Capture().WindowSnapshot;
+}
+
+bool GameScreen::PrimaryButtonHeld() { return capture::IsMouseButtonDown(false); }
 
 Rect GameScreen::SearchRegion(int32_t counter, int32_t w, int32_t h) {
     switch (counter) {
@@ -71,45 +66,42 @@ bool GameScreen::FindAnchor(const Rect& region, Point& found) {
 }
 
 bool GameScreen::Locate() {
-    auto& s = Screen();
-    auto& discovery = Discovery();
     if (PrimaryButtonHeld()) {
-        return s.located;  // the user is changing the screen
+        return located_;  // the user is changing the screen
     }
     if (!window_.FindGameWindow(origin_)) {
-        discovery.preparedWindow = platform::kNoWindow;
-        discovery.homeIconSeen = false;
-        s.located = false;
+        window_.Lost();
+        located_ = false;
         origin_ = {};
         return false;
     }
 
-    auto& desktop = CurrentDesktop();
+    auto& desktop = desktop_;
     const platform::WindowId w = window_.Handle();
     const Rect rect = desktop.WindowRect(w).value_or(Rect{});
     const int32_t width = rect.right - rect.left;
     const int32_t height = rect.bottom - rect.top;
-    const Rect& previous = s.previousWindowRect;
+    const Rect& previous = previousWindowRect_;
     if (width != previous.right - previous.left || height != previous.bottom - previous.top) {
-        s.located = false;
+        located_ = false;
     }
-    s.previousWindowRect = rect;
+    previousWindowRect_ = rect;
 
     if (window_.PrepareBrowserWindow()) {
-        s.located = false;
+        located_ = false;
     }
 
-    if (++s.regionCounter >= kFollowCounter) {
-        s.regionCounter = 1;
+    if (++regionCounter_ >= kFollowCounter) {
+        regionCounter_ = 1;
     }
     Rect region;
-    if (s.located && s.ScreenPhase != kPhaseHome && s.ScreenPhase != kPhaseOverlay) {
-        s.regionCounter = kFollowCounter;
-        const Point a = s.anchorPoint;
+    if (located_ && ScreenPhase_ != kPhaseHome && ScreenPhase_ != kPhaseOverlay) {
+        regionCounter_ = kFollowCounter;
+        const Point a = anchorPoint_;
         region = {a.x - kFollowHalfSize, a.y - kFollowHalfSize, a.x + kFollowHalfSize,
                   a.y + kFollowHalfSize};
     } else {
-        region = SearchRegion(s.regionCounter, width, height);
+        region = SearchRegion(regionCounter_, width, height);
     }
 
     capture::CaptureWindowSnapshot(w, capture::Capture().WindowSnapshot);
@@ -118,26 +110,25 @@ bool GameScreen::Locate() {
 
     Point anchor;
     if (FindAnchor(region, anchor)) {
-        s.anchorPoint = anchor;
+        anchorPoint_ = anchor;
         origin_ = anchor;
-        ComputeLayout(origin_.x, origin_.y);
-        s.ScreenPhase = kPhaseCards;
-        s.located = true;
-    } else if (discovery.preparedWindow != platform::kNoWindow &&
-               desktop.Exists(discovery.preparedWindow)) {
-        origin_ = s.homePoint;
-        ComputeLayout(origin_.x, origin_.y);
-        s.ScreenPhase = discovery.homeIconSeen ? kPhaseHome : kPhaseOverlay;
-        s.located = true;
+        places_ = LayoutFor(origin_);
+        ScreenPhase_ = kPhaseCards;
+        located_ = true;
+    } else if (window_.PreparedWindow() != platform::kNoWindow &&
+               desktop.Exists(window_.PreparedWindow())) {
+        origin_ = homePoint_;
+        places_ = LayoutFor(origin_);
+        ScreenPhase_ = window_.HomeIconSeen() ? kPhaseHome : kPhaseOverlay;
+        located_ = true;
     } else {
         origin_ = {};
-        s.located = false;
+        located_ = false;
     }
-    return s.located;
+    return located_;
 }
 
 void GameScreen::LookForHomeIcon(int32_t width) {
-    auto& discovery = Discovery();
     const platform::WindowId w = window_.Handle();
     const Rect rightEdge{width - 60, 70, width, 375};
     const Rect band{0, rightEdge.top, width, rightEdge.bottom};
@@ -159,27 +150,27 @@ void GameScreen::LookForHomeIcon(int32_t width) {
 
     // A page wider than the game keeps the icon away from the window's right edge; there
     // it is followed where it was last seen.
-    const std::optional<Point> last = discovery.homeIconAt;
+    const std::optional<Point> last = window_.HomeIconAt();
     if (last && last->x - kHomeIconHalfSize < rightEdge.left) {
-        discovery.homeIconAt = exactly(near(*last));
-        if (discovery.homeIconAt) {
-            discovery.homeIconSeen = true;
-            Screen().homePoint = *discovery.homeIconAt;
+        if (const auto followed = exactly(near(*last))) {
+            homePoint_ = *followed;
+            window_.SawHomeIcon(true, followed);
             return;
         }
     }
     Point home;
-    discovery.homeIconSeen = WithTolerance(45, [&] {
+    bool seen = WithTolerance(45, [&] {
         return capture::FindResourceImageFuzzy(w, bitmaps::HomeIcon, home, rightEdge, 15);
     });
-    discovery.homeIconAt = exactly(discovery.homeIconSeen ? near(home) : band);
-    if (!discovery.homeIconSeen && discovery.homeIconAt) {
-        discovery.homeIconSeen = true;
-        home = *discovery.homeIconAt;
+    const std::optional<Point> at = exactly(seen ? near(home) : band);
+    if (!seen && at) {
+        seen = true;
+        home = *at;
     }
-    if (discovery.homeIconSeen) {
-        Screen().homePoint = home;
+    if (seen) {
+        homePoint_ = home;
     }
+    window_.SawHomeIcon(seen, at);
 }
 
 bool GameScreen::TestElement(int slot) {
@@ -193,7 +184,7 @@ bool GameScreen::TestElement(int slot) {
     Point found;
     return WithTolerance(test.tolerance, [&] {
         return capture::FindResourceImage(window_.Handle(), test.bitmap, found,
-                                          Layout().ElementRect[slot]);
+                                          places_.ElementRect[slot]);
     });
 }
 
@@ -202,18 +193,18 @@ void GameScreen::TestOverlayContinue(StateString& state) {
     Point c;
     if (!WithTolerance(55, [&] {
             return capture::FindResourceImageFuzzy(window_.Handle(), bitmaps::ContinueLabel, c,
-                                                   Layout().ElementRect[slot], 20);
+                                                   places_.ElementRect[slot], 20);
         })) {
         return;
     }
     state[slot] = snapshot::kSeen;
-    Screen().ElementPicture[slot] = {};
-    Layout().ElementRect[slot] = {c.x - 70, c.y - 15, c.x + 70, c.y + 15};
+    pictures_.ElementPicture[slot] = {};
+    places_.ElementRect[slot] = {c.x - 70, c.y - 15, c.x + 70, c.y + 15};
 }
 
 void GameScreen::TestOverlayReturnToGame(StateString& state) {
     const int slot = snapshot::kSlotReturnToGame;
-    const Rect area = Layout().ElementRect[slot];
+    const Rect area = places_.ElementRect[slot];
     Point c;
     auto find = [&](int32_t bitmap) {
         return WithTolerance(55, [&] {
@@ -230,22 +221,22 @@ void GameScreen::TestOverlayReturnToGame(StateString& state) {
         return;
     }
     state[slot] = snapshot::kSeen;
-    Screen().ElementPicture[slot] = {};
-    Layout().ElementRect[slot] = button;
+    pictures_.ElementPicture[slot] = {};
+    places_.ElementRect[slot] = button;
 }
 
-StateString GameScreen::GetState() {
-    auto& s = Screen();
-    const StateString& empty = snapshot::StateTemplate();
+snapshot::Reading GameScreen::GetState() {
+    snapshot::Reading reading;
     if (!Locate()) {
-        return empty;
+        reading.pictures = pictures_;
+        return reading;
     }
     if (PrimaryButtonHeld()) {
-        return s.lastState.empty() ? empty : s.lastState;
+        return lastReading_;
     }
-    StateString state = empty;
+    StateString& state = reading.state;
     const platform::WindowId w = window_.Handle();
-    if (s.ScreenPhase == kPhaseCards) {
+    if (ScreenPhase_ == kPhaseCards) {
         auto mark = [&](int slot) {
             if (TestElement(slot)) {
                 state[slot] = snapshot::kSeen;
@@ -253,22 +244,32 @@ StateString GameScreen::GetState() {
         };
         mark(snapshot::kSlotBetMax);
         mark(snapshot::kSlotBetStep);
-        mark(snapshot::SlotSeen(state, snapshot::kSlotBetMax) ? snapshot::kSlotDeal : snapshot::kSlotDraw);
-        ReadCards(recog_, w, origin_);
-        game::Snapshot().BetDisplayValue = ReadBetDisplay();
-        s.CardAreaRect = CardAreaPictureBox(origin_);
-        capture::CaptureRegion(w, s.CardAreaRect, s.CardAreaPicture);
-    } else if (s.ScreenPhase == kPhaseOverlay) {
+        mark(snapshot::SlotSeen(state, snapshot::kSlotBetMax) ? snapshot::kSlotDeal
+                                                              : snapshot::kSlotDraw);
+        reading.cards = ReadCards(recog_, w, origin_);
+        reading.BetDisplayValue = ReadBetDisplay();
+        reading.tokens = ReadTokenCounter();
+        pictures_.CardAreaRect = CardAreaPictureBox(origin_);
+        pictures_.CardAreaPicture = Cut(pictures_.CardAreaRect);
+    } else if (ScreenPhase_ == kPhaseOverlay) {
         TestOverlayContinue(state);
         TestOverlayReturnToGame(state);
     }
-    for (int slot = 0; slot < static_cast<int>(state.size()); ++slot) {
-        if (snapshot::SlotSeen(state, slot) && s.ElementPicture[slot].Empty()) {
-            capture::CaptureRegion(w, Layout().ElementRect[slot], s.ElementPicture[slot]);
+    for (int slot = 0; slot < snapshot::kSlotCount; ++slot) {
+        if (snapshot::SlotSeen(state, slot) && !pictures_.ElementPicture[slot]) {
+            pictures_.ElementPicture[slot] = Cut(places_.ElementRect[slot]);
         }
     }
-    s.lastState = state;
-    return state;
+    reading.places = places_;
+    reading.pictures = pictures_;
+    lastReading_ = reading;
+    return reading;
+}
+
+std::shared_ptr<const platform::Bitmap> GameScreen::Cut(const Rect& r) {
+    auto picture = std::make_shared<platform::Bitmap>();
+    capture::CaptureRegion(window_.Handle(), r, *picture);
+    return picture;
 }
 
 bool GameScreen::IsLocated() {
@@ -279,14 +280,14 @@ bool GameScreen::IsCovered() {
     if (!IsLocated()) {
         return false;
     }
-    auto& desktop = CurrentDesktop();
+    auto& desktop = desktop_;
     const platform::WindowId w = window_.Handle();
     const auto window = desktop.WindowRect(w);
     if (!window) {
         return false;
     }
-    const Rect page = Screen().ScreenPhase == kPhaseCards ? PageAroundOrigin(origin_)
-                                                          : PageAroundHomeIcon(origin_);
+    const Rect page = ScreenPhase_ == kPhaseCards ? PageAroundOrigin(origin_)
+                                                  : PageAroundHomeIcon(origin_);
     const Rect onScreen{window->left + page.left, window->top + page.top,
                         window->left + page.right, window->top + page.bottom};
     for (const Rect& above : desktop.RectsAbove(w)) {
@@ -298,47 +299,19 @@ bool GameScreen::IsCovered() {
 }
 
 bool GameScreen::ShowsGameButtons() {
-    return IsLocated() && Screen().ScreenPhase == kPhaseCards;
+    return IsLocated() && ScreenPhase_ == kPhaseCards;
 }
 
 bool GameScreen::IsLocatedAndForeground() {
-    return IsLocated() && window_.Handle() == CurrentDesktop().ForegroundWindow();
+    return IsLocated() && window_.Handle() == desktop_.ForegroundWindow();
 }
 
-bool GameScreen::ClickElements(const snapshot::ClickList& list) {
-    if (!IsLocated() || PrimaryButtonHeld() || list.empty()) {
-        return true;
-    }
-    const auto& snapshot = game::Snapshot();
-    const auto& live = settings::Live();
+void GameScreen::ClickInWindow(const Rect& target) {
     const platform::WindowId w = window_.Handle();
-    for (size_t i = 0; i < list.size(); ++i) {
-        const int32_t slot = list[i];
-        if (!snapshot.AutoPlayRunning) {
-            return true;
-        }
-        const Point point = snapshot.EngineClickPoint.load();
-        const bool startsNewGame =
-            slot == snapshot::kSlotNoElementB || slot == snapshot::kSlotBetMax ||
-            (slot == snapshot::ClickPointSlot && point == Layout().ClickPointMiddle);
-        if (!live.AlwaysPlayAgain && startsNewGame && !snapshot.PlayHintMode) {
-            return true;
-        }
-        if (!IsLocatedAndForeground() || IsCovered()) {
-            return true;  // the click could land on whatever is in front
-        }
-        const Rect target = slot == snapshot::ClickPointSlot
-                                ? Rect{point.x - 3, point.y - 3, point.x + 3, point.y + 3}
-                                : Layout().ElementRect[slot];
-        if (capture::PointInWindow(w, target.left, target.top) &&
-            capture::PointInWindow(w, target.right, target.bottom)) {
-            capture::ClickInRect(w, target, capture::MouseButton::Left, true, 20, 0, 8);
-        }
-        if (i + 1 < list.size()) {
-            capture::WaitPumping(static_cast<uint32_t>(live.PlaySpeed) * 301);
-        }
+    if (capture::PointInWindow(w, target.left, target.top) &&
+        capture::PointInWindow(w, target.right, target.bottom)) {
+        capture::ClickInRect(w, target, capture::MouseButton::Left, true, 20, 0, 8);
     }
-    return true;
 }
 
 int32_t GameScreen::ReadBetDisplay() {

@@ -1,18 +1,18 @@
 #pragma once
 
 // Finds the game inside its window, says which screen elements are visible, reads the
-// cards and numbers, and presses elements for the play controller.
+// cards and numbers, and clicks where the logic asks.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
-#include "game/snapshot.h"
 #include "platform/bitmap.h"
 #include "reader/game_reader.h"
 #include "reader/game_window.h"
 #include "reader/layout.h"
 #include "reader/text_recog.h"
+#include "snapshot/reading.h"
 
 namespace ventrolo::reader {
 
@@ -20,48 +20,45 @@ namespace ventrolo::reader {
 // browser showing the home icon but no card area, 7 a prepared browser showing neither.
 enum ScreenPhaseValue : int32_t { kPhaseNone = 0, kPhaseCards = 2, kPhaseHome = 6, kPhaseOverlay = 7 };
 
-struct ScreenValues {
-    bool located = false;
-    Rect previousWindowRect;
-    int32_t regionCounter = 0;
-    Point anchorPoint;
-    Point homePoint;
-    int32_t ScreenPhase = kPhaseNone;
-    std::array<platform::Bitmap, kElementCount> ElementPicture;
-    platform::Bitmap CardAreaPicture;
-    Rect CardAreaRect;
-    snapshot::StateString lastState;
-};
-
-ScreenValues& Screen();
-void ResetScreen();
-
 class GameScreen : public GameReader {
 public:
-    GameScreen();
+    explicit GameScreen(platform::Desktop& desktop);
     ~GameScreen() override;
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
 
     bool Locate() override;
-    snapshot::StateString GetState() override;
+    snapshot::Reading GetState() override;
     bool IsLocated() override;
     bool IsLocatedAndForeground() override;
     bool ShowsGameButtons() override;
     bool IsCovered() override;
-    bool ClickElements(const snapshot::ClickList& list) override;
     bool HasWindow() override { return window_.HasWindow(); }
     void BringToFront() override { window_.BringToFront(); }
-    int32_t ReadTokenCounter() override;
+    bool ZoomResetPending() override { return window_.ZoomResetPending(); }
+    // A screen that only looks, or one under the player's hands: no zoom key, no resize.
+    void AllowWindowChanges(bool allow) override { window_.AllowWindowChanges(allow); }
+    void ClickInWindow(const Rect& target) override;
 
     int32_t ReadBetDisplay();
-    // A screen that only looks: no zoom key, no resize.
-    void AllowWindowChanges(bool allow) { window_.AllowWindowChanges(allow); }
+    int32_t ReadTokenCounter();
+    // Our own main window is never taken for the game.
+    void SetOwnMainWindow(platform::WindowId w) { window_.SetOwnMainWindow(w); }
     Point GetOrigin() const { return origin_; }
+    int32_t ScreenPhase() const { return ScreenPhase_; }
+    // Which part of the window the next unlocated search covers (1 to 6; 7 following).
+    int32_t RegionCounter() const { return regionCounter_; }
     platform::WindowId Window() const { return window_.Handle(); }
+    const GameWindow& Discovery() const { return window_; }
+    // The last full reading, and the copy of the game window it was taken from.
+    const snapshot::Reading& LastReading() const { return lastReading_; }
+    const platform::Bitmap& WindowSnapshot() const;
 
     // The part of the window the next unlocated search covers, for a window of `size`.
     static Rect SearchRegion(int32_t counter, int32_t width, int32_t height);
 
 private:
+    bool PrimaryButtonHeld();
     bool FindAnchor(const Rect& region, Point& found);
     // Whether and where the portal's home icon shows, beside a game-sized page at the
     // window's right edge or anywhere across a wider page.
@@ -69,10 +66,22 @@ private:
     bool TestElement(int slot);
     void TestOverlayContinue(snapshot::StateString& state);
     void TestOverlayReturnToGame(snapshot::StateString& state);
+    // Cuts `r` of the window snapshot as a picture the display may keep.
+    std::shared_ptr<const platform::Bitmap> Cut(const Rect& r);
 
+    platform::Desktop& desktop_;
     GameWindow window_;
     TextRecog recog_;
     Point origin_;
+    bool located_ = false;
+    Rect previousWindowRect_;
+    int32_t regionCounter_ = 0;
+    Point anchorPoint_;
+    Point homePoint_;
+    int32_t ScreenPhase_ = kPhaseNone;
+    snapshot::ElementPlaces places_;
+    snapshot::ScreenPictures pictures_;
+    snapshot::Reading lastReading_;
 };
 
 }  // namespace ventrolo::reader

@@ -1,7 +1,6 @@
 #include "reader/game_window.h"
 
 #include "capture/geometry.h"
-#include "game/snapshot.h"
 #include "reader/window_classes.h"
 
 namespace ventrolo::reader {
@@ -9,7 +8,6 @@ namespace ventrolo::reader {
 namespace {
 
 using platform::BrowserFamily;
-using platform::CurrentDesktop;
 using platform::kNoWindow;
 
 constexpr int32_t kMinWidthExclusive = 450;
@@ -50,15 +48,7 @@ void SizePage(platform::Desktop& desktop, WindowId w, const Rect& window, const 
 
 }  // namespace
 
-DiscoveryValues& Discovery() {
-    static DiscoveryValues values;
-    return values;
-}
-
-void ResetDiscovery() { Discovery() = DiscoveryValues{}; }
-
-int CollectCandidateWindows(std::vector<WindowId>& list) {
-    auto& desktop = CurrentDesktop();
+int CollectCandidateWindows(platform::Desktop& desktop, std::vector<WindowId>& list) {
     int added = 0;
     for (WindowId w : desktop.TopLevelWindows()) {
         if (!desktop.IsVisible(w) || desktop.IsMinimised(w)) {
@@ -80,12 +70,11 @@ int CollectCandidateWindows(std::vector<WindowId>& list) {
 }
 
 bool GameWindow::FindGameWindow(Point origin) {
-    auto& desktop = CurrentDesktop();
-    auto& d = Discovery();
+    auto& desktop = desktop_;
     const WindowId root = desktop.DesktopWindow();
     window_ = kNoWindow;
 
-    const WindowId remembered = d.rememberedGameWindow;
+    const WindowId remembered = rememberedGameWindow_;
     if (remembered != kNoWindow && desktop.Exists(remembered) && desktop.IsVisible(remembered) &&
         !desktop.IsMinimised(remembered) && remembered != root) {
         window_ = remembered;
@@ -93,24 +82,24 @@ bool GameWindow::FindGameWindow(Point origin) {
     }
 
     std::vector<WindowId> candidates;
-    CollectCandidateWindows(candidates);
+    CollectCandidateWindows(desktop, candidates);
     const bool originKnown = origin.x != 0 || origin.y != 0;
     for (WindowId candidate : candidates) {
         // Our own window, and the dialogs it owns, are never the game.
-        const bool ours = d.ownMainWindow != kNoWindow &&
-                          capture::TopLevelWindow(candidate) == d.ownMainWindow;
+        const bool ours = ownMainWindow_ != kNoWindow &&
+                          capture::TopLevelWindow(candidate) == ownMainWindow_;
         if (candidate == root || ours) {
             continue;
         }
-        if (originKnown && d.rememberedGameWindow == kNoWindow) {
+        if (originKnown && rememberedGameWindow_ == kNoWindow) {
             // Confirm that the known game area really shows in this window.
             const Point screen = capture::WindowToScreen(candidate, origin.x, origin.y);
             if (capture::TopLevelWindow(desktop.WindowAt(screen)) == candidate) {
-                d.rememberedGameWindow = candidate;
+                rememberedGameWindow_ = candidate;
             }
         }
-        if (originKnown && d.rememberedGameWindow != candidate) {
-            d.rememberedGameWindow = kNoWindow;  // something covers the game area
+        if (originKnown && rememberedGameWindow_ != candidate) {
+            rememberedGameWindow_ = kNoWindow;  // something covers the game area
             return false;
         }
         window_ = candidate;
@@ -120,32 +109,30 @@ bool GameWindow::FindGameWindow(Point origin) {
 }
 
 bool GameWindow::PrepareBrowserWindow() {
-    auto& desktop = CurrentDesktop();
-    auto& d = Discovery();
+    auto& desktop = desktop_;
     const uint32_t now = desktop.TickCount();
-    if (!d.windowChangedAt) {
-        d.windowChangedAt = now;
+    if (!windowChangedAt_) {
+        windowChangedAt_ = now;
     }
 
-    const bool changed = window_ != d.lastWindow;
+    const bool changed = window_ != lastWindow_;
     if (changed) {
-        d.preparedWindow = kNoWindow;
-        d.homeIconSeen = false;
-        d.homeIconAt.reset();
+        preparedWindow_ = kNoWindow;
+        homeIconSeen_ = false;
+        homeIconAt_.reset();
         if (window_ != kNoWindow) {
-            d.zoomResetPending = true;
-            d.windowChangedAt = now;
+            zoomResetPending_ = true;
+            windowChangedAt_ = now;
         }
     }
 
-    const bool playing = game::Snapshot().AutoPlayRunning;
-    if (d.zoomResetPending && window_ == desktop.ForegroundWindow() &&
-        now - *d.windowChangedAt >= kZoomResetDelayMs && !playing && mayChangeWindows_) {
-        d.zoomResetPending = false;
+    if (zoomResetPending_ && window_ == desktop.ForegroundWindow() &&
+        now - *windowChangedAt_ >= kZoomResetDelayMs && mayChangeWindows_) {
+        zoomResetPending_ = false;
         if (Family() != BrowserFamily::None) {
             SendZoomReset(desktop);
         }
-    } else if (d.homeIconSeen && window_ != kNoWindow && desktop.Exists(window_)) {
+    } else if (homeIconSeen_ && window_ != kNoWindow && desktop.Exists(window_)) {
         // The overlays are found from the home icon in every browser; only a Chromium
         // window is sized, and never under the player's hands.
         const BrowserFamily family = Family();
@@ -154,28 +141,37 @@ bool GameWindow::PrepareBrowserWindow() {
                                 : std::nullopt;
         const auto window = desktop.WindowRect(window_);
         const auto page =
-            bounds && window ? BrowserPage(*bounds, *window, d.homeIconAt) : std::nullopt;
+            bounds && window ? BrowserPage(*bounds, *window, homeIconAt_) : std::nullopt;
         if (page) {
-            d.preparedWindow = window_;
-            if (family == BrowserFamily::Chromium && mayChangeWindows_ && !playing) {
+            preparedWindow_ = window_;
+            if (family == BrowserFamily::Chromium && mayChangeWindows_) {
                 SizePage(desktop, window_, *window, *page);
             }
         }
     }
 
-    d.lastWindow = window_;
+    lastWindow_ = window_;
     return changed;
+}
+
+void GameWindow::Lost() {
+    preparedWindow_ = kNoWindow;
+    homeIconSeen_ = false;
+}
+
+void GameWindow::SawHomeIcon(bool seen, std::optional<Point> at) {
+    homeIconSeen_ = seen;
+    homeIconAt_ = at;
 }
 
 BrowserFamily GameWindow::Family() {
     if (familyOf_ != window_) {
-        auto& desktop = CurrentDesktop();
-        family_ = desktop.FamilyOf(desktop.ClassName(window_));
+        family_ = desktop_.FamilyOf(desktop_.ClassName(window_));
         familyOf_ = window_;
     }
     return family_;
 }
 
-void GameWindow::BringToFront() const { CurrentDesktop().Activate(window_); }
+void GameWindow::BringToFront() const { desktop_.Activate(window_); }
 
 }  // namespace ventrolo::reader

@@ -17,31 +17,13 @@ using platform::WindowId;
 // How long a new game window must have been around before its zoom is reset.
 inline constexpr uint32_t kZoomResetDelayMs = 3000;
 
-struct DiscoveryValues {
-    // Confirmed to show the game area; reused without a search while it stays usable.
-    WindowId rememberedGameWindow = platform::kNoWindow;
-    // Our own main window, never the game.
-    WindowId ownMainWindow = platform::kNoWindow;
-    WindowId lastWindow = platform::kNoWindow;
-    std::optional<uint32_t> windowChangedAt;
-    bool zoomResetPending = false;
-    // A browser window whose page was found while the home icon showed.
-    WindowId preparedWindow = platform::kNoWindow;
-    // The portal's home icon was found at the last look (written by the reader), and
-    // where exactly, in window coordinates, when it showed at 100 % zoom.
-    bool homeIconSeen = false;
-    std::optional<Point> homeIconAt;
-};
-
-// The process-wide discovery values.
-DiscoveryValues& Discovery();
-void ResetDiscovery();
-
 // Top-level windows that could show the game, in the desktop's order (topmost first).
-int CollectCandidateWindows(std::vector<WindowId>& list);
+int CollectCandidateWindows(platform::Desktop& desktop, std::vector<WindowId>& list);
 
 class GameWindow {
 public:
+    explicit GameWindow(platform::Desktop& desktop) : desktop_(desktop) {}
+
     // Chooses the game window. `origin` is the game-area origin in window coordinates,
     // (0, 0) when not known; with one known, a window that covers it makes this fail.
     bool FindGameWindow(Point origin);
@@ -58,11 +40,36 @@ public:
     WindowId Handle() const { return window_; }
     void BringToFront() const;
 
+    // Our own main window and the dialogs it owns are never the game.
+    void SetOwnMainWindow(WindowId w) { ownMainWindow_ = w; }
+    bool ZoomResetPending() const { return zoomResetPending_; }
+    // The window confirmed to show the game area, reused while it stays usable.
+    WindowId Remembered() const { return rememberedGameWindow_; }
+    // A browser window whose page was found while the home icon showed; none once the
+    // game window is lost.
+    WindowId PreparedWindow() const { return preparedWindow_; }
+    void Lost();
+    // What the reader's last look found of the portal's home icon: whether it showed, and
+    // where exactly (window coordinates) when it showed at 100 % zoom.
+    void SawHomeIcon(bool seen, std::optional<Point> at);
+    bool HomeIconSeen() const { return homeIconSeen_; }
+    std::optional<Point> HomeIconAt() const { return homeIconAt_; }
+
 private:
     platform::BrowserFamily Family();
 
+    platform::Desktop& desktop_;
     WindowId window_ = platform::kNoWindow;
     bool mayChangeWindows_ = true;
+    // Confirmed to show the game area; reused without a search while it stays usable.
+    WindowId rememberedGameWindow_ = platform::kNoWindow;
+    WindowId ownMainWindow_ = platform::kNoWindow;
+    WindowId lastWindow_ = platform::kNoWindow;
+    std::optional<uint32_t> windowChangedAt_;
+    bool zoomResetPending_ = false;
+    WindowId preparedWindow_ = platform::kNoWindow;
+    bool homeIconSeen_ = false;
+    std::optional<Point> homeIconAt_;
     // The browser family of window `familyOf_`, asked once: a class never changes.
     WindowId familyOf_ = platform::kNoWindow;
     platform::BrowserFamily family_{};

@@ -10,8 +10,8 @@ Rect Offset(Point o, int32_t left, int32_t top, int32_t right, int32_t bottom) {
 
 }  // namespace
 
-LayoutValues LayoutFor(Point o) {
-    LayoutValues layout;
+snapshot::ElementPlaces LayoutFor(Point o) {
+    snapshot::ElementPlaces layout;
     auto& r = layout.ElementRect;
     r[12] = Offset(o, -130, 324, -84, 365);
     r[13] = Offset(o, -553, 290, -235, 511);
@@ -26,15 +26,6 @@ LayoutValues LayoutFor(Point o) {
     layout.ClickPointLeft = {o.x - 52, o.y + 35};
     return layout;
 }
-
-LayoutValues& Layout() {
-    static LayoutValues layout;
-    return layout;
-}
-
-void ComputeLayout(int32_t x, int32_t y) { Layout() = LayoutFor({x, y}); }
-
-void ResetLayout() { Layout() = LayoutValues{}; }
 
 Rect RankGlyphBox(Point o, int card) {
     const int32_t k = kCardPitch * card;

@@ -19,22 +19,15 @@ constexpr std::array<const char*, kPayRows> kPayKeys = {
 
 bool Within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
-Settings InitialLive() {
+}  // namespace
+
+Settings StartValues() {
     Settings s;
     s.EditValue = 1;
     return s;
 }
 
-}  // namespace
-
-Settings& Live() {
-    static Settings live = InitialLive();
-    return live;
-}
-
-void ResetLive() { Live() = InitialLive(); }
-
-void LoadSettings(const CConfig& config) {
+Settings LoadSettings(const CConfig& config) {
     const Settings defaults;
     Settings s;
     auto flag = [&](const char* section, const char* key, bool fallback) {
@@ -72,7 +65,7 @@ void LoadSettings(const CConfig& config) {
     if (s.PlayTime < kPlayTimeNeverStop) {
         s.AlwaysPlayAgain = true;
     }
-    Live() = s;
+    return s;
 }
 
 bool SaveSettings(const CConfig& config, const Settings& v) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The live settings: loaded from the settings file at start-up and after the options
-// dialog's OK, which is the only writer of the file.
+// The settings: loaded from the settings file at start-up and after the options dialog's
+// OK, which is the only writer of the file; the running program keeps them live.
 
 #include <array>
 #include <cstdint>
@@ -48,15 +48,11 @@ struct Settings {
     std::array<int32_t, kPayRows> CustomPays = kFullPayRows;
 };
 
-// The process-wide live record. Until the first load its EditValue is 1, not the
-// file's default.
-Settings& Live();
+// The live settings before the file is first read: the defaults, but EditValue 1.
+Settings StartValues();
 
-// Back to the values at process start, for tests.
-void ResetLive();
-
-// Reads the file (defaults for whatever is missing), normalises, and replaces Live().
-void LoadSettings(const CConfig& config);
+// Reads the file (defaults for whatever is missing) and normalises.
+Settings LoadSettings(const CConfig& config);
 
 // Writes every value: the ten options in their fixed order, then the strategy, the pay
 // table and the custom table's rows. False when any write failed.

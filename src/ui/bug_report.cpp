@@ -4,10 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "capture/window_capture.h"
 #include "game/card_text.h"
-#include "game/snapshot.h"
-#include "reader/game_screen.h"
+#include "snapshot/reading.h"
 #include "ui/pixmaps.h"
 #include "ui/web_links.h"
 
@@ -40,21 +38,22 @@ SaveOutcome Failed(const QString& folder, const QString& why) {
 
 }  // namespace
 
-BugReportContent CollectBugReport(const std::string& origin, platform::WindowId gameWindow) {
+BugReportContent CollectBugReport(const std::string& origin, platform::WindowId gameWindow,
+                                  const snapshot::Reading& last,
+                                  const platform::Bitmap& windowCopy) {
     BugReportContent content;
     content.origin = origin;
     content.gameWindow = gameWindow;
-    content.state = reader::Screen().lastState;
-    for (const snapshot::card& c : game::Snapshot().CardList) {
+    content.state = last.state;
+    for (const snapshot::card& c : last.cards) {
         if (!content.cards.empty()) {
             content.cards += ' ';
         }
         game::AppendCard(content.cards, c);
     }
     content.time = QDateTime::currentDateTime();
-    const platform::Bitmap& snapshot = capture::Capture().WindowSnapshot;
-    if (!snapshot.Empty()) {
-        content.picture = ImageOf(snapshot);
+    if (!windowCopy.Empty()) {
+        content.picture = ImageOf(windowCopy);
     }
     return content;
 }

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/desktop.h"
+#include "platform/bitmap.h"
+#include "snapshot/reading.h"
 
 namespace ventrolo::ui {
 
@@ -21,8 +23,10 @@ struct BugReportContent {
     QImage picture;  // the last copy of the game window; null when none was taken
 };
 
-// What the program holds now.
-BugReportContent CollectBugReport(const std::string& origin, platform::WindowId gameWindow);
+// What the reader last read of the game: the reading and the window copy it was read from.
+BugReportContent CollectBugReport(const std::string& origin, platform::WindowId gameWindow,
+                                  const snapshot::Reading& last,
+                                  const platform::Bitmap& windowCopy);
 
 // The two files' names: taken from the time alone, never from outside text.
 QString ReportFileName(const BugReportContent& content);

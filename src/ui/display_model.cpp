@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "reader/game_screen.h"
-#include "settings/settings.h"
 
 namespace ventrolo::ui {
 
@@ -20,32 +18,12 @@ struct AreaSize {
 };
 
 // The card area's size; an area never captured counts as one pixel.
-AreaSize CardAreaSize() {
-    const Rect& r = reader::Screen().CardAreaRect;
+AreaSize CardAreaSize(const Rect& r) {
     const AreaSize size{r.right - r.left + 1, r.bottom - r.top + 1};
     return size.width > 0 && size.height > 0 ? size : AreaSize{1, 1};
 }
 
-// A click point of the game window on the shrunken card-area picture.
-Point MapOntoPicture(Point click) {
-    const AreaSize area = CardAreaSize();
-    const Rect& r = reader::Screen().CardAreaRect;
-    const float sx = static_cast<float>(std::min(area.width, kPictureMaxWidth)) /
-                     static_cast<float>(area.width);
-    const float sy = static_cast<float>(std::min(area.height, kPictureMaxHeight)) /
-                     static_cast<float>(area.height);
-    return {static_cast<int32_t>(sx * static_cast<float>(click.x - r.left) + 1.0f),
-            static_cast<int32_t>(sy * static_cast<float>(click.y - r.top) + 1.0f)};
-}
-
 }  // namespace
-
-DisplayValues& Display() {
-    static DisplayValues values;
-    return values;
-}
-
-void ResetDisplay() { Display() = DisplayValues{}; }
 
 Point SlotPoint(int n) {
     if (n >= 0 && n <= 11) {
@@ -65,37 +43,53 @@ HintDisplayModel::HintDisplayModel(platform::Bitmap skin, platform::Bitmap marke
     markers_.fill(kNoMarker);
 }
 
-void HintDisplayModel::SetText(const snapshot::StateString& state) { text_ = state; }
+void HintDisplayModel::SetText(const snapshot::Reading& reading) {
+    text_ = reading.state;
+    pictures_ = reading.pictures;
+}
 
-void HintDisplayModel::SetMarkers(const snapshot::ClickList& list) {
-    auto& d = Display();
-    d.paintCount = 0;
+Point HintDisplayModel::MapOntoPicture(Point click) const {
+    const Rect& r = pictures_.CardAreaRect;
+    const AreaSize area = CardAreaSize(r);
+    const float sx = static_cast<float>(std::min(area.width, kPictureMaxWidth)) /
+                     static_cast<float>(area.width);
+    const float sy = static_cast<float>(std::min(area.height, kPictureMaxHeight)) /
+                     static_cast<float>(area.height);
+    return {static_cast<int32_t>(sx * static_cast<float>(click.x - r.left) + 1.0f),
+            static_cast<int32_t>(sy * static_cast<float>(click.y - r.top) + 1.0f)};
+}
+
+void HintDisplayModel::SetMarkers(const snapshot::ClickList& list, Point clickPoint) {
+    paintCount_ = 0;
     markers_.fill(kNoMarker);
     if (!list.empty()) {
         const int entry = list.front();
-        markers_[0] = entry == snapshot::ClickPointSlot
-                          ? MapOntoPicture(game::Snapshot().EngineClickPoint.load())
-                          : SlotPoint(entry);
+        markers_[0] =
+            entry == snapshot::ClickPointSlot ? MapOntoPicture(clickPoint) : SlotPoint(entry);
     }
-    if (markers_ != d.previousMarkers) {
-        d.blinkPhase = 0;  // a new target shows at once
+    if (markers_ != previousMarkers_) {
+        blinkPhase_ = 0;  // a new target shows at once
     }
-    d.previousMarkers = markers_;
+    previousMarkers_ = markers_;
 }
 
 bool HintDisplayModel::DrawElement(platform::Bitmap& canvas) const {
-    const auto& pictures = reader::Screen().ElementPicture;
+    const auto& pictures = pictures_.ElementPicture;
     for (int slot = snapshot::kSlotNoElementA; slot <= snapshot::kSlotNoElementB; ++slot) {
         if (snapshot::SlotSeen(text_, slot)) {
             const Point at = SlotPoint(slot);
-            capture::DrawTransparent(pictures[slot], canvas, at.x, at.y);
+            if (pictures[slot]) {
+                capture::DrawTransparent(*pictures[slot], canvas, at.x, at.y);
+            }
             return true;
         }
     }
     for (int slot = snapshot::kSlotNoElementB; slot <= snapshot::kSlotBetStep; ++slot) {
         const Point at = SlotPoint(slot);
         if (snapshot::SlotSeen(text_, slot) && at == markers_[0]) {
-            capture::DrawTransparent(pictures[slot], canvas, at.x, at.y);
+            if (pictures[slot]) {
+                capture::DrawTransparent(*pictures[slot], canvas, at.x, at.y);
+            }
             return true;
         }
     }
@@ -103,15 +97,17 @@ bool HintDisplayModel::DrawElement(platform::Bitmap& canvas) const {
 }
 
 void HintDisplayModel::DrawCardArea(platform::Bitmap& canvas) const {
-    const AreaSize area = CardAreaSize();
+    if (!pictures_.CardAreaPicture) {
+        return;
+    }
+    const AreaSize area = CardAreaSize(pictures_.CardAreaRect);
     // Drawn straight from the reader's picture: a copy per paint would cost ~650 KB.
-    capture::DrawTransparentStretched(reader::Screen().CardAreaPicture, canvas,
-                                      kPictureOrigin.x, kPictureOrigin.y,
-                                      std::min(area.width, kPictureMaxWidth),
+    capture::DrawTransparentStretched(*pictures_.CardAreaPicture, canvas, kPictureOrigin.x,
+                                      kPictureOrigin.y, std::min(area.width, kPictureMaxWidth),
                                       std::min(area.height, kPictureMaxHeight));
 }
 
-platform::Bitmap HintDisplayModel::Paint(int32_t width, int32_t height) {
+platform::Bitmap HintDisplayModel::Paint(int32_t width, int32_t height, bool alwaysHint) {
     platform::Bitmap canvas = skin_.Crop(
         {kSkinOffset.x, kSkinOffset.y, kSkinOffset.x + width - 1, kSkinOffset.y + height - 1});
     if (text_.empty()) {
@@ -120,21 +116,19 @@ platform::Bitmap HintDisplayModel::Paint(int32_t width, int32_t height) {
     if (!DrawElement(canvas)) {
         DrawCardArea(canvas);
     }
-    auto& d = Display();
-    const bool alwaysHint = settings::Live().AlwaysHint;
     for (Point& m : markers_) {
         if (m.x < 0 || m.y < 0) {
             continue;
         }
-        if (d.blinkPhase == 0 || !alwaysHint) {
+        if (blinkPhase_ == 0 || !alwaysHint) {
             marker_.DrawTransparent(canvas, m.x - kMarkerHalf, m.y - kMarkerHalf);
         }
-        if (d.paintCount > kLastBlinkingPaint || !alwaysHint) {
+        if (paintCount_ > kLastBlinkingPaint || !alwaysHint) {
             m = kNoMarker;
         }
     }
-    ++d.paintCount;
-    d.blinkPhase = d.blinkPhase == 0 ? 1 : 0;
+    ++paintCount_;
+    blinkPhase_ = blinkPhase_ == 0 ? 1 : 0;
     return canvas;
 }
 

@@ -7,7 +7,8 @@
 #include <array>
 
 #include "capture/transparent_bitmap.h"
-#include "game/snapshot.h"
+#include "snapshot/clicks.h"
+#include "snapshot/reading.h"
 #include "platform/bitmap.h"
 
 namespace ventrolo::ui {
@@ -19,16 +20,6 @@ inline constexpr Point kPictureOrigin{1, 1};
 inline constexpr int32_t kPictureMaxWidth = 210;
 inline constexpr int32_t kPictureMaxHeight = 160;
 
-struct DisplayValues {
-    // 0: the marker is drawn at the next paint.
-    int blinkPhase = 0;
-    int paintCount = 0;
-    std::array<Point, kMarkerCount> previousMarkers{};
-};
-
-DisplayValues& Display();
-void ResetDisplay();
-
 // The display's point of each slot of the state string.
 Point SlotPoint(int slot);
 
@@ -37,11 +28,14 @@ public:
     // `skin` is the window's skin; the display shows the part of it from (8, 11).
     HintDisplayModel(platform::Bitmap skin, platform::Bitmap marker);
 
-    void SetText(const snapshot::StateString& state);
-    void SetMarkers(const snapshot::ClickList& list);
+    // The reading to show: its state and its pictures.
+    void SetText(const snapshot::Reading& reading);
+    // `clickPoint` is where an entry ClickPointSlot points.
+    void SetMarkers(const snapshot::ClickList& list, Point clickPoint);
 
-    // One paint of a control of that size.
-    platform::Bitmap Paint(int32_t width, int32_t height);
+    // One paint of a control of that size. With `alwaysHint` the marker blinks for a few
+    // paints; without, it shows once, steadily.
+    platform::Bitmap Paint(int32_t width, int32_t height, bool alwaysHint);
 
     const std::array<Point, kMarkerCount>& Markers() const { return markers_; }
 
@@ -50,10 +44,18 @@ private:
     bool DrawElement(platform::Bitmap& canvas) const;
     void DrawCardArea(platform::Bitmap& canvas) const;
 
+    // A click point of the game window on the shrunken card-area picture.
+    Point MapOntoPicture(Point click) const;
+
     platform::Bitmap skin_;
     capture::CTransBmp marker_;
     snapshot::StateString text_;
+    snapshot::ScreenPictures pictures_;
     std::array<Point, kMarkerCount> markers_;
+    // 0: the marker is drawn at the next paint.
+    int blinkPhase_ = 0;
+    int paintCount_ = 0;
+    std::array<Point, kMarkerCount> previousMarkers_{};
 };
 
 }  // namespace ventrolo::ui

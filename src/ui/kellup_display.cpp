@@ -10,27 +10,28 @@ namespace ventrolo::ui {
 
 namespace bitmaps = resources::bitmaps;
 
-KellupDisplay::KellupDisplay(QWidget* parent)
+KellupDisplay::KellupDisplay(const settings::Settings& settings, QWidget* parent)
     : QWidget(parent),
+      settings_(settings),
       model_(capture::LoadResourceBitmap(bitmaps::Skin),
              capture::LoadResourceBitmap(bitmaps::HintMarker)) {
     // Every pixel is painted each time, in one copy of an off-screen picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void KellupDisplay::SetText(const snapshot::StateString& state) {
-    model_.SetText(state);
+void KellupDisplay::SetText(const snapshot::Reading& reading) {
+    model_.SetText(reading);
     update();
 }
 
-void KellupDisplay::SetMarkers(const snapshot::ClickList& list) {
-    model_.SetMarkers(list);
+void KellupDisplay::SetMarkers(const snapshot::ClickList& list, Point clickPoint) {
+    model_.SetMarkers(list, clickPoint);
     update();
 }
 
 void KellupDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, ImageOf(model_.Paint(width(), height())));
+    painter.drawImage(0, 0, ImageOf(model_.Paint(width(), height(), settings_.AlwaysHint)));
 }
 
 }  // namespace ventrolo::ui

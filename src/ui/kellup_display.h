@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "game/ui_ports.h"
+#include "settings/settings.h"
 #include "ui/display_model.h"
 
 namespace ventrolo::ui {
@@ -12,10 +13,11 @@ namespace ventrolo::ui {
 class KellupDisplay : public QWidget, public game::HintDisplayPort {
     Q_OBJECT
 public:
-    explicit KellupDisplay(QWidget* parent = nullptr);
+    // The markers follow the "Always hint" setting of `settings`, which outlives this.
+    KellupDisplay(const settings::Settings& settings, QWidget* parent = nullptr);
 
-    void SetText(const snapshot::StateString& state) override;
-    void SetMarkers(const snapshot::ClickList& list) override;
+    void SetText(const snapshot::Reading& reading) override;
+    void SetMarkers(const snapshot::ClickList& list, Point clickPoint) override;
 
     const HintDisplayModel& Model() const { return model_; }
 
@@ -23,6 +25,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const settings::Settings& settings_;
     HintDisplayModel model_;
 };
 

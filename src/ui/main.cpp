@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
     ventrolo::platform::UseSessionDesktopOrExit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ventrolo"));
-    ventrolo::ui::CBaseTemplateDlg window;
+    ventrolo::ui::CBaseTemplateDlg window(ventrolo::platform::CurrentDesktop());
     return window.exec();
 }

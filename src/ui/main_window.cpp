@@ -21,6 +21,7 @@
 #include "settings/settings.h"
 #include "settings/window_position.h"
 #include "ui/about_dialog.h"
+#include "ui/bug_report.h"
 #include "ui/opening_position.h"
 #include "ui/options_dialog.h"
 #include "ui/pixmaps.h"
@@ -53,15 +54,16 @@ QSize AdjustedWindowSize(int dpiSum, QSize skin) {
     return QSize(static_cast<int>(skin.width() * 1.03), static_cast<int>(skin.height() * tall));
 }
 
-CBaseTemplateDlg::CBaseTemplateDlg(QWidget* parent)
-    : CBaseTemplateDlg(platform::ExecutablePath(), parent) {}
+CBaseTemplateDlg::CBaseTemplateDlg(platform::Desktop& desktop, QWidget* parent)
+    : CBaseTemplateDlg(desktop, platform::ExecutablePath(), parent) {}
 
-CBaseTemplateDlg::CBaseTemplateDlg(std::filesystem::path executablePath, QWidget* parent)
+CBaseTemplateDlg::CBaseTemplateDlg(platform::Desktop& desktop,
+                                   std::filesystem::path executablePath, QWidget* parent)
     : CSkinDialog(bitmaps::Skin, parent),
       executablePath_(std::move(executablePath)),
-      display_(new KellupDisplay(Surface())),
-      play_(engine_, screen_, *display_, *this, *this),
-      monitor_(engine_, screen_, *display_, *this, *this, play_) {
+      // Waits between clicks keep the window alive.
+      session_(desktop, {*this, *this, *this, [] { QCoreApplication::processEvents(); }}),
+      display_(new KellupDisplay(session_.Settings(), Surface())) {
     setWindowTitle(QString::fromLatin1(kWindowCaption));
     QPixmap icon = ResourcePixmap(bitmaps::AppIcon);
     icon.setMask(icon.createMaskFromColor(Qt::white));  // a chip, not a white square
@@ -79,16 +81,16 @@ CBaseTemplateDlg::CBaseTemplateDlg(std::filesystem::path executablePath, QWidget
     SetStatusText(game::kPaneBest, "Best: 0", true);
     SetStatusText(game::kPaneTokens, "Tokens: 0", true);
 
-    reader::Discovery().ownMainWindow = static_cast<platform::WindowId>(winId());
+    session_.Screen().SetOwnMainWindow(static_cast<platform::WindowId>(winId()));
     BuildTray();
 
     autoPlay_->setGeometry(120, 235, 90, 29);
     showHint_->setGeometry(16, 235, 90, 29);
     playHint_->setGeometry(16, 269, 90, 29);
     collapse_->setGeometry(120, 269, 90, 29);
-    connect(autoPlay_, &QAbstractButton::clicked, this, [this] { play_.ToggleAutoPlay(); });
-    connect(showHint_, &QAbstractButton::clicked, this, [this] { play_.ShowHint(); });
-    connect(playHint_, &QAbstractButton::clicked, this, [this] { play_.PlayHint(); });
+    connect(autoPlay_, &QAbstractButton::clicked, this, [this] { Play().ToggleAutoPlay(); });
+    connect(showHint_, &QAbstractButton::clicked, this, [this] { Play().ShowHint(); });
+    connect(playHint_, &QAbstractButton::clicked, this, [this] { Play().PlayHint(); });
     connect(collapse_, &QAbstractButton::clicked, this, [this] { ToggleCollapse(); });
 
     if (const QScreen* s = screen()) {
@@ -101,12 +103,10 @@ CBaseTemplateDlg::CBaseTemplateDlg(std::filesystem::path executablePath, QWidget
     }
     PlaceAtStart();
 
-    // Waits between clicks keep the window alive.
-    capture::SetMessagePump([] { QCoreApplication::processEvents(); });
-    monitor_.Start();
+    session_.Heartbeat().Start();
 }
 
-CBaseTemplateDlg::~CBaseTemplateDlg() { capture::SetMessagePump(nullptr); }
+CBaseTemplateDlg::~CBaseTemplateDlg() = default;
 
 void CBaseTemplateDlg::BuildMenus() {
     auto* bar = new QMenuBar(this);
@@ -145,13 +145,13 @@ void CBaseTemplateDlg::BuildTray() {
 }
 
 void CBaseTemplateDlg::ApplySettings() {
-    settings::LoadSettings(settings::CConfig(executablePath_));
+    session_.Settings() = settings::LoadSettings(settings::CConfig(executablePath_));
     ApplyTopMost();
-    engine_.SetStrategy(game::ChosenStrategy(settings::Live(), holdValues_));
+    session_.GameEngine().SetStrategy(game::ChosenStrategy(session_.Settings(), holdValues_));
 }
 
 void CBaseTemplateDlg::ApplyTopMost() {
-    const bool onTop = settings::Live().AlwaysOnTop;
+    const bool onTop = session_.Settings().AlwaysOnTop;
     if (onTop != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
         const bool wasVisible = isVisible();
         setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
@@ -171,7 +171,8 @@ void CBaseTemplateDlg::PlaceAtStart() {
     // Before the first show, so that Qt's -geometry option, applied while showing, wins. By
     // the client area: before the show, move() could not tell where the frame will be.
     if (const auto at =
-            OpeningPosition(settings::LoadWindowPosition(config), sizeHint(), ownWindow)) {
+            OpeningPosition(session_.Desktop(), settings::LoadWindowPosition(config), sizeHint(),
+                            ownWindow)) {
         setGeometry(QRect(*at, sizeHint()));
     }
     new PositionKeeper(*this, config, kPositionQuietMs);
@@ -179,7 +180,7 @@ void CBaseTemplateDlg::PlaceAtStart() {
 
 void CBaseTemplateDlg::PlayStartupSound() {
     const auto folder = executablePath_.parent_path();
-    if (const auto sound = StartupSoundPath(settings::Live(), folder)) {
+    if (const auto sound = StartupSoundPath(session_.Settings(), folder)) {
         PlaySoundAsync(*sound);
     }
 }
@@ -202,6 +203,12 @@ void CBaseTemplateDlg::ArmTimer(int id, uint32_t ms) {
 
 void CBaseTemplateDlg::KillTimer(int id) { timers_[id].stop(); }
 
+void CBaseTemplateDlg::SetText(const snapshot::Reading& reading) { display_->SetText(reading); }
+
+void CBaseTemplateDlg::SetMarkers(const snapshot::ClickList& list, Point clickPoint) {
+    display_->SetMarkers(list, clickPoint);
+}
+
 void CBaseTemplateDlg::timerEvent(QTimerEvent* event) {
     for (auto& [id, timer] : timers_) {
         if (timer.timerId() != event->timerId()) {
@@ -210,8 +217,8 @@ void CBaseTemplateDlg::timerEvent(QTimerEvent* event) {
         if (id == game::kTimerToTray) {
             timer.stop();
             HideToTray();
-        } else if (!play_.OnTimer(id)) {
-            monitor_.OnTimer(id);
+        } else if (!Play().OnTimer(id)) {
+            session_.Heartbeat().OnTimer(id);
         }
         return;
     }
@@ -228,26 +235,27 @@ void CBaseTemplateDlg::ToggleCollapse() {
     display_->setVisible(expanding);
     Surface()->setFixedHeight(Surface()->height() + offset);
     SetExpanded(expanding);
-    showHint_->setEnabled(expanding && !game::Snapshot().AutoPlayRunning);
+    showHint_->setEnabled(expanding && !Play().AutoPlayRunning());
     SetCollapsed(expanding);
 }
 
 void CBaseTemplateDlg::RunOptions() {
-    CProgramOptions options(executablePath_, returns_, this);
+    CProgramOptions options(executablePath_, session_.Settings(), returns_, this);
     if (options.exec() == QDialog::Accepted) {
         ApplySettings();
     }
 }
 
 void CBaseTemplateDlg::SubmitBugReport() {
-    const int32_t phase = reader::Screen().ScreenPhase;
-    const Point origin = screen_.GetOrigin();
+    const int32_t phase = Screen().ScreenPhase();
+    const Point origin = Screen().GetOrigin();
     const std::string where = "Screen: " + std::to_string(phase) + ":" +
                               std::to_string(origin.x) + "," + std::to_string(origin.y);
     if (phase != reader::kPhaseNone) {
         SetStatusText(game::kPaneBest, where, true);
     }
-    BugReport(where, screen_.Window());
+    BugReport(CollectBugReport(where, Screen().Window(), Screen().LastReading(),
+                               Screen().WindowSnapshot()));
     SetStatusText(game::kPaneBest, " ", true);
 }
 
@@ -265,7 +273,7 @@ void CBaseTemplateDlg::RestoreFromTray() {
 
 void CBaseTemplateDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        settings::Live().MinimizeToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
+        session_.Settings().MinimizeToTray && QSystemTrayIcon::isSystemTrayAvailable()) {
         ArmTimer(game::kTimerToTray, kToTrayMs);
     }
     CSkinDialog::changeEvent(event);

@@ -9,11 +9,9 @@
 #include <filesystem>
 #include <map>
 
-#include "game/engine.h"
+#include "game/session.h"
 #include "game/hold_values_cache.h"
 #include "game/strategy_returns.h"
-#include "game/monitor.h"
-#include "game/play_controller.h"
 #include "game/ui_ports.h"
 #include "reader/game_screen.h"
 #include "ui/kellup_display.h"
@@ -34,12 +32,15 @@ QSize AdjustedWindowSize(int dpiSum, QSize skin);
 
 class CBaseTemplateDlg : public CSkinDialog,
                          public game::MainWindowPort,
-                         public game::TimerHost {
+                         public game::TimerHost,
+                         public game::HintDisplayPort {
     Q_OBJECT
 public:
-    explicit CBaseTemplateDlg(QWidget* parent = nullptr);
+    // Reads and plays the game on `desktop`, which outlives the window.
+    explicit CBaseTemplateDlg(platform::Desktop& desktop, QWidget* parent = nullptr);
     // Keeps its settings file beside `executablePath` instead of beside the running program.
-    explicit CBaseTemplateDlg(std::filesystem::path executablePath, QWidget* parent = nullptr);
+    CBaseTemplateDlg(platform::Desktop& desktop, std::filesystem::path executablePath,
+                     QWidget* parent = nullptr);
     ~CBaseTemplateDlg() override;
 
     // game::MainWindowPort
@@ -52,14 +53,19 @@ public:
     void ArmTimer(int id, uint32_t ms) override;
     void KillTimer(int id) override;
 
+    // game::HintDisplayPort, shown by the display
+    void SetText(const snapshot::Reading& reading) override;
+    void SetMarkers(const snapshot::ClickList& list, Point clickPoint) override;
+
     void ToggleCollapse();
     void RunOptions();
     void SubmitBugReport();
 
     KellupDisplay* Display() const { return display_; }
     QAbstractButton* AutoPlayButton() const { return autoPlay_; }
-    reader::GameScreen& Screen() { return screen_; }
-    game::PlayController& Play() { return play_; }
+    game::Session& Session() { return session_; }
+    reader::GameScreen& Screen() { return session_.Screen(); }
+    game::PlayController& Play() { return session_.Play(); }
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -83,11 +89,8 @@ private:
     game::HoldValuesCache holdValues_;
     // The strategies' returns shown in the options, worked out once per pay table.
     game::StrategyReturns returns_{holdValues_};
-    game::Engine engine_;
-    reader::GameScreen screen_;
+    game::Session session_;
     KellupDisplay* display_;
-    game::PlayController play_;
-    game::Monitor monitor_;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* trayMenu_ = nullptr;
     std::map<int, QBasicTimer> timers_;

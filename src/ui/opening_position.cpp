@@ -12,10 +12,9 @@ namespace ventrolo::ui {
 
 namespace {
 
-std::optional<Rect> TopmostGameWindow(platform::WindowId ownWindow) {
-    auto& desktop = platform::CurrentDesktop();
+std::optional<Rect> TopmostGameWindow(platform::Desktop& desktop, platform::WindowId ownWindow) {
     std::vector<platform::WindowId> candidates;
-    reader::CollectCandidateWindows(candidates);
+    reader::CollectCandidateWindows(desktop, candidates);
     for (platform::WindowId w : candidates) {
         if (w == desktop.DesktopWindow() || capture::TopLevelWindow(w) == ownWindow) {
             continue;
@@ -50,7 +49,8 @@ const QScreen* ScreenShowing(const Rect& r) {
 
 }  // namespace
 
-std::optional<QPoint> OpeningPosition(std::optional<Point> remembered, QSize size,
+std::optional<QPoint> OpeningPosition(platform::Desktop& desktop,
+                                      std::optional<Point> remembered, QSize size,
                                       platform::WindowId ownWindow) {
     if (remembered) {
         std::vector<QRect> screens;
@@ -62,7 +62,7 @@ std::optional<QPoint> OpeningPosition(std::optional<Point> remembered, QSize siz
             return at;
         }
     }
-    const auto game = TopmostGameWindow(ownWindow);
+    const auto game = TopmostGameWindow(desktop, ownWindow);
     const QScreen* screen = game ? ScreenShowing(*game) : nullptr;
     if (!screen) {
         return std::nullopt;

@@ -75,7 +75,8 @@ bool IsReady(const std::shared_future<double>& worked) {
 }  // namespace
 
 CProgramOptions::CProgramOptions(const std::filesystem::path& executablePath,
-                                 game::StrategyReturns& returns, QWidget* parent)
+                                 settings::Settings& live, game::StrategyReturns& returns,
+                                 QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       executablePath_(executablePath),
       returns_(returns) {
@@ -85,7 +86,7 @@ CProgramOptions::CProgramOptions(const std::filesystem::path& executablePath,
     returnsPending_.setInterval(kReturnsPollMs);
     connect(&returnsPending_, &QTimer::timeout, this, &CProgramOptions::ShowReturns);
     BuildControls();
-    LoadValues();
+    LoadValues(live);
 }
 
 void CProgramOptions::BuildControls() {
@@ -175,8 +176,7 @@ void CProgramOptions::BuildControls() {
     connect(payTable_, &QComboBox::activated, this, &CProgramOptions::ChoosePayTable);
 }
 
-void CProgramOptions::LoadValues() {
-    settings::Settings& live = settings::Live();
+void CProgramOptions::LoadValues(settings::Settings& live) {
     if (live.PlaySpeed < kFastest || live.PlaySpeed > kSlowest) {
         live.PlaySpeed = settings::Settings{}.PlaySpeed;
     }

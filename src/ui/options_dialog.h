@@ -25,10 +25,10 @@ class CProgramOptions : public QDialog {
     Q_OBJECT
 public:
     // Saves into the settings file beside `executablePath` and looks for a relative sound
-    // file below the executable's folder. Shows the live settings, and beside each
+    // file below the executable's folder. Shows the `live` settings, and beside each
     // strategy its return on the chosen pay table, from `returns`.
-    CProgramOptions(const std::filesystem::path& executablePath, game::StrategyReturns& returns,
-                    QWidget* parent = nullptr);
+    CProgramOptions(const std::filesystem::path& executablePath, settings::Settings& live,
+                    game::StrategyReturns& returns, QWidget* parent = nullptr);
 
     // What OK would save now: the controls' values, -1 for a list without a selection.
     settings::Settings ControlValues() const;
@@ -37,7 +37,7 @@ public:
 
 private:
     void BuildControls();
-    void LoadValues();
+    void LoadValues(settings::Settings& live);
     void ShowValues(const settings::Settings& values);
     void ApplySoundRule();
     void ApplyPlayAgainRule(bool justCleared);

@@ -39,9 +39,9 @@ void Forum() { OpenUrl(MakerPage("/")); }
 
 void RequestAFeature() { OpenUrl(MakerPage(kFeatureRequestPath)); }
 
-void BugReport(const std::string& origin, platform::WindowId gameWindow) {
+void BugReport(BugReportContent content) {
     // Owned by the active window, so it stays above a main window kept on top.
-    CBugReportWindow window(CollectBugReport(origin, gameWindow), AskForFolder,
+    CBugReportWindow window(std::move(content), AskForFolder,
                             QApplication::activeWindow());
     BugReportOpen() = true;
     window.exec();

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/desktop.h"
+#include "ui/bug_report.h"
 
 namespace ventrolo::ui {
 
@@ -22,7 +22,7 @@ void RequestAFeature();
 // Runs the modal "Send Bug Report" window and returns when it closes. `origin` names
 // where the request comes from; `gameWindow` is the game window the reader chose, or
 // kNoWindow.
-void BugReport(const std::string& origin, platform::WindowId gameWindow);
+void BugReport(BugReportContent content);
 
 // True while the bug-report window is open; the monitor cycle then leaves the game alone.
 bool IsBugReportOpen();

@@ -10,7 +10,7 @@
 
 #include "assistant_stage.h"
 #include "busy_loops.h"
-#include "game/snapshot.h"
+#include "snapshot/reading.h"
 #include "game/ui_ports.h"
 #include "reader/game_screen.h"
 #include "settings/settings.h"
@@ -83,11 +83,11 @@ class AssistantLive : public testing::Test {
         std::string error;
         ASSERT_TRUE(stage->OpenTable(query, error, browser)) << error;
         window = &stage->OpenWindow(saved);
-        settings::Live().PlaySpeed = 1;
+        window->Session().Settings().PlaySpeed = 1;
         ASSERT_TRUE(stage->PumpUntil(
             [&] {
                 return Truth().phase == "bet" &&
-                       reader::Screen().ScreenPhase == reader::kPhaseCards &&
+                       window->Screen().ScreenPhase() == reader::kPhaseCards &&
                        Pane(game::kPaneStatus) == "Monitoring game...";
             },
             kFindGameMs))
@@ -96,7 +96,7 @@ class AssistantLive : public testing::Test {
 
     TableTruth Truth() { return stage->Truth().value_or(TableTruth{}); }
     std::string Pane(int pane) const { return window->StatusText(pane).toStdString(); }
-    static bool Running() { return game::Snapshot().AutoPlayRunning; }
+    bool Running() const { return window->Play().AutoPlayRunning(); }
 
     // Automatic play switched on with the window's button, and seen clicking.
     void StartAutoPlay() {
@@ -185,7 +185,7 @@ TEST_F(AssistantLive, PlaysWithoutAMissOnABusyMachine) {
 TEST_F(AssistantLive, ShowHintMarksTheWantedCardAndPlayHintClicksItOnce) {
     // Four deuces: the cards to hold start with the leftmost.
     ASSERT_NO_FATAL_FAILURE(Begin("seed=3&hands=2H,2C,2D,2S,7H"));
-    settings::Live().AlwaysHint = false;  // markers come from Show Hint alone
+    window->Session().Settings().AlwaysHint = false;  // markers come from Show Hint alone
     const auto& display = window->Display()->Model();
 
     // On the betting screen Play Hint deals: one click.
@@ -243,7 +243,7 @@ TEST_F(AssistantLive, HoldingThePrimaryButtonOnThePageStopsAutomaticPlay) {
     const int clicks = Truth().clicks;
     stage->Pump(2000 - kTitleLagMs);
     EXPECT_TRUE(Running()) << "stopped before the button was held for 3 s";
-    EXPECT_TRUE(stage->PumpUntil([] { return !Running(); }, 10000));
+    EXPECT_TRUE(stage->PumpUntil([&] { return !Running(); }, 10000));
     EXPECT_EQ(Truth().clicks, clicks) << "clicked while the user held the button";
 }
 
@@ -258,7 +258,7 @@ TEST_F(AssistantLive, ClosingTheBrowserMidHandStopsAutomaticPlayWithoutACrash) {
         kHandDeadlineMs));
 
     stage->CloseTable();
-    EXPECT_TRUE(stage->PumpUntil([] { return !Running(); }, 3000));
+    EXPECT_TRUE(stage->PumpUntil([&] { return !Running(); }, 3000));
     EXPECT_TRUE(
         stage->PumpUntil([&] { return Pane(game::kPaneStatus) == "Game Not Found"; }, 5000))
         << Pane(game::kPaneStatus);

@@ -28,22 +28,6 @@ constexpr int kTableStartMs = 60000;
 constexpr int kWindowLeft = 1000;
 constexpr int kWindowTop = 40;
 
-// Every process-wide value of the game logic, as at process start: a window opened after
-// another must not count the hands the first one saw.
-void ResetGameState() {
-    game::ResetSnapshot();
-    game::ResetEngineState();
-    game::ResetStatistics();
-    game::ResetPlay();
-    reader::ResetDiscovery();
-    reader::ResetScreen();
-    reader::ResetLayout();
-    capture::ResetCapture();
-    capture::ResetSearchState();
-    ui::ResetDisplay();
-    settings::ResetLive();
-}
-
 }  // namespace
 
 AssistantStage::AssistantStage() = default;
@@ -158,14 +142,11 @@ Point AssistantStage::PagePoint(int x, int y) {
 
 ui::CBaseTemplateDlg& AssistantStage::OpenWindow(const settings::Settings& saved) {
     CloseWindow();
-    // A worker of the previous window may still be deciding; its answer goes nowhere.
-    PumpUntil([] { return !game::EngineState().EngineBusy.load(); }, 5000);
-    ResetGameState();
     // The settings file, and where a test moved the window, in the screen's private
     // folder, not beside this program.
     const auto program = screen_->Home().Path() / "ventrolo";
     settings::SaveSettings(settings::CConfig(program), saved);
-    window_ = std::make_unique<ui::CBaseTemplateDlg>(program);
+    window_ = std::make_unique<ui::CBaseTemplateDlg>(platform::CurrentDesktop(), program);
     window_->move(kWindowLeft, kWindowTop);
     window_->show();
     return *window_;
@@ -191,9 +172,9 @@ PlayRun AssistantStage::PlayHands(ui::CBaseTemplateDlg& window, int hands, int h
         now = seen;
         if (now.played - run.start.played == hands - 1 && now.phase == "draw") {
             // The last hand is dealt: play it out, then stop at the betting screen.
-            settings::Live().AlwaysPlayAgain = false;
+            window.Session().Settings().AlwaysPlayAgain = false;
         }
-        return now.played - run.start.played >= hands && !game::Snapshot().AutoPlayRunning;
+        return now.played - run.start.played >= hands && !window.Play().AutoPlayRunning();
     };
     while (!observe()) {
         const int played = now.played;

@@ -61,8 +61,7 @@ class AssistantStage {
     // A point of the page, on the screen.
     Point PagePoint(int x, int y);
 
-    // A new main window, with every process-wide value of the game logic as at start-up
-    // and `saved` in its settings file, shown beside the table.
+    // A new main window with `saved` in its settings file, shown beside the table.
     ui::CBaseTemplateDlg& OpenWindow(const settings::Settings& saved = {});
     void CloseWindow();
 

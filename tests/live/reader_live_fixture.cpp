@@ -32,23 +32,18 @@ void ReaderLiveTest::SetUp() {
     if (HasFatalFailure()) {
         return;
     }
-    reader::ResetScreen();
-    reader::ResetDiscovery();
-    reader::ResetLayout();
-    capture::ResetCapture();
-    capture::ResetSearchState();
-    game::ResetSnapshot();
-    settings::ResetLive();
     // The reader gets a connection of its own, as the assistant would.
     auto current = OpenDesktop(screen->Name());
     ASSERT_TRUE(current);
     platform::SetCurrentDesktop(std::move(current));
+    game = std::make_unique<reader::GameScreen>(platform::CurrentDesktop());
     // The window opens as the reader wants it; tests of the window changes allow them.
-    reader.AllowWindowChanges(false);
+    game->AllowWindowChanges(false);
 }
 
 void ReaderLiveTest::TearDown() {
     browser.reset();
+    game.reset();
     platform::SetCurrentDesktop(nullptr);
 }
 
@@ -107,7 +102,7 @@ bool ReaderLiveTest::WaitForSettledScreen(const Bitmap& before) {
 
 bool ReaderLiveTest::Find() {
     for (int look = 0; look < kSweepLooks; ++look) {
-        if (reader.Locate() && reader::Screen().ScreenPhase == reader::kPhaseCards) {
+        if (game->Locate() && game->ScreenPhase() == reader::kPhaseCards) {
             return true;
         }
     }
@@ -115,17 +110,18 @@ bool ReaderLiveTest::Find() {
 }
 
 Reading ReaderLiveTest::Read() {
+    const snapshot::Reading reading = game->GetState();
     Reading r;
-    r.state = reader.GetState();
-    r.phase = reader::Screen().ScreenPhase;
+    r.state = reading.state;
+    r.phase = game->ScreenPhase();
     if (r.phase == reader::kPhaseCards) {
-        for (const auto& c : game::Snapshot().CardList) {
+        for (const auto& c : reading.cards) {
             std::string text;
             game::AppendCard(text, c);
             r.cards.push_back(text);
         }
-        r.bet = game::Snapshot().BetDisplayValue;
-        r.tokens = reader.ReadTokenCounter();
+        r.bet = reading.BetDisplayValue;
+        r.tokens = reading.tokens;
     }
     return r;
 }
@@ -153,13 +149,10 @@ std::vector<std::string> ReaderLiveTest::ReadUntilRight(int timeoutMs) {
 void ReaderLiveTest::Click(int slot, const std::string& target, Point at) {
     const TableTruth before = Truth();
     const Bitmap pixels = WindowPixels();
-    auto& snapshot = game::Snapshot();
-    snapshot.EngineClickPoint.store(at);
-    snapshot.AutoPlayRunning = true;
-    reader.ClickElements({slot});
-    snapshot.AutoPlayRunning = false;
-    const Rect aimed = slot == snapshot::ClickPointSlot ? Rect{at.x - 3, at.y - 3, at.x + 3, at.y + 3}
-                                                    : reader::Layout().ElementRect[slot];
+    const Rect aimed = slot == snapshot::ClickPointSlot
+                           ? Rect{at.x - 3, at.y - 3, at.x + 3, at.y + 3}
+                           : game->LastReading().places.ElementRect[slot];
+    game->ClickInWindow(aimed);
     // The screen shows a click at once; Chromium passes the new title on up to 200 ms later.
     const bool settled = WaitForSettledScreen(pixels);
     ASSERT_TRUE(WaitForTruth([&](const TableTruth& t) { return t.clicks > before.clicks; }))
@@ -173,7 +166,7 @@ void ReaderLiveTest::Click(int slot, const std::string& target, Point at) {
 }
 
 void ReaderLiveTest::ClickCard(int k) {
-    const auto& cards = game::Snapshot().CardList;
+    const auto& cards = game->LastReading().cards;
     ASSERT_EQ(cards.size(), 5u);
     Click(snapshot::ClickPointSlot, "card-" + std::to_string(k), {cards[k].x, cards[k].y});
 }

@@ -49,13 +49,15 @@ class ReaderLiveTest : public LiveDesktopTest {
 
     // Presses a screen element through the reader, as the play controller would, then
     // waits until the table counted a hit on `target` and the screen has settled.
-    void Click(int slot, const std::string& target, Point at = snapshot::kNoClickPoint);
+    void Click(int slot, const std::string& target, Point at = {-1, -1});
     // Clicks card `k` (0 leftmost) at the point the last reading gave it.
     void ClickCard(int k);
 
     std::unique_ptr<BrowserApp> browser;
     WindowId window = kNoWindow;
-    reader::GameScreen reader;
+    // The reader under test, on a desktop connection of its own, as the assistant has.
+    std::unique_ptr<platform::Desktop> readerDesktop;
+    std::unique_ptr<reader::GameScreen> game;
 };
 
 }  // namespace ventrolo::live

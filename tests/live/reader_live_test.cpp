@@ -31,12 +31,12 @@ TEST_F(ReaderLive, APageZoomedTo125PercentIsResetByTheReadersControlZeroAndRead)
     }
     // Looking only, the zoomed game is not found.
     ASSERT_FALSE(Find());
-    ASSERT_TRUE(reader::Discovery().zoomResetPending);
+    ASSERT_TRUE(game->ZoomResetPending());
 
-    reader.AllowWindowChanges(true);
+    game->AllowWindowChanges(true);
     // The zoom bubble Chromium shows over the token counter fades a few seconds later.
     EXPECT_THAT(ReadUntilRight(20000), IsEmpty());
-    EXPECT_FALSE(reader::Discovery().zoomResetPending);
+    EXPECT_FALSE(game->ZoomResetPending());
 }
 
 TEST_F(ReaderLive, ATooSmallPageAreaIsResizedTo848By600AndRead) {
@@ -49,7 +49,7 @@ TEST_F(ReaderLive, ATooSmallPageAreaIsResizedTo848By600AndRead) {
     ASSERT_LT(small->bottom - small->top, reader::kPageHeight);
     ASSERT_FALSE(Find());
 
-    reader.AllowWindowChanges(true);
+    game->AllowWindowChanges(true);
     EXPECT_THAT(ReadUntilRight(20000), IsEmpty());
     const auto bounds = desktop->PageArea(window);
     ASSERT_TRUE(bounds);
@@ -65,7 +65,7 @@ TEST_F(ReaderLive, EachOverlayIsFoundAndClickedAway) {
         OpenTable("seed=3&overlay=1&anim=0&splash=0&tokens=1&hands=3C,5D,7H,9S,JC;4D,6S,8C,TH,QD"));
     ASSERT_TRUE(Find());
     // The home icon seen with the card area prepares the browser for the overlays.
-    ASSERT_EQ(reader.GetState(), ButtonsOf("bet"));
+    ASSERT_EQ(game->GetState().state, ButtonsOf("bet"));
     auto playLosingHand = [&] {
         ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDeal, "deal-draw"));
         ASSERT_TRUE(Find());
@@ -84,8 +84,8 @@ TEST_F(ReaderLive, EachOverlayIsFoundAndClickedAway) {
         ASSERT_TRUE(WaitForTruth([](const TableTruth& t) { return t.phase == "overlay"; }));
         snapshot::StateString expected(snapshot::kSlotCount, snapshot::kNotSeen);
         expected[overlay.slot] = snapshot::kSeen;
-        ASSERT_EQ(reader.GetState(), expected);
-        ASSERT_EQ(reader::Screen().ScreenPhase, reader::kPhaseOverlay);
+        ASSERT_EQ(game->GetState().state, expected);
+        ASSERT_EQ(game->ScreenPhase(), reader::kPhaseOverlay);
         ASSERT_NO_FATAL_FAILURE(Click(overlay.slot, overlay.target));
     };
 
@@ -108,7 +108,7 @@ TEST_F(ReaderLive, MarkerBIsLocatedAndTheGameRead) {
     ASSERT_NO_FATAL_FAILURE(
         OpenTable("seed=3&overlay=0&anim=0&splash=0&marker=b&hands=3S,8H,QC,KD,2S"));
     ASSERT_TRUE(Find());
-    EXPECT_EQ(reader.GetOrigin(), (Point{270, 515}));
+    EXPECT_EQ(game->GetOrigin(), (Point{270, 515}));
     EXPECT_THAT(Misreads(), IsEmpty());
     ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDeal, "deal-draw"));
     EXPECT_THAT(Misreads(), IsEmpty());
@@ -132,7 +132,7 @@ TEST_F(ReaderLive, AWindowMovedWhileLocatedIsFoundAgainWithinOneSweep) {
     ASSERT_TRUE(WaitForSettledScreen({}));
 
     EXPECT_TRUE(Find());
-    EXPECT_EQ(reader.GetOrigin(), (Point{270, 515}));
+    EXPECT_EQ(game->GetOrigin(), (Point{270, 515}));
     EXPECT_THAT(Misreads(), IsEmpty());
     // The reader's clicks land on the moved game too.
     ASSERT_NO_FATAL_FAILURE(ClickCard(2));

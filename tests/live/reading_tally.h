@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/snapshot.h"
+#include "snapshot/reading.h"
 #include "demo/table_truth.h"
 
 namespace ventrolo::live {

@@ -13,7 +13,6 @@
 #include "platform/open_desktop.h"
 #include "pngio/png_io.h"
 #include "reader/game_screen.h"
-#include "settings/settings.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -53,7 +52,7 @@ public:
         const auto truth = Truth();
         if (!started_) {
             if (truth && window_.Screen().IsLocated() &&
-                reader::Screen().ScreenPhase == reader::kPhaseCards) {
+                window_.Screen().ScreenPhase() == reader::kPhaseCards) {
                 start_ = *truth;
                 last_ = *truth;
                 started_ = true;
@@ -78,9 +77,9 @@ public:
         if (played == options_.hands - 1 && truth->phase == "draw") {
             // The last hand is dealt: play it out, then stop at the betting screen as the
             // play-time limit does.
-            settings::Live().AlwaysPlayAgain = false;
+            window_.Session().Settings().AlwaysPlayAgain = false;
         }
-        if (played >= options_.hands && !game::Snapshot().AutoPlayRunning) {
+        if (played >= options_.hands && !window_.Play().AutoPlayRunning()) {
             ++settle_;
             return settle_ < 8;  // let the monitor's reading and the panes catch up
         }
@@ -104,7 +103,7 @@ private:
         const auto w = window_.Screen().Window();
         return w == platform::kNoWindow
                    ? std::nullopt
-                   : demo::ParseTableTruth(platform::CurrentDesktop().Title(w));
+                   : demo::ParseTableTruth(window_.Session().Desktop().Title(w));
     }
 
     bool Fail(const char* why) {
@@ -114,7 +113,7 @@ private:
     }
 
     void Screenshot() {
-        auto& desktop = platform::CurrentDesktop();
+        auto& desktop = window_.Session().Desktop();
         const Rect screen = desktop.ScreenRect();
         platform::Bitmap shot;
         desktop.GrabScreen({screen.left, screen.top, screen.right - 1, screen.bottom - 1}, shot);
@@ -148,7 +147,7 @@ int main(int argc, char** argv) {
     platform::UseSessionDesktopOrExit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ventrolo"));
-    ui::CBaseTemplateDlg window;
+    ui::CBaseTemplateDlg window(platform::CurrentDesktop());
     window.move(870, 40);  // beside the table, which sits at the screen's left
     window.show();
 

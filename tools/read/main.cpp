@@ -4,7 +4,6 @@
 #include <cstring>
 #include <iostream>
 
-#include "game/snapshot.h"
 #include "platform/open_desktop.h"
 #include "read/reading_report.h"
 
@@ -19,7 +18,8 @@ int main(int argc, char** argv) {
         return help ? 0 : 2;
     }
     ventrolo::platform::UseSessionDesktopOrExit();
-    ventrolo::reader::GameScreen screen;
+    auto& desktop = ventrolo::platform::CurrentDesktop();
+    ventrolo::reader::GameScreen screen(desktop);
     screen.AllowWindowChanges(false);
-    return ventrolo::read::ReportReading(screen, std::cout, std::cerr);
+    return ventrolo::read::ReportReading(desktop, screen, std::cout, std::cerr);
 }

@@ -13,8 +13,7 @@ namespace {
 // Six regions make one sweep of an unlocated window.
 constexpr int kSweepLooks = 6;
 
-void PrintWindow(std::ostream& out, platform::WindowId w) {
-    auto& desktop = platform::CurrentDesktop();
+void PrintWindow(std::ostream& out, platform::Desktop& desktop, platform::WindowId w) {
     const Rect r = desktop.WindowRect(w).value_or(Rect{});
     char id[32];
     std::snprintf(id, sizeof id, "0x%llx", static_cast<unsigned long long>(w));
@@ -42,7 +41,8 @@ std::string QuotedTitle(const std::string& title) {
     return quoted + '"';
 }
 
-int ReportReading(reader::GameScreen& screen, std::ostream& out, std::ostream& err) {
+int ReportReading(platform::Desktop& desktop, reader::GameScreen& screen, std::ostream& out,
+                  std::ostream& err) {
     bool located = false;
     for (int look = 0; look < kSweepLooks && !located; ++look) {
         located = screen.Locate();
@@ -52,25 +52,24 @@ int ReportReading(reader::GameScreen& screen, std::ostream& out, std::ostream& e
             return 2;
         }
     }
-    PrintWindow(out, screen.Window());
+    PrintWindow(out, desktop, screen.Window());
     if (!located) {
         return 1;
     }
-    const snapshot::StateString state = screen.GetState();
-    const auto& s = reader::Screen();
+    const snapshot::Reading reading = screen.GetState();
     const Point origin = screen.GetOrigin();
-    out << "phase " << s.ScreenPhase << '\n'
+    out << "phase " << screen.ScreenPhase() << '\n'
         << "origin " << origin.x << ',' << origin.y << '\n'
-        << "state " << state << '\n';
-    if (s.ScreenPhase == reader::kPhaseCards) {
+        << "state " << reading.state << '\n';
+    if (screen.ScreenPhase() == reader::kPhaseCards) {
         std::string cards;
-        for (const auto& c : game::Snapshot().CardList) {
+        for (const auto& c : reading.cards) {
             cards += ' ';
             game::AppendCard(cards, c);
         }
         out << "cards" << cards << '\n'
-            << "bet " << game::Snapshot().BetDisplayValue << '\n'
-            << "tokens " << screen.ReadTokenCounter() << '\n';
+            << "bet " << reading.BetDisplayValue << '\n'
+            << "tokens " << reading.tokens << '\n';
     }
     return 0;
 }

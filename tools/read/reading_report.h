@@ -15,6 +15,7 @@ std::string QuotedTitle(const std::string& title);
 // Looks for the game as the monitor does on successive ticks, one full sweep at most, and
 // prints the reading. Returns the exit status: 0 located, 1 a window but no game area,
 // 2 no window that could show the game (with a message on `err`).
-int ReportReading(reader::GameScreen& screen, std::ostream& out, std::ostream& err);
+int ReportReading(platform::Desktop& desktop, reader::GameScreen& screen, std::ostream& out,
+                  std::ostream& err);
 
 }  // namespace ventrolo::read

@@ -100,17 +100,16 @@ TEST_F(MouseInputTest, PrimaryButtonFollowsTheSwap) {
 
 TEST_F(MouseInputTest, WaitPumpingPumpsEachMillisecondAcrossTheTickWrap) {
     int pumped = 0;
-    SetMessagePump([&] { ++pumped; });
-    WaitPumping(0);
+    const std::function<void()> pump = [&] { ++pumped; };
+    WaitPumping(0, pump);
     EXPECT_EQ(pumped, 0);
 
     sim->SetTick(0xFFFFFFF0u);
-    WaitPumping(40);
+    WaitPumping(40, pump);
     EXPECT_EQ(pumped, 40);
     EXPECT_EQ(sim->TickCount(), 24u);
-    SetMessagePump(nullptr);
-    PumpMessages();
-    EXPECT_EQ(pumped, 40);
+    WaitPumping(5, nullptr);  // no user interface: only the wait
+    EXPECT_EQ(sim->TickCount(), 29u);
 }
 
 }  // namespace

@@ -4,176 +4,152 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "game/card_text.h"
 #include "game/hold_values_cache.h"
 #include "reader/layout.h"
 #include "settings/settings.h"
+#include "worker_launchers.h"
 
 namespace ventrolo::game {
 namespace {
 
 constexpr Point kOrigin{600, 500};
 
-snapshot::StateString State(const std::vector<int>& seen) {
-    snapshot::StateString s(snapshot::kSlotCount, snapshot::kNotSeen);
-    for (int slot : seen) {
-        s[slot] = snapshot::kSeen;
-    }
-    return s;
-}
-
-void PutCards(const std::string& text) {
-    HandCards hand;
-    std::string error;
-    ASSERT_TRUE(ParseHand(text, hand, error)) << error;
-    auto& list = Snapshot().CardList;
-    list.assign(hand.begin(), hand.end());
-    for (int k = 0; k < 5; ++k) {
-        const Rect box = reader::RankGlyphBox(kOrigin, k);
-        list[k].x = box.left + 5;
-        list[k].y = box.top + 5;
-    }
-}
-
-Point CardPoint(int k) { return {Snapshot().CardList[k].x, Snapshot().CardList[k].y}; }
-
-Point ClickPoint() { return Snapshot().EngineClickPoint.load(); }
-
-bool Busy() { return EngineState().EngineBusy.load(std::memory_order_acquire); }
-
-bool WaitIdle() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Busy()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-// Launchers the tests put in place of the real one.
-int launches = 0;
-void (*pendingWorker)() = nullptr;
-WorkerLauncher realLauncher = nullptr;
-
-bool DeferredLaunch(void (*body)()) {
-    ++launches;
-    pendingWorker = body;
-    return true;
-}
-
-bool FailingLaunch(void (*)()) {
-    ++launches;
-    return false;
-}
-
-bool CountingRealLaunch(void (*body)()) {
-    ++launches;
-    return realLauncher(body);
-}
-
-void RunPendingWorker() {
-    ASSERT_NE(pendingWorker, nullptr);
-    auto body = pendingWorker;
-    pendingWorker = nullptr;
-    body();
-}
-
 class EngineTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(WaitIdle());
-        ResetSnapshot();
-        ResetEngineState();
-        reader::ComputeLayout(kOrigin.x, kOrigin.y);
-        settings::ResetLive();
-        settings::Live().BetMax = false;
-        settings::Live().EditValue = settings::kBetCurrent;
-        launches = 0;
-        pendingWorker = nullptr;
-        realLauncher = SetWorkerLauncher(DeferredLaunch);
+    EngineTest() {
+        settings.BetMax = false;
+        settings.EditValue = settings::kBetCurrent;
     }
 
-    void TearDown() override {
-        SetWorkerLauncher(realLauncher);
-        EXPECT_TRUE(WaitIdle());
+    void TearDown() override { EXPECT_TRUE(WaitIdle()); }
+
+    void PutCards(const std::string& text) {
+        HandCards hand;
+        std::string error;
+        ASSERT_TRUE(ParseHand(text, hand, error)) << error;
+        cards.assign(hand.begin(), hand.end());
+        for (int k = 0; k < 5; ++k) {
+            const Rect box = reader::RankGlyphBox(kOrigin, k);
+            cards[k].x = box.left + 5;
+            cards[k].y = box.top + 5;
+        }
     }
 
-    Engine engine;
-    const reader::LayoutValues& layout = reader::Layout();
+    // A reading of the game at kOrigin showing the elements of `seen`.
+    snapshot::Reading State(const std::vector<int>& seen) const {
+        snapshot::Reading r;
+        for (int slot : seen) {
+            r.state[slot] = snapshot::kSeen;
+        }
+        r.cards = cards;
+        r.BetDisplayValue = bet;
+        r.places = layout;
+        return r;
+    }
+
+    Point CardPoint(int k) const { return {cards[k].x, cards[k].y}; }
+    Point ClickPoint() const { return engine.ClickPoint(); }
+    bool Busy() const { return engine.Busy(); }
+    void RunPendingWorker() { ASSERT_TRUE(worker.Finish()); }
+
+    bool WaitIdle() const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (engine.Busy()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    settings::Settings settings;
+    snapshot::CardList cards;
+    int32_t bet = 0;
+    const snapshot::ElementPlaces layout = reader::LayoutFor(kOrigin);
+    DeferredWorker worker;
+    // How the engine starts its workers; a test may put in another.
+    WorkerLauncher launch = [this](std::function<void()> body) {
+        return worker.Launch(std::move(body));
+    };
+    int& launches = worker.launches;
+    Engine engine{[this](std::function<void()> body) { return launch(std::move(body)); }};
 };
 
 TEST_F(EngineTest, DrawScreenIsAnalysedOnceOnTheWorker) {
     PutCards("JC JD 2H 5S 9C");
-    const snapshot::StateString draw = State({snapshot::kSlotDraw});
+    auto draw = [&] { return State({snapshot::kSlotDraw}); };
 
-    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{});
+    EXPECT_EQ(engine.NextClicks(draw(), settings), snapshot::ClickList{});
     EXPECT_TRUE(Busy());
     RunPendingWorker();
     EXPECT_FALSE(Busy());
 
-    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{snapshot::ClickPointSlot});
+    EXPECT_EQ(engine.NextClicks(draw(), settings), snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(ClickPoint(), CardPoint(0));
-    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{snapshot::ClickPointSlot});
+    EXPECT_EQ(engine.NextClicks(draw(), settings), snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(launches, 1);
 }
 
 TEST_F(EngineTest, AHeldMarkAloneStartsANewRun) {
     PutCards("JC JD 2H 5S 9C");
-    const snapshot::StateString draw = State({snapshot::kSlotDraw});
-    engine.NextClicks(draw);
+    auto draw = [&] { return State({snapshot::kSlotDraw}); };
+    engine.NextClicks(draw(), settings);
     RunPendingWorker();
 
-    Snapshot().CardList[0].held = true;
-    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{});
+    cards[0].held = true;
+    EXPECT_EQ(engine.NextClicks(draw(), settings), snapshot::ClickList{});
     EXPECT_EQ(launches, 2);
     RunPendingWorker();
-    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{snapshot::ClickPointSlot});
+    EXPECT_EQ(engine.NextClicks(draw(), settings), snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(ClickPoint(), CardPoint(1));
 
-    Snapshot().CardList[1].held = Snapshot().CardList[2].held = true;
-    engine.NextClicks(draw);
+    cards[1].held = cards[2].held = true;
+    engine.NextClicks(draw(), settings);
     RunPendingWorker();
-    engine.NextClicks(draw);
+    engine.NextClicks(draw(), settings);
     EXPECT_EQ(ClickPoint(), layout.ClickPointRight);
 }
 
 TEST_F(EngineTest, WhileBusyTheReadingIsNotCopiedAndNoSecondWorkerStarts) {
     PutCards("JC JD 2H 5S 9C");
-    engine.NextClicks(State({snapshot::kSlotDraw}));
-    const snapshot::CardList analysed = EngineState().EngineCards;
-
-    PutCards("3C 4D 5H 6S KC");
-    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotDraw})), snapshot::ClickList{});
-    EXPECT_FALSE(CardsDiffer(EngineState().EngineCards, analysed));
+    engine.NextClicks(State({snapshot::kSlotDraw}), settings);
+    PutCards("KC 9D TH QS JC");
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotDraw}), settings), snapshot::ClickList{});
     EXPECT_EQ(launches, 1);
 
     // Overlay and betting answers need no worker and come even now.
-    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotContinue})), snapshot::ClickList{snapshot::kSlotContinue});
-    settings::Live().BetMax = true;
-    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotBetMax, snapshot::kSlotBetStep})), snapshot::ClickList{snapshot::ClickPointSlot});
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotContinue}), settings), snapshot::ClickList{snapshot::kSlotContinue});
+    settings.BetMax = true;
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotBetMax, snapshot::kSlotBetStep}), settings), snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(ClickPoint(), layout.ClickPointMiddle);
     EXPECT_EQ(launches, 1);
     RunPendingWorker();
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotDraw}), settings),
+              snapshot::ClickList{});  // now the new hand is copied, and analysed afresh
+    EXPECT_EQ(launches, 2);
+    RunPendingWorker();
+    engine.NextClicks(State({snapshot::kSlotDraw}), settings);
+    EXPECT_EQ(ClickPoint(), CardPoint(1));
 }
 
 TEST_F(EngineTest, OverlayComesFirstAndTheScreenBehindIsAnalysedAfresh) {
     PutCards("JC JD 2H 5S 9C");
-    const snapshot::StateString draw = State({snapshot::kSlotDraw});
-    engine.NextClicks(draw);
+    auto draw = [&] { return State({snapshot::kSlotDraw}); };
+    engine.NextClicks(draw(), settings);
     RunPendingWorker();
 
-    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotReturnToGame, snapshot::kSlotBetMax, snapshot::kSlotDraw})),
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotReturnToGame, snapshot::kSlotBetMax, snapshot::kSlotDraw}), settings),
               snapshot::ClickList{snapshot::kSlotReturnToGame});
-    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotContinue, snapshot::kSlotReturnToGame})),
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotContinue, snapshot::kSlotReturnToGame}), settings),
               snapshot::ClickList{snapshot::kSlotContinue});
     EXPECT_EQ(launches, 1);
 
-    engine.NextClicks(draw);  // same hand, same screen as analysed before the overlay
+    engine.NextClicks(draw(), settings);  // same hand, same screen as analysed before the overlay
     EXPECT_EQ(launches, 2);
     RunPendingWorker();
 }
@@ -183,48 +159,51 @@ TEST_F(EngineTest, OverlayComesFirstAndTheScreenBehindIsAnalysedAfresh) {
 TEST_F(EngineTest, TheWorkerPlaysTheChosenStrategy) {
     HoldValuesCache cache;
     PutCards("KC 9D JD 5S 2H");
-    const snapshot::StateString draw = State({snapshot::kSlotDraw});
-    engine.NextClicks(draw);
+    auto draw = [&] { return State({snapshot::kSlotDraw}); };
+    engine.NextClicks(draw(), settings);
     RunPendingWorker();
-    engine.NextClicks(draw);
+    engine.NextClicks(draw(), settings);
     EXPECT_EQ(ClickPoint(), CardPoint(0));
 
     engine.SetStrategy(Strategy::BestReturn(cache.ValuesFor(kFullPay)));
-    engine.NextClicks(draw);
+    engine.NextClicks(draw(), settings);
     EXPECT_EQ(launches, 2);
     RunPendingWorker();
-    engine.NextClicks(draw);
+    engine.NextClicks(draw(), settings);
     EXPECT_EQ(ClickPoint(), CardPoint(4));
 
-    Snapshot().CardList[4].held = true;  // the deuce held: nothing else is worth holding
-    engine.NextClicks(draw);
+    cards[4].held = true;  // the deuce held: nothing else is worth holding
+    engine.NextClicks(draw(), settings);
     RunPendingWorker();
-    engine.NextClicks(draw);
+    engine.NextClicks(draw(), settings);
     EXPECT_EQ(ClickPoint(), layout.ClickPointRight);
 }
 
 TEST_F(EngineTest, WorkerGivesNoPointWithoutADrawButton) {
     PutCards("JC JD 2H 5S 9C");
-    EXPECT_EQ(engine.NextClicks(State({})), snapshot::ClickList{});
+    EXPECT_EQ(engine.NextClicks(State({}), settings), snapshot::ClickList{});
     RunPendingWorker();
     EXPECT_EQ(ClickPoint(), snapshot::kNoClickPoint);
-    EXPECT_EQ(engine.NextClicks(State({})), snapshot::ClickList{});
+    EXPECT_EQ(engine.NextClicks(State({}), settings), snapshot::ClickList{});
     EXPECT_EQ(launches, 1);
 }
 
 TEST_F(EngineTest, FailedThreadStartIsNotRetriedUntilSomethingChanges) {
-    SetWorkerLauncher(FailingLaunch);
+    launch = [this](std::function<void()>) {
+        ++launches;
+        return false;
+    };
     PutCards("JC JD 2H 5S 9C");
-    const snapshot::StateString draw = State({snapshot::kSlotDraw});
+    auto draw = [&] { return State({snapshot::kSlotDraw}); };
 
-    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{});
+    EXPECT_EQ(engine.NextClicks(draw(), settings), snapshot::ClickList{});
     EXPECT_FALSE(Busy());
     EXPECT_EQ(ClickPoint(), snapshot::kNoClickPoint);
-    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{});
+    EXPECT_EQ(engine.NextClicks(draw(), settings), snapshot::ClickList{});
     EXPECT_EQ(launches, 1);
 
-    Snapshot().CardList[0].held = true;
-    engine.NextClicks(draw);
+    cards[0].held = true;
+    engine.NextClicks(draw(), settings);
     EXPECT_EQ(launches, 2);
 }
 
@@ -242,11 +221,11 @@ class BettingDecision : public EngineTest, public testing::WithParamInterface<Be
 
 TEST_P(BettingDecision, PicksTheButtonForTheWantedBet) {
     const BetCase& c = GetParam();
-    settings::Live().BetMax = c.betMax;
-    settings::Live().EditValue = c.editValue;
-    Snapshot().BetDisplayValue = c.betShown;
+    settings.BetMax = c.betMax;
+    settings.EditValue = c.editValue;
+    bet = c.betShown;
 
-    const snapshot::ClickList result = engine.NextClicks(State(c.seen));
+    const snapshot::ClickList result = engine.NextClicks(State(c.seen), settings);
     if (c.expected == Button::None) {
         // Falls through to the worker, which has nothing to do on a betting screen.
         EXPECT_EQ(result, snapshot::ClickList{});
@@ -277,9 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
         BetCase{false, 1, 0, {snapshot::kSlotBetMax, snapshot::kSlotDeal}, Button::Left}));
 
 TEST_F(EngineTest, RandomBetIsDrawnAnewAtEveryCall) {
-    settings::Live().EditValue = settings::kBetRandom;
-    Snapshot().BetDisplayValue = 3;
-    const snapshot::StateString betting = State({snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal});
+    settings.EditValue = settings::kBetRandom;
+    bet = 3;
+    auto betting = [&] { return State({snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}); };
 
     std::srand(20261212);
     std::vector<int> wanted;
@@ -288,7 +267,7 @@ TEST_F(EngineTest, RandomBetIsDrawnAnewAtEveryCall) {
     }
     std::srand(20261212);
     for (int w : wanted) {
-        engine.NextClicks(betting);
+        engine.NextClicks(betting(), settings);
         EXPECT_EQ(ClickPoint(), w == 3 ? layout.ClickPointRight : layout.ClickPointLeft);
     }
 }
@@ -318,50 +297,71 @@ TEST(CardsDiffer, ComparesRankSuitAndHeldButNotPoints) {
 // Real worker threads; these run under ThreadSanitizer too.
 class EngineThreadTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        SetWorkerLauncher(CountingRealLaunch);
+    EngineThreadTest() {
+        launch = [this](std::function<void()> body) {
+            ++launches;
+            return StartDetachedThread(std::move(body));
+        };
     }
 };
 
 TEST_F(EngineThreadTest, WorkerPublishesItsPointBeforeClearingBusy) {
     PutCards("KC 9D TH QS JC");
-    const snapshot::StateString draw = State({snapshot::kSlotDraw});
-    engine.NextClicks(draw);
+    auto draw = [&] { return State({snapshot::kSlotDraw}); };
+    engine.NextClicks(draw(), settings);
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(engine.NextClicks(draw), snapshot::ClickList{snapshot::ClickPointSlot});
+    EXPECT_EQ(engine.NextClicks(draw(), settings), snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(ClickPoint(), CardPoint(1));
     EXPECT_EQ(launches, 1);
 }
 
-std::atomic<bool> workerMayRun{false};
-
-bool GatedRealLaunch(void (*body)()) {
-    ++launches;
-    static void (*gatedBody)() = nullptr;
-    gatedBody = body;
-    return realLauncher(+[] {
-        while (!workerMayRun.load(std::memory_order_acquire)) {
-            std::this_thread::yield();
-        }
-        gatedBody();
-    });
-}
-
 TEST_F(EngineThreadTest, BettingAnswerWhileTheWorkerRunsIsLaterReplacedByTheWorkers) {
-    SetWorkerLauncher(GatedRealLaunch);
-    workerMayRun = false;
+    std::atomic<bool> workerMayRun{false};
+    launch = [&](std::function<void()> body) {
+        ++launches;
+        return StartDetachedThread([&workerMayRun, body = std::move(body)] {
+            while (!workerMayRun.load(std::memory_order_acquire)) {
+                std::this_thread::yield();
+            }
+            body();
+        });
+    };
     PutCards("JC JD 2H 5S 9C");
-    engine.NextClicks(State({snapshot::kSlotDraw}));
+    engine.NextClicks(State({snapshot::kSlotDraw}), settings);
     ASSERT_TRUE(Busy());
 
-    settings::Live().BetMax = true;
-    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotBetMax, snapshot::kSlotDeal})), snapshot::ClickList{snapshot::ClickPointSlot});
+    settings.BetMax = true;
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotBetMax, snapshot::kSlotDeal}), settings),
+              snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(ClickPoint(), layout.ClickPointMiddle);
 
     workerMayRun.store(true, std::memory_order_release);
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(ClickPoint(), CardPoint(0));
+}
+
+// The engine may go while its worker still decides: the worker keeps what it works on.
+TEST_F(EngineThreadTest, AWorkerOutlivesItsEngine) {
+    std::atomic<bool> workerMayRun{false};
+    std::atomic<bool> workerDone{false};
+    PutCards("JC JD 2H 5S 9C");
+    {
+        Engine doomed([&](std::function<void()> body) {
+            return StartDetachedThread([&, body = std::move(body)] {
+                while (!workerMayRun.load(std::memory_order_acquire)) {
+                    std::this_thread::yield();
+                }
+                body();
+                workerDone.store(true, std::memory_order_release);
+            });
+        });
+        doomed.NextClicks(State({snapshot::kSlotDraw}), settings);
+        ASSERT_TRUE(doomed.Busy());
+    }
+    workerMayRun.store(true, std::memory_order_release);
+    while (!workerDone.load(std::memory_order_acquire)) {
+        std::this_thread::yield();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 
 #include "game/card_text.h"
 #include "game/engine.h"
+#include "game/play_controller.h"
+#include "game/statistics.h"
+#include "settings/settings.h"
 #include "game/ui_ports.h"
 #include "reader/game_reader.h"
 #include "reader/layout.h"
@@ -40,6 +43,7 @@ inline snapshot::CardList ReadCardsOf(const std::string& hand) {
     return list;
 }
 
+// The game at origin (270, 515) as a reader would report it, scripted by the test.
 class ScriptedReader : public reader::GameReader {
 public:
     bool Locate() override {
@@ -47,37 +51,43 @@ public:
         located = locateSucceeds;
         return located;
     }
-    snapshot::StateString GetState() override {
+    snapshot::Reading GetState() override {
         ++reads;
-        return state;
+        snapshot::Reading reading;
+        reading.state = state;
+        reading.cards = cards;
+        reading.tokens = tokens;
+        reading.places = reader::LayoutFor({270, 515});
+        return reading;
     }
     bool IsLocated() override { return located; }
     bool IsLocatedAndForeground() override { return located && inFront; }
     bool ShowsGameButtons() override { return located && gameButtonsShown; }
     bool IsCovered() override { return located && covered; }
-    bool ClickElements(const snapshot::ClickList& list) override {
-        clicks.push_back(list);
-        return true;
-    }
     bool HasWindow() override { return hasWindow; }
     void BringToFront() override {
         ++broughtToFront;
         inFront = true;
     }
-    int32_t ReadTokenCounter() override { return tokens; }
+    bool ZoomResetPending() override { return zoomResetPending; }
+    void AllowWindowChanges(bool allow) override { windowChangesAllowed = allow; }
+    void ClickInWindow(const Rect& target) override { clicked.push_back(target); }
 
     snapshot::StateString state = StateWith({});
+    snapshot::CardList cards;
     bool located = true;
     bool locateSucceeds = true;
     bool hasWindow = true;
     bool inFront = true;
     bool gameButtonsShown = true;
     bool covered = false;
+    bool zoomResetPending = false;
+    bool windowChangesAllowed = true;
     int32_t tokens = 1000;
     int locates = 0;
     int reads = 0;
     int broughtToFront = 0;
-    std::vector<snapshot::ClickList> clicks;
+    std::vector<Rect> clicked;
 };
 
 class RecordingWindow : public MainWindowPort {
@@ -101,11 +111,15 @@ public:
 
 class RecordingDisplay : public HintDisplayPort {
 public:
-    void SetText(const snapshot::StateString& state) override { texts.push_back(state); }
-    void SetMarkers(const snapshot::ClickList& list) override { markers.push_back(list); }
+    void SetText(const snapshot::Reading& reading) override { texts.push_back(reading.state); }
+    void SetMarkers(const snapshot::ClickList& list, Point clickPoint) override {
+        markers.push_back(list);
+        markerPoints.push_back(clickPoint);
+    }
 
     std::vector<snapshot::StateString> texts;
     std::vector<snapshot::ClickList> markers;
+    std::vector<Point> markerPoints;
 };
 
 class FakeTimers : public TimerHost {
@@ -119,3 +133,4 @@ public:
 };
 
 }  // namespace ventrolo::game
+

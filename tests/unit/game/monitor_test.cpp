@@ -1,49 +1,22 @@
 #include "game/monitor.h"
 
-#include "game/statistics.h"
-#include "logic_fakes.h"
-#include "worker_launchers.h"
-#include "reader/game_window.h"
-#include "reader/layout.h"
-#include "settings/settings.h"
-#include "sim_desktop_fixture.h"
+#include "game_logic_fixture.h"
 
 namespace ventrolo::game {
 namespace {
 
 
-class MonitorTest : public SimDesktopTest {
+class MonitorTest : public GameLogicTest {
 protected:
     void SetUp() override {
-        ResetSnapshot();
-        ResetEngineState();
-        ResetStatistics();
-        reader::ResetDiscovery();
-        settings::ResetLive();
-        reader::ComputeLayout(270, 515);
-        previousLauncher = SetWorkerLauncher(DeferredLaunch);
+        immediateWorker = false;
         monitor.Start();
-    }
-    void TearDown() override {
-        if (EngineState().EngineBusy) {
-            pendingWorker();
-        }
-        SetWorkerLauncher(previousLauncher);
     }
 
     void Fire(int id) {
         sim->AdvanceClock(timers.Period(id));
         monitor.OnTimer(id);
     }
-
-    WorkerLauncher previousLauncher = nullptr;
-    Engine engine;
-    ScriptedReader reader;
-    RecordingDisplay display;
-    RecordingWindow window;
-    FakeTimers timers;
-    PlayController play{engine, reader, display, window, timers};
-    Monitor monitor{engine, reader, display, window, timers, play};
 };
 
 TEST_F(MonitorTest, StatusSaysWhatIsMissing) {
@@ -53,14 +26,13 @@ TEST_F(MonitorTest, StatusSaysWhatIsMissing) {
     reader.hasWindow = false;
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "Game Not Found");
-    EXPECT_TRUE(Statistics().rereadTokens);
     EXPECT_EQ(timers.Period(kTimerMonitor), 500u);
 
     reader.hasWindow = true;
-    reader::Discovery().zoomResetPending = true;
+    reader.zoomResetPending = true;
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "searching for game area");
-    reader::Discovery().zoomResetPending = false;
+    reader.zoomResetPending = false;
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "Searching for game area");
     EXPECT_TRUE(display.texts.empty());
@@ -68,29 +40,29 @@ TEST_F(MonitorTest, StatusSaysWhatIsMissing) {
 
 TEST_F(MonitorTest, LocatedGameIsReadAndHintedWhileThinkingShows) {
     reader.state = StateWith({snapshot::kSlotDraw});
-    Snapshot().CardList = ReadCardsOf("JC JD 2H 5S 9C");
+    reader.cards = ReadCardsOf("JC JD 2H 5S 9C");
     Fire(kTimerMonitor);
     EXPECT_EQ(display.texts, std::vector<snapshot::StateString>{reader.state});
     EXPECT_EQ(display.markers, std::vector<snapshot::ClickList>{{}});
     EXPECT_EQ(window.panes[kPaneStatus], "Thinking...");
-    pendingWorker();
+    worker.Finish();
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "Monitoring game...");
     EXPECT_EQ(display.markers.back(), snapshot::ClickList{snapshot::ClickPointSlot});
 }
 
 TEST_F(MonitorTest, WithoutAlwaysHintTheEngineIsNotAsked) {
-    settings::Live().AlwaysHint = false;
+    settings.AlwaysHint = false;
     reader.state = StateWith({snapshot::kSlotDraw});
     Fire(kTimerMonitor);
     EXPECT_EQ(display.texts.size(), 1u);
     EXPECT_TRUE(display.markers.empty());
-    EXPECT_FALSE(EngineState().EngineBusy);
-    EXPECT_TRUE(EngineState().AnalysedSnapshot.empty());
+    EXPECT_FALSE(engine.Busy());
+    EXPECT_EQ(worker.launches, 0);
 }
 
 TEST_F(MonitorTest, WhilePlayingNothingIsReadHere) {
-    Snapshot().AutoPlayRunning = true;
+    play.ToggleAutoPlay();
     Fire(kTimerMonitor);
     EXPECT_EQ(reader.reads, 0);
     EXPECT_EQ(window.panes[kPaneStatus], "Playing...");
@@ -98,14 +70,14 @@ TEST_F(MonitorTest, WhilePlayingNothingIsReadHere) {
 
 TEST_F(MonitorTest, StatusSaysWhyTheHandIsLeftAlone) {
     reader.state = StateWith({snapshot::kSlotDraw});
-    Snapshot().CardList = ReadCardsOf("JC JD 2H 5S 9C");
-    Snapshot().CardList[3].suit = 0;
+    reader.cards = ReadCardsOf("JC JD 2H 5S 9C");
+    reader.cards[3].suit = 0;
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "Cards not readable");
     EXPECT_EQ(display.markers, std::vector<snapshot::ClickList>{{}});
-    EXPECT_FALSE(EngineState().EngineBusy);
+    EXPECT_FALSE(engine.Busy());
 
-    Snapshot().CardList[3].suit = snapshot::SuitSpades;
+    reader.cards[3].suit = snapshot::SuitSpades;
     reader.covered = true;
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "Game covered");

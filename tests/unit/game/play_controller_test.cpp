@@ -1,11 +1,6 @@
 #include "game/play_controller.h"
 
-#include "game/card_text.h"
-#include "logic_fakes.h"
-#include "worker_launchers.h"
-#include "reader/layout.h"
-#include "settings/settings.h"
-#include "sim_desktop_fixture.h"
+#include "game_logic_fixture.h"
 
 namespace ventrolo::game {
 namespace {
@@ -14,45 +9,18 @@ using platform::MouseButton;
 using platform::sim::InputKind;
 
 
-class PlayControllerTest : public SimDesktopTest {
+class PlayControllerTest : public GameLogicTest {
 protected:
-    void SetUp() override {
-        ResetSnapshot();
-        ResetEngineState();
-        ResetPlay();
-        settings::ResetLive();
-        settings::Live().EditValue = settings::kBetCurrent;
-        reader::ComputeLayout(270, 515);
-        previousLauncher = SetWorkerLauncher(ImmediateLaunch);
-        sim->PlaceCursor({400, 300});
-    }
-    void TearDown() override { SetWorkerLauncher(previousLauncher); }
-
-    void Deal(const std::string& hand) {
-        Snapshot().CardList = ReadCardsOf(hand);
-        reader.state = StateWith({snapshot::kSlotDraw});
-    }
-
     // Fires a timer the way the window's timer handler would, advancing the clock first.
     void Fire(int id) {
         sim->AdvanceClock(timers.Period(id));
-        controller.OnTimer(id);
+        play.OnTimer(id);
     }
-
-    bool Running() const { return Snapshot().AutoPlayRunning; }
-
-    WorkerLauncher previousLauncher = nullptr;
-    Engine engine;
-    ScriptedReader reader;
-    RecordingDisplay display;
-    RecordingWindow window;
-    FakeTimers timers;
-    PlayController controller{engine, reader, display, window, timers};
 };
 
 TEST_F(PlayControllerTest, AutoPlayWithoutTheGameChangesNothing) {
     reader.locateSucceeds = false;
-    controller.ToggleAutoPlay();
+    play.ToggleAutoPlay();
     EXPECT_FALSE(Running());
     EXPECT_TRUE(timers.armed.empty());
     EXPECT_TRUE(window.autoPlayStates.empty());
@@ -60,9 +28,9 @@ TEST_F(PlayControllerTest, AutoPlayWithoutTheGameChangesNothing) {
 }
 
 TEST_F(PlayControllerTest, SwitchingOnArmsThePlayTimersAndLiftsThePointer) {
-    settings::Live().PlayTime = 1;
+    settings.PlayTime = 1;
     reader.inFront = false;
-    controller.ToggleAutoPlay();
+    play.ToggleAutoPlay();
     EXPECT_TRUE(Running());
     EXPECT_EQ(sim->CursorPos(), (Point{400, 275}));
     EXPECT_EQ(timers.armed, (std::map<int, uint32_t>{{kTimerAutoPlay, 500},
@@ -72,38 +40,36 @@ TEST_F(PlayControllerTest, SwitchingOnArmsThePlayTimersAndLiftsThePointer) {
     EXPECT_EQ(reader.broughtToFront, 1);
     EXPECT_EQ(window.autoPlayStates, std::vector<bool>{true});
 
-    controller.ToggleAutoPlay();
+    play.ToggleAutoPlay();
     EXPECT_FALSE(Running());
     EXPECT_TRUE(timers.armed.empty());
     EXPECT_EQ(window.autoPlayStates, (std::vector<bool>{true, false}));
 }
 
 TEST_F(PlayControllerTest, AnUnknownPlayTimeLeavesTheLimitTimerAlone) {
-    settings::Live().PlayTime = 9;
+    settings.PlayTime = 9;
     timers.ArmTimer(kTimerPlayTimeOver, 1234);
-    controller.ToggleAutoPlay();
+    play.ToggleAutoPlay();
     EXPECT_EQ(timers.Period(kTimerPlayTimeOver), 1234u);
 }
 
 TEST_F(PlayControllerTest, PlayingStepsAtTheChosenSpeedAndClicksTheEnginesAnswer) {
-    settings::Live().PlaySpeed = 2;
+    settings.PlaySpeed = 2;
     Deal("JC JD 2H 5S 9C");
-    controller.ToggleAutoPlay();
+    play.ToggleAutoPlay();
     Fire(kTimerAutoPlay);
-    ASSERT_EQ(reader.clicks.size(), 1u);
-    EXPECT_EQ(reader.clicks[0], snapshot::ClickList{snapshot::ClickPointSlot});
-    EXPECT_EQ(Snapshot().EngineClickPoint.load(), (Point{Snapshot().CardList[0].x,
-                                                         Snapshot().CardList[0].y}));
+    EXPECT_EQ(Aims(), std::vector<Point>{CardPoint(0)});
+    EXPECT_EQ(engine.ClickPoint(), CardPoint(0));
     EXPECT_EQ(timers.Period(kTimerAutoPlay), 602u);
-    EXPECT_TRUE(controller.StepReady());
+    EXPECT_TRUE(play.StepReady());
 }
 
 TEST_F(PlayControllerTest, PlayTimeOverFinishesTheHandThenStopsAndRestoresPlayAgain) {
-    settings::Live().PlayTime = 0;
-    controller.ToggleAutoPlay();
+    settings.PlayTime = 0;
+    play.ToggleAutoPlay();
     EXPECT_EQ(timers.Period(kTimerPlayTimeOver), 3600000u);
     Fire(kTimerPlayTimeOver);
-    EXPECT_FALSE(settings::Live().AlwaysPlayAgain);
+    EXPECT_FALSE(settings.AlwaysPlayAgain);
     EXPECT_FALSE(timers.IsArmed(kTimerPlayTimeOver));
 
     Deal("JC JD 2H 5S 9C");
@@ -111,39 +77,39 @@ TEST_F(PlayControllerTest, PlayTimeOverFinishesTheHandThenStopsAndRestoresPlayAg
     EXPECT_TRUE(Running());  // the hand in progress goes on
 
     reader.state = StateWith({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
-    reader.clicks.clear();
+    reader.clicked.clear();
     Fire(kTimerAutoPlay);
     EXPECT_FALSE(Running());
-    EXPECT_TRUE(reader.clicks.empty());
-    EXPECT_TRUE(settings::Live().AlwaysPlayAgain);
+    EXPECT_TRUE(reader.clicked.empty());
+    EXPECT_TRUE(settings.AlwaysPlayAgain);
 }
 
 TEST_F(PlayControllerTest, WithoutPlayAgainTheBettingScreenStopsPlayAtOnce) {
-    settings::Live().AlwaysPlayAgain = false;
+    settings.AlwaysPlayAgain = false;
     reader.state = StateWith({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
-    controller.ToggleAutoPlay();
+    play.ToggleAutoPlay();
     Fire(kTimerAutoPlay);
     EXPECT_FALSE(Running());
-    EXPECT_TRUE(reader.clicks.empty());
-    EXPECT_FALSE(settings::Live().AlwaysPlayAgain);
+    EXPECT_TRUE(reader.clicked.empty());
+    EXPECT_FALSE(settings.AlwaysPlayAgain);
 }
 
 TEST_F(PlayControllerTest, PlayHintMakesOneClickWithoutMovingThePointer) {
     Deal("JC JD 2H 5S 9C");
-    controller.PlayHint();
+    play.PlayHint();
     EXPECT_TRUE(Running());
-    EXPECT_TRUE(Snapshot().PlayHintMode);
+    EXPECT_TRUE(play.PlayHintMode());
     EXPECT_EQ(sim->CursorPos(), (Point{400, 300}));
     Fire(kTimerAutoPlay);
-    EXPECT_EQ(reader.clicks.size(), 1u);
+    EXPECT_EQ(reader.clicked.size(), 1u);
     EXPECT_FALSE(Running());
-    EXPECT_FALSE(Snapshot().PlayHintMode);
+    EXPECT_FALSE(play.PlayHintMode());
     EXPECT_FALSE(timers.IsArmed(kTimerAutoPlay));
 }
 
 TEST_F(PlayControllerTest, PlayHintWithNothingToClickGivesUpAfterThreeSeconds) {
     reader.state = StateWith({});
-    controller.PlayHint();
+    play.PlayHint();
     Fire(kTimerAutoPlay);  // 500 ms
     int ticks = 1;
     while (Running() && ticks < 20) {
@@ -152,20 +118,19 @@ TEST_F(PlayControllerTest, PlayHintWithNothingToClickGivesUpAfterThreeSeconds) {
     }
     EXPECT_FALSE(Running());
     EXPECT_EQ(ticks, 4);  // 500 + 3 x 1204 ms is the first tick past 3000 ms
-    ASSERT_EQ(reader.clicks.size(), 4u);
-    EXPECT_TRUE(reader.clicks[0].empty());
+    EXPECT_TRUE(reader.clicked.empty());
 }
 
 TEST_F(PlayControllerTest, PlayHintThatCannotStartLeavesNoHintModeBehind) {
     reader.locateSucceeds = false;
-    controller.PlayHint();
+    play.PlayHint();
     EXPECT_FALSE(Running());
-    EXPECT_FALSE(Snapshot().PlayHintMode);
+    EXPECT_FALSE(play.PlayHintMode());
 }
 
 TEST_F(PlayControllerTest, HoldingTheButtonStillForThreeSecondsStopsPlay) {
     reader.state = StateWith({});
-    controller.ToggleAutoPlay();
+    play.ToggleAutoPlay();
     Fire(kTimerAutoPlay);
     sim->HoldButton(MouseButton::Left, true);
     int ticks = 0;
@@ -179,7 +144,7 @@ TEST_F(PlayControllerTest, HoldingTheButtonStillForThreeSecondsStopsPlay) {
 
 TEST_F(PlayControllerTest, HoldingOnTheAutoPlayButtonOrMovingDoesNotStopPlay) {
     reader.state = StateWith({});
-    controller.ToggleAutoPlay();
+    play.ToggleAutoPlay();
     Fire(kTimerAutoPlay);
     sim->HoldButton(MouseButton::Left, true);
     window.pointerOnAutoPlay = true;
@@ -197,7 +162,7 @@ TEST_F(PlayControllerTest, HoldingOnTheAutoPlayButtonOrMovingDoesNotStopPlay) {
 }
 
 TEST_F(PlayControllerTest, TheGameIsBroughtBackThreeSecondsAfterItLostTheFront) {
-    controller.ToggleAutoPlay();
+    play.ToggleAutoPlay();
     reader.inFront = false;
     Fire(kTimerKeepInFront);
     EXPECT_EQ(timers.Period(kTimerKeepInFront), 3000u);
@@ -213,37 +178,37 @@ TEST_F(PlayControllerTest, TheGameIsBroughtBackThreeSecondsAfterItLostTheFront) 
 }
 
 TEST_F(PlayControllerTest, ShowHintWaitsForTheWorkerThenShowsTheMarker) {
-    SetWorkerLauncher(DeferredLaunch);
+    immediateWorker = false;
     Deal("JC JD 2H 5S 9C");
-    controller.ShowHint();
+    play.ShowHint();
     EXPECT_TRUE(display.markers.empty());
     EXPECT_EQ(timers.Period(kTimerHintPoll), 20u);
     Fire(kTimerHintPoll);
     EXPECT_TRUE(timers.IsArmed(kTimerHintPoll));  // still thinking
-    pendingWorker();
+    worker.Finish();
     Fire(kTimerHintPoll);
     EXPECT_FALSE(timers.IsArmed(kTimerHintPoll));
     EXPECT_EQ(display.markers, std::vector<snapshot::ClickList>{{snapshot::ClickPointSlot}});
 }
 
 TEST_F(PlayControllerTest, StoppingWhileTheWorkerThinksClicksNothingAfterwards) {
-    SetWorkerLauncher(DeferredLaunch);
+    immediateWorker = false;
     Deal("JC JD 2H 5S 9C");
-    controller.ToggleAutoPlay();
+    play.ToggleAutoPlay();
     Fire(kTimerAutoPlay);
-    EXPECT_FALSE(controller.StepReady());
+    EXPECT_FALSE(play.StepReady());
     EXPECT_TRUE(timers.IsArmed(kTimerStepPoll));
 
-    controller.ToggleAutoPlay();
-    controller.ShowHint();
-    controller.PlayHint();
+    play.ToggleAutoPlay();
+    play.ShowHint();
+    play.PlayHint();
     EXPECT_FALSE(Running());  // both ignored until the step is done
     EXPECT_EQ(display.texts.size(), 1u);
 
-    pendingWorker();
+    worker.Finish();
     Fire(kTimerStepPoll);
-    EXPECT_TRUE(controller.StepReady());
-    EXPECT_TRUE(reader.clicks.empty());
+    EXPECT_TRUE(play.StepReady());
+    EXPECT_TRUE(reader.clicked.empty());
     EXPECT_FALSE(timers.IsArmed(kTimerAutoPlay));
 }
 
@@ -258,70 +223,127 @@ TEST_F(PlayControllerTest, AHiddenOrUnreadableHandIsNotPlayedUntilItClears) {
     } cases[] = {
         {"covered", [](ScriptedReader& r) { r.covered = true; },
          [](ScriptedReader& r) { r.covered = false; }, HoldBack::Covered},
-        {"a rank unread", [](ScriptedReader&) { Snapshot().CardList[2].rank = 0; },
-         [](ScriptedReader&) { Snapshot().CardList[2].rank = 2; }, HoldBack::CardsUnreadable},
-        {"a suit unread", [](ScriptedReader&) { Snapshot().CardList[4].suit = 0; },
-         [](ScriptedReader&) { Snapshot().CardList[4].suit = snapshot::SuitClubs; },
+        {"a rank unread", [](ScriptedReader& r) { r.cards[2].rank = 0; },
+         [](ScriptedReader& r) { r.cards[2].rank = 2; }, HoldBack::CardsUnreadable},
+        {"a suit unread", [](ScriptedReader& r) { r.cards[4].suit = 0; },
+         [](ScriptedReader& r) { r.cards[4].suit = snapshot::SuitClubs; },
          HoldBack::CardsUnreadable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetEngineState();
-        reader.clicks.clear();
+        reader.clicked.clear();
         Deal("JC JD 2H 5S 9C");
         c.hide(reader);
-        controller.ToggleAutoPlay();
+        play.ToggleAutoPlay();
         for (int tick = 0; tick < 3; ++tick) {
             Fire(kTimerAutoPlay);
         }
-        EXPECT_TRUE(reader.clicks.empty());
-        EXPECT_EQ(controller.HeldBack(), c.reason);
+        EXPECT_TRUE(reader.clicked.empty());
+        EXPECT_EQ(play.HeldBack(), c.reason);
         EXPECT_TRUE(Running());
 
         c.clear(reader);
         Fire(kTimerAutoPlay);
-        EXPECT_EQ(reader.clicks, std::vector<snapshot::ClickList>{{snapshot::ClickPointSlot}});
-        EXPECT_EQ(controller.HeldBack(), HoldBack::None);
-        controller.ToggleAutoPlay();
+        EXPECT_EQ(Aims(), std::vector<Point>{CardPoint(0)});
+        EXPECT_EQ(play.HeldBack(), HoldBack::None);
+        play.ToggleAutoPlay();
     }
 }
 
 TEST_F(PlayControllerTest, AnAnswerForAGameCoveredMeanwhileIsNotClicked) {
-    SetWorkerLauncher(DeferredLaunch);
+    immediateWorker = false;
     Deal("JC JD 2H 5S 9C");
-    controller.ToggleAutoPlay();
+    play.ToggleAutoPlay();
     Fire(kTimerAutoPlay);
     ASSERT_TRUE(timers.IsArmed(kTimerStepPoll));
     reader.covered = true;
-    pendingWorker();
+    worker.Finish();
     Fire(kTimerStepPoll);
-    EXPECT_TRUE(reader.clicks.empty());
-    EXPECT_EQ(controller.HeldBack(), HoldBack::Covered);
+    EXPECT_TRUE(reader.clicked.empty());
+    EXPECT_EQ(play.HeldBack(), HoldBack::Covered);
 
     reader.covered = false;
     Fire(kTimerAutoPlay);
-    EXPECT_EQ(reader.clicks, std::vector<snapshot::ClickList>{{snapshot::ClickPointSlot}});
+    EXPECT_EQ(Aims(), std::vector<Point>{CardPoint(0)});
 }
 
 TEST_F(PlayControllerTest, HintsOnAnUnreadableOrCoveredHandMarkAndClickNothing) {
     Deal("JC JD 2H 5S 9C");
-    Snapshot().CardList[0].rank = 0;
-    controller.ShowHint();
+    reader.cards[0].rank = 0;
+    immediateWorker = false;
+    play.ShowHint();
     EXPECT_EQ(display.markers, std::vector<snapshot::ClickList>{{}});
-    EXPECT_TRUE(EngineState().AnalysedSnapshot.empty()) << "the strategy was asked";
+    EXPECT_EQ(worker.launches, 0) << "the strategy was asked";
+    immediateWorker = true;
 
-    Snapshot().CardList[0].rank = 11;
+    reader.cards[0].rank = 11;
     reader.covered = true;
-    controller.PlayHint();
+    play.PlayHint();
     for (int tick = 0; tick < 10 && Running(); ++tick) {
         Fire(kTimerAutoPlay);
     }
     EXPECT_FALSE(Running()) << "a Play Hint on a covered game gives up as one with nothing to do";
-    EXPECT_TRUE(reader.clicks.empty());
+    EXPECT_TRUE(reader.clicked.empty());
+}
+
+// What may be pressed while play runs: each entry in turn with the play speed's pause
+// between, the engine's point as a square around it.
+class ClickElementsTest : public PlayControllerTest {
+protected:
+    void SetUp() override {
+        reader.state = StateWith({snapshot::kSlotDeal, snapshot::kSlotBetMax,
+                                  snapshot::kSlotBetStep});
+        places = reader::LayoutFor({270, 515});
+        engine.NextClicks(reader.GetState(), settings);  // bet max: its point is the middle
+        ASSERT_EQ(engine.ClickPoint(), places.ClickPointMiddle);
+        play.ToggleAutoPlay();
+    }
+
+    snapshot::ElementPlaces places;
+};
+
+TEST_F(ClickElementsTest, ClicksEachEntryWithAPauseBetween) {
+    settings.PlaySpeed = 2;
+    const uint32_t start = sim->TickCount();
+    EXPECT_TRUE(play.ClickElements(
+        {snapshot::kSlotBetStep, snapshot::ClickPointSlot, snapshot::kSlotBetMax}, places));
+    ASSERT_EQ(reader.clicked.size(), 3u);
+    EXPECT_EQ(reader.clicked[0], places.ElementRect[snapshot::kSlotBetStep]);
+    const Point m = places.ClickPointMiddle;
+    EXPECT_EQ(reader.clicked[1], (Rect{m.x - 3, m.y - 3, m.x + 3, m.y + 3}));
+    EXPECT_EQ(reader.clicked[2], places.ElementRect[snapshot::kSlotBetMax]);
+    EXPECT_EQ(sim->TickCount() - start, 2 * 602u) << "no pause after the last";
+}
+
+TEST_F(ClickElementsTest, NoNewGameIsStartedWithoutPlayAgainUnlessHinting) {
+    settings.AlwaysPlayAgain = false;
+    play.ClickElements({snapshot::kSlotBetMax}, places);
+    play.ClickElements({snapshot::ClickPointSlot}, places);  // the middle button's point
+    EXPECT_TRUE(reader.clicked.empty());
+
+    play.ToggleAutoPlay();
+    play.PlayHint();
+    play.ClickElements({snapshot::kSlotBetMax}, places);
+    EXPECT_EQ(reader.clicked.size(), 1u);
+}
+
+TEST_F(ClickElementsTest, NothingIsClickedWithoutPlayOrOnAGameOutOfSight) {
+    reader.inFront = false;
+    play.ClickElements({snapshot::kSlotDeal}, places);
+    reader.inFront = true;
+    reader.covered = true;
+    play.ClickElements({snapshot::kSlotDeal}, places);
+    reader.covered = false;
+    sim->HoldButton(MouseButton::Left, true);
+    play.ClickElements({snapshot::kSlotDeal}, places);
+    sim->HoldButton(MouseButton::Left, false);
+    play.ToggleAutoPlay();
+    play.ClickElements({snapshot::kSlotDeal}, places);
+    EXPECT_TRUE(reader.clicked.empty());
 }
 
 TEST_F(PlayControllerTest, AGoneWindowStopsPlayAtTheNextTick) {
-    controller.ToggleAutoPlay();
+    play.ToggleAutoPlay();
     reader.hasWindow = false;
     reader.locateSucceeds = false;
     Fire(kTimerAutoPlay);

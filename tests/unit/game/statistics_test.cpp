@@ -9,9 +9,10 @@ namespace {
 
 class StatisticsTest : public testing::Test {
 protected:
-    void SetUp() override { ResetStatistics(); }
-
-    void Read(const snapshot::StateString& state) { UpdateStatistics(state, reader, window); }
+    void Read(const snapshot::StateString& state) {
+        reader.state = state;
+        statistics.UpdateStatistics(reader.GetState(), reader, window);
+    }
     // One hand: the betting buttons go dark (dealt), then light up again with `tokens`.
     void Hand(int32_t tokens) {
         Read(dealt);
@@ -19,6 +20,7 @@ protected:
         Read(betting);
     }
 
+    Statistics statistics;
     ScriptedReader reader;
     RecordingWindow window;
     const snapshot::StateString betting = StateWith({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
@@ -95,7 +97,7 @@ TEST_F(StatisticsTest, ASplashOrOverlayBeforeTheBettingScreenIsNoHand) {
 
 TEST_F(StatisticsTest, LosingTheGameRereadsTheBaseline) {
     Read(betting);
-    Statistics().rereadTokens = true;
+    statistics.GameLost();
     reader.tokens = 5000;  // changed while nobody watched
     Read(dealt);
     reader.tokens = 4995;

@@ -89,24 +89,23 @@ TEST(ChosenStrategy, ACustomPayTableFromTheSettingsFile) {
         << "[STRATEGY]\nStrategy:=1\nPayTable:=2\n[PAY-TABLE]\nNaturalRoyal:=0\nFourDeuces:=0\n"
            "WildRoyal:=0\nFiveOfAKind:=0\nStraightFlush:=0\nFourOfAKind:=0\nFullHouse:=50\n"
            "Flush:=0\nStraight:=0\nThreeOfAKind:=0\n";
-    settings::LoadSettings(settings::CConfig(folder / "ventrolo"));
+    settings::Settings live = settings::LoadSettings(settings::CConfig(folder / "ventrolo"));
     std::filesystem::remove_all(folder);
 
-    const PayTable table = ChosenPayTable(settings::Live());
+    const PayTable table = ChosenPayTable(live);
     EXPECT_EQ(table, (PayTable{{0, 0, 0, 0, 0, 0, 50, 0, 0, 0}}));
     HoldValuesCache cache;
-    const Strategy strategy = ChosenStrategy(settings::Live(), cache);
+    const Strategy strategy = ChosenStrategy(live, cache);
     ASSERT_TRUE(strategy.IsBestReturn());
     // Three of a kind made with the deuce pays nothing here; two pair drawing one does.
     EXPECT_EQ(strategy.Choose(Cards("7C 7D 2H KS KD"))->cards, 0b11111)
         << "a made full house is kept";
     EXPECT_EQ(strategy.Choose(Cards("7C 7D 4H KS KD"))->cards, 0b11011);
 
-    settings::Live().PayTable = settings::kPayTableNsud;
-    EXPECT_EQ(ChosenPayTable(settings::Live()), kNotSoUglyDucks);
-    settings::Live().Strategy = settings::kStrategyRules;
-    EXPECT_FALSE(ChosenStrategy(settings::Live(), cache).IsBestReturn());
-    settings::ResetLive();
+    live.PayTable = settings::kPayTableNsud;
+    EXPECT_EQ(ChosenPayTable(live), kNotSoUglyDucks);
+    live.Strategy = settings::kStrategyRules;
+    EXPECT_FALSE(ChosenStrategy(live, cache).IsBestReturn());
 }
 
 }  // namespace

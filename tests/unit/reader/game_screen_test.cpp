@@ -33,9 +33,9 @@ StateString State(std::initializer_list<int> seen) {
     return s;
 }
 
-std::string Cards() {
+std::string Cards(const snapshot::Reading& reading) {
     std::string out;
-    for (const auto& c : game::Snapshot().CardList) {
+    for (const auto& c : reading.cards) {
         if (!out.empty()) {
             out += ' ';
         }
@@ -47,12 +47,6 @@ std::string Cards() {
 class GameScreenTest : public SimDesktopTest {
 protected:
     void SetUp() override {
-        ResetScreen();
-        ResetDiscovery();
-        ResetLayout();
-        capture::ResetCapture();
-        game::ResetSnapshot();
-        settings::ResetLive();
         platform::sim::SimWindow w;
         w.className = "Chromium";
         w.title = "Deuces Wild - Tilko Games";
@@ -68,7 +62,7 @@ protected:
     // at most). A prepared browser counts as located meanwhile.
     bool Find() {
         for (int look = 0; look < 6; ++look) {
-            if (screen.Locate() && Screen().ScreenPhase == kPhaseCards) {
+            if (screen.Locate() && screen.ScreenPhase() == kPhaseCards) {
                 return true;
             }
         }
@@ -76,7 +70,7 @@ protected:
     }
 
     platform::WindowId window = platform::kNoWindow;
-    GameScreen screen;
+    GameScreen screen{*sim};
 };
 
 TEST_F(GameScreenTest, UnlocatedWindowIsSweptRegionByRegion) {
@@ -87,25 +81,27 @@ TEST_F(GameScreenTest, UnlocatedWindowIsSweptRegionByRegion) {
     }
     for (int call = 0; call < 8; ++call) {
         EXPECT_FALSE(screen.Locate());
-        EXPECT_EQ(Screen().regionCounter, call % 6 + 1);
+        EXPECT_EQ(screen.RegionCounter(), call % 6 + 1);
     }
-    EXPECT_EQ(screen.GetState(), State({}));
+    EXPECT_EQ(screen.GetState().state, State({}));
 }
 
 TEST_F(GameScreenTest, BettingScreen) {
     Show("betting");
     ASSERT_TRUE(Find());
     EXPECT_EQ(screen.GetOrigin(), (Point{270, 515}));
-    EXPECT_EQ(Screen().ScreenPhase, kPhaseCards);
-    EXPECT_EQ(Layout().ClickPointRight, (Point{594, 552}));
-    EXPECT_EQ(screen.GetState(), State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}));
-    EXPECT_EQ(Cards(), "?? ?? ?? ?? ??");  // face down, yet five cards with their points
-    EXPECT_EQ(game::Snapshot().CardList[0].x, 169);
-    EXPECT_EQ(game::Snapshot().BetDisplayValue, 1);
-    EXPECT_EQ(screen.ReadTokenCounter(), 1000);
+    EXPECT_EQ(screen.ScreenPhase(), kPhaseCards);
+    const snapshot::Reading reading = screen.GetState();
+    EXPECT_EQ(reading.places.ClickPointRight, (Point{594, 552}));
+    EXPECT_EQ(reading.state,
+              State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}));
+    EXPECT_EQ(Cards(reading), "?? ?? ?? ?? ??");  // face down, yet five cards with points
+    EXPECT_EQ(reading.cards[0].x, 169);
+    EXPECT_EQ(reading.BetDisplayValue, 1);
+    EXPECT_EQ(reading.tokens, 1000);
     // Once located, the game is followed in the box around the marker.
     EXPECT_TRUE(screen.Locate());
-    EXPECT_EQ(Screen().regionCounter, 7);
+    EXPECT_EQ(screen.RegionCounter(), 7);
 }
 
 TEST_F(GameScreenTest, CardsBetAndTokensOfEachPhase) {
@@ -129,36 +125,38 @@ TEST_F(GameScreenTest, CardsBetAndTokensOfEachPhase) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
-        ResetScreen();
         Show(c.scene);
         ASSERT_TRUE(Find());
-        EXPECT_EQ(screen.GetState(), c.state);
-        EXPECT_EQ(Cards(), c.cards);
-        EXPECT_EQ(game::Snapshot().BetDisplayValue, c.bet);
-        EXPECT_EQ(screen.ReadTokenCounter(), c.tokens);
+        const snapshot::Reading reading = screen.GetState();
+        EXPECT_EQ(reading.state, c.state);
+        EXPECT_EQ(Cards(reading), c.cards);
+        EXPECT_EQ(reading.BetDisplayValue, c.bet);
+        EXPECT_EQ(reading.tokens, c.tokens);
     }
 }
 
 TEST_F(GameScreenTest, HeldCardIsReadElevenPixelsLower) {
     Show("held");
     ASSERT_TRUE(Find());
-    screen.GetState();
-    const auto& held = game::Snapshot().CardList[1];
+    const snapshot::Reading reading = screen.GetState();
+    const auto& held = reading.cards[1];
     EXPECT_TRUE(held.held);
     EXPECT_EQ(held.x, 273);
     EXPECT_EQ(held.y, 282 + 11 + 5);
-    EXPECT_EQ(game::Snapshot().CardList[0].y, 287);
+    EXPECT_EQ(reading.cards[0].y, 287);
 }
 
 TEST_F(GameScreenTest, PicturesOfTheCardAreaAndOfSeenElements) {
     Show("betting");
     ASSERT_TRUE(Find());
-    screen.GetState();
-    EXPECT_EQ(Screen().CardAreaRect, (Rect{159, 278, 683, 585}));
-    EXPECT_EQ(Screen().CardAreaPicture.Width(), 525);
-    EXPECT_EQ(Screen().CardAreaPicture.Height(), 308);
-    EXPECT_EQ(Screen().ElementPicture[snapshot::kSlotBetMax].Width(), 67);
-    EXPECT_TRUE(Screen().ElementPicture[snapshot::kSlotDraw].Empty());
+    const snapshot::ScreenPictures pictures = screen.GetState().pictures;
+    EXPECT_EQ(pictures.CardAreaRect, (Rect{159, 278, 683, 585}));
+    ASSERT_TRUE(pictures.CardAreaPicture);
+    EXPECT_EQ(pictures.CardAreaPicture->Width(), 525);
+    EXPECT_EQ(pictures.CardAreaPicture->Height(), 308);
+    ASSERT_TRUE(pictures.ElementPicture[snapshot::kSlotBetMax]);
+    EXPECT_EQ(pictures.ElementPicture[snapshot::kSlotBetMax]->Width(), 67);
+    EXPECT_FALSE(pictures.ElementPicture[snapshot::kSlotDraw]);
 }
 
 TEST_F(GameScreenTest, ACoveredCardAreaStillGivesFiveUnreadCards) {
@@ -170,8 +168,7 @@ TEST_F(GameScreenTest, ACoveredCardAreaStillGivesFiveUnreadCards) {
             content.Set(x, y, platform::MakePixel(90, 90, 90));
         }
     }
-    screen.GetState();
-    EXPECT_EQ(Cards(), "?? ?? ?? ?? ??");
+    EXPECT_EQ(Cards(screen.GetState()), "?? ?? ?? ?? ??");
 }
 
 TEST_F(GameScreenTest, OverlaysOfAPreparedBrowser) {
@@ -190,14 +187,15 @@ TEST_F(GameScreenTest, OverlaysOfAPreparedBrowser) {
         ASSERT_TRUE(Find());
         Show(c.scene);
         ASSERT_TRUE(screen.Locate());
-        EXPECT_EQ(Screen().ScreenPhase, kPhaseOverlay);
-        EXPECT_EQ(screen.GetState(), State({c.slot}));
-        const Rect r = Layout().ElementRect[c.slot];
+        EXPECT_EQ(screen.ScreenPhase(), kPhaseOverlay);
+        const snapshot::Reading reading = screen.GetState();
+        EXPECT_EQ(reading.state, State({c.slot}));
+        const Rect r = reading.places.ElementRect[c.slot];
         EXPECT_GE(r.left, c.button.left);
         EXPECT_GE(r.top, c.button.top);
         EXPECT_LE(r.right, c.button.right);
         EXPECT_LE(r.bottom, c.button.bottom);
-        EXPECT_FALSE(Screen().ElementPicture[c.slot].Empty());
+        EXPECT_TRUE(reading.pictures.ElementPicture[c.slot]);
     }
 }
 
@@ -206,8 +204,8 @@ TEST_F(GameScreenTest, SplashIsLocatedButShowsNothing) {
     ASSERT_TRUE(Find());
     Show("splash");
     ASSERT_TRUE(screen.Locate());
-    EXPECT_EQ(Screen().ScreenPhase, kPhaseHome);
-    EXPECT_EQ(screen.GetState(), State({}));
+    EXPECT_EQ(screen.ScreenPhase(), kPhaseHome);
+    EXPECT_EQ(screen.GetState().state, State({}));
     EXPECT_TRUE(screen.IsLocated());
     // The home icon's centre, give or take the rows its fuzzy search lets slip.
     EXPECT_EQ(screen.GetOrigin().x, 817);
@@ -220,19 +218,20 @@ TEST_F(GameScreenTest, AResizedWindowIsSoughtAfresh) {
     ASSERT_TRUE(screen.Locate());
     sim->Window(window).rect.right += 1;
     screen.Locate();
-    EXPECT_LT(Screen().regionCounter, 7);
+    EXPECT_LT(screen.RegionCounter(), 7);
 }
 
 TEST_F(GameScreenTest, NothingIsReadWhileTheUserHoldsTheButton) {
     Show("dealt");
     ASSERT_TRUE(Find());
-    const StateString dealt = screen.GetState();
+    const StateString dealt = screen.GetState().state;
     Show("betting");
     sim->HoldButton(platform::MouseButton::Left, true);
     EXPECT_TRUE(screen.Locate());
-    EXPECT_EQ(screen.GetState(), dealt);
-    EXPECT_EQ(screen.GetState(), dealt);
-    EXPECT_EQ(Cards(), "TH JC 2D 9S AH");
+    EXPECT_EQ(screen.GetState().state, dealt);
+    const snapshot::Reading held = screen.GetState();
+    EXPECT_EQ(held.state, dealt);
+    EXPECT_EQ(Cards(held), "TH JC 2D 9S AH");
 }
 
 // An ordinary browser window larger than the page, tabs and bars above it: the page lies
@@ -249,14 +248,13 @@ TEST_F(GameScreenTest, APageWiderThanTheGameIsFoundByItsHomeIcon) {
     sim->RemoveWindow(window);
     window = sim->AddWindow(std::move(w));
     sim->SetForeground(window);
-    Discovery().zoomResetPending = false;
 
     ASSERT_TRUE(Find());
     EXPECT_EQ(screen.GetOrigin(), (Point{kPageCorner.x + 270, kPageCorner.y + 515}));
-    EXPECT_TRUE(Discovery().homeIconSeen);
-    EXPECT_EQ(Discovery().homeIconAt, (Point{kPageCorner.x + 817, kPageCorner.y + 100}));
+    EXPECT_TRUE(screen.Discovery().HomeIconSeen());
+    EXPECT_EQ(screen.Discovery().HomeIconAt(), (Point{kPageCorner.x + 817, kPageCorner.y + 100}));
     screen.Locate();  // prepares with what the last look found
-    EXPECT_EQ(Discovery().preparedWindow, window);
+    EXPECT_EQ(screen.Discovery().PreparedWindow(), window);
     ASSERT_FALSE(sim->Resizes().empty());
     // The page of 1092 x 759 becomes 843 x 600 first.
     EXPECT_EQ(sim->Resizes()[0].width, 1100 - 1092 + 848 - 5);
@@ -285,83 +283,23 @@ TEST_F(GameScreenTest, AWindowAboveTheGamesPageCoversIt) {
     EXPECT_FALSE(screen.IsCovered());
 }
 
-class ClickElementsTest : public GameScreenTest {
-protected:
-    void SetUp() override {
-        GameScreenTest::SetUp();
-        Show("betting");
-        ASSERT_TRUE(Find());
-        screen.GetState();
-        game::Snapshot().AutoPlayRunning = true;
-        sim->ClearEvents();
-    }
+// A click goes to a random point of the target, in window coordinates; a target that
+// reaches outside the window gets none.
+TEST_F(GameScreenTest, ClicksLandInsideTheTargetAndNeverOutsideTheWindow) {
+    Show("betting");
+    ASSERT_TRUE(Find());
+    const Rect deal = screen.GetState().places.ElementRect[snapshot::kSlotDeal];
+    screen.ClickInWindow(deal);
+    const auto& e = sim->Events();
+    ASSERT_EQ(e.size(), 4u);
+    ASSERT_EQ(e[1].kind, InputKind::ButtonDown);
+    const Point at{e[1].cursor.x - 100, e[1].cursor.y - 50};
+    EXPECT_TRUE(at.x >= deal.left && at.x < deal.right && at.y >= deal.top && at.y < deal.bottom);
 
-    std::vector<Point> Clicks() const {
-        std::vector<Point> at;
-        for (const auto& e : sim->Events()) {
-            if (e.kind == InputKind::ButtonDown) {
-                at.push_back({e.cursor.x - 100, e.cursor.y - 50});
-            }
-        }
-        return at;
-    }
-};
-
-TEST_F(ClickElementsTest, ClicksEachEntryWithAPauseBetween) {
-    settings::Live().PlaySpeed = 2;
-    game::Snapshot().EngineClickPoint.store(Layout().ClickPointRight);
-    std::vector<uint32_t> downTicks;
-    sim->onInput = [&](const platform::sim::InputEvent& e) {
-        if (e.kind == InputKind::ButtonDown) {
-            downTicks.push_back(e.tick);
-        }
-    };
-    EXPECT_TRUE(screen.ClickElements({snapshot::kSlotBetStep, snapshot::ClickPointSlot, snapshot::kSlotBetMax}));
-    const auto at = Clicks();
-    ASSERT_EQ(at.size(), 3u);
-    const Rect left = Layout().ElementRect[snapshot::kSlotBetStep];
-    EXPECT_TRUE(at[0].x >= left.left && at[0].x < left.right && at[0].y >= left.top &&
-                at[0].y < left.bottom);
-    EXPECT_LE(std::abs(at[1].x - 594), 3);
-    EXPECT_LE(std::abs(at[1].y - 552), 3);
-    // Each pause is 602 ms on top of the click's own press and restore time.
-    EXPECT_GE(downTicks[1] - downTicks[0], 602u + 28u);
-    EXPECT_LE(downTicks[1] - downTicks[0], 602u + 35u);
-}
-
-TEST_F(ClickElementsTest, NoNewGameIsStartedWithoutPlayAgainUnlessHinting) {
-    settings::Live().AlwaysPlayAgain = false;
-    game::Snapshot().EngineClickPoint.store(Layout().ClickPointMiddle);
-    screen.ClickElements({snapshot::kSlotBetMax});
-    screen.ClickElements({snapshot::ClickPointSlot});
-    EXPECT_TRUE(Clicks().empty());
-    game::Snapshot().PlayHintMode = true;
-    screen.ClickElements({snapshot::kSlotBetMax});
-    EXPECT_EQ(Clicks().size(), 1u);
-}
-
-TEST_F(ClickElementsTest, NothingIsClickedOutsideTheWindowOrWithoutPlay) {
-    game::Snapshot().EngineClickPoint.store({-1, -1});
-    screen.ClickElements({snapshot::ClickPointSlot});
-    game::Snapshot().EngineClickPoint.store({846, 300});  // its square reaches past the edge
-    screen.ClickElements({snapshot::ClickPointSlot});
-    EXPECT_TRUE(Clicks().empty());
-
-    game::Snapshot().AutoPlayRunning = false;
-    screen.ClickElements({snapshot::kSlotDeal});
-    game::Snapshot().AutoPlayRunning = true;
-    sim->SetForeground(platform::kNoWindow);
-    screen.ClickElements({snapshot::kSlotDeal});
-    EXPECT_TRUE(Clicks().empty());
-}
-
-TEST_F(ClickElementsTest, ACoveredGameGetsNoClick) {
-    const platform::WindowId cover = AddWindow({300, 500, 500, 700}, "Qt", "pop-up");
-    screen.ClickElements({snapshot::kSlotDeal, snapshot::kSlotBetStep});
-    EXPECT_TRUE(Clicks().empty());
-    sim->RemoveWindow(cover);
-    screen.ClickElements({snapshot::kSlotDeal});
-    EXPECT_EQ(Clicks().size(), 1u);
+    sim->ClearEvents();
+    screen.ClickInWindow({843, 300, 849, 306});  // its right edge lies past the window's
+    screen.ClickInWindow({-3, 300, 3, 306});
+    EXPECT_TRUE(sim->Events().empty());
 }
 
 }  // namespace

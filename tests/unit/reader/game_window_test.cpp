@@ -1,6 +1,5 @@
 #include "reader/game_window.h"
 
-#include "game/snapshot.h"
 #include "sim_desktop_fixture.h"
 
 namespace ventrolo::reader {
@@ -11,14 +10,10 @@ using platform::sim::InputKind;
 
 class GameWindowTest : public SimDesktopTest {
 protected:
-    void SetUp() override {
-        ResetDiscovery();
-        game::ResetSnapshot();
-    }
 
     std::vector<WindowId> Candidates() {
         std::vector<WindowId> list;
-        const int added = CollectCandidateWindows(list);
+        const int added = CollectCandidateWindows(*sim, list);
         EXPECT_EQ(added, static_cast<int>(list.size()));
         return list;
     }
@@ -33,9 +28,17 @@ protected:
         return w;
     }
 
-    static void SeeHomeIcon() {
-        Discovery().homeIconSeen = true;
-        Discovery().homeIconAt = Point{kHomeIconOnPage.x, kBar + kHomeIconOnPage.y};
+    // The reader saw the home icon where the page puts it.
+    void SeeHomeIcon() {
+        finder.SawHomeIcon(true, Point{kHomeIconOnPage.x, kBar + kHomeIconOnPage.y});
+    }
+
+    // The zoom reset owed to a new window is sent now, so that the next steps prepare.
+    void ResetZoomNow(WindowId browser) {
+        sim->SetForeground(browser);
+        sim->AdvanceClock(kZoomResetDelayMs);
+        finder.PrepareBrowserWindow();
+        ASSERT_FALSE(finder.ZoomResetPending());
     }
 
     static constexpr int32_t kBar = 80;
@@ -48,7 +51,7 @@ protected:
         return n;
     }
 
-    GameWindow finder;
+    GameWindow finder{*sim};
 };
 
 TEST_F(GameWindowTest, CandidatesMustBeLargeEnoughTitledOrdinaryAndNotSkipped) {
@@ -69,12 +72,13 @@ TEST_F(GameWindowTest, CandidatesMustBeLargeEnoughTitledOrdinaryAndNotSkipped) {
 TEST_F(GameWindowTest, WithoutAnOriginTheTopmostCandidateIsTakenOnTrust) {
     const WindowId gameWindow = AddWindow({0, 0, 1000, 700});
     const WindowId other = AddWindow({50, 50, 900, 600}, "firefox", "News");
-    Discovery().ownMainWindow = AddWindow({0, 0, 600, 600}, "ventrolo", "Ventrolo");
+    const WindowId own = AddWindow({0, 0, 600, 600}, "ventrolo", "Ventrolo");
+    finder.SetOwnMainWindow(own);
     const WindowId ownDialog = AddWindow({0, 0, 700, 500}, "ventrolo", "Send Bug Report");
-    sim->Window(ownDialog).owner = Discovery().ownMainWindow;
+    sim->Window(ownDialog).owner = own;
     EXPECT_TRUE(finder.FindGameWindow({0, 0}));
     EXPECT_EQ(finder.Handle(), other);
-    EXPECT_EQ(Discovery().rememberedGameWindow, kNoWindow);
+    EXPECT_EQ(finder.Remembered(), kNoWindow);
     sim->RaiseToTop(gameWindow);
     EXPECT_TRUE(finder.FindGameWindow({0, 0}));
     EXPECT_EQ(finder.Handle(), gameWindow);
@@ -83,7 +87,7 @@ TEST_F(GameWindowTest, WithoutAnOriginTheTopmostCandidateIsTakenOnTrust) {
 TEST_F(GameWindowTest, AVisibleGameAreaIsRememberedAndThenReusedWithoutASearch) {
     const WindowId gameWindow = AddWindow({100, 100, 1100, 800});
     ASSERT_TRUE(finder.FindGameWindow({270, 515}));
-    EXPECT_EQ(Discovery().rememberedGameWindow, gameWindow);
+    EXPECT_EQ(finder.Remembered(), gameWindow);
 
     AddWindow({0, 0, 1300, 900}, "firefox", "News");
     EXPECT_TRUE(finder.FindGameWindow({270, 515}));
@@ -92,12 +96,13 @@ TEST_F(GameWindowTest, AVisibleGameAreaIsRememberedAndThenReusedWithoutASearch) 
 
 TEST_F(GameWindowTest, ACoveredGameAreaFailsAndForgetsTheRememberedWindow) {
     const WindowId gameWindow = AddWindow({100, 100, 1100, 800});
-    Discovery().rememberedGameWindow = gameWindow;
+    ASSERT_TRUE(finder.FindGameWindow({270, 515}));
+    ASSERT_EQ(finder.Remembered(), gameWindow);
     sim->Window(gameWindow).minimised = true;
     AddWindow({0, 0, 1300, 900}, "firefox", "News");
     EXPECT_FALSE(finder.FindGameWindow({270, 515}));
     EXPECT_FALSE(finder.HasWindow());
-    EXPECT_EQ(Discovery().rememberedGameWindow, kNoWindow);
+    EXPECT_EQ(finder.Remembered(), kNoWindow);
 
     // A small window over the game area that is no candidate itself.
     sim->Window(gameWindow).minimised = false;
@@ -105,7 +110,7 @@ TEST_F(GameWindowTest, ACoveredGameAreaFailsAndForgetsTheRememberedWindow) {
     AddWindow({360, 600, 400, 640}, "Notify", "Mail");
     EXPECT_FALSE(finder.FindGameWindow({270, 515}));
     EXPECT_TRUE(finder.FindGameWindow({20, 20}));  // somewhere it shows
-    EXPECT_EQ(Discovery().rememberedGameWindow, gameWindow);
+    EXPECT_EQ(finder.Remembered(), gameWindow);
 }
 
 TEST_F(GameWindowTest, ZoomIsResetOnceThreeSecondsAfterAChangeWithTheWindowInFront) {
@@ -113,18 +118,18 @@ TEST_F(GameWindowTest, ZoomIsResetOnceThreeSecondsAfterAChangeWithTheWindowInFro
     sim->SetForeground(browser);
     ASSERT_TRUE(finder.FindGameWindow({0, 0}));
     EXPECT_TRUE(finder.PrepareBrowserWindow());
-    EXPECT_TRUE(Discovery().zoomResetPending);
+    EXPECT_TRUE(finder.ZoomResetPending());
 
     sim->AdvanceClock(2999);
     EXPECT_FALSE(finder.PrepareBrowserWindow());
     EXPECT_EQ(KeysSent(), 0);
 
     sim->AdvanceClock(1);
-    game::Snapshot().AutoPlayRunning = true;
+    finder.AllowWindowChanges(false);
     finder.PrepareBrowserWindow();
     EXPECT_EQ(KeysSent(), 0);  // never while playing
 
-    game::Snapshot().AutoPlayRunning = false;
+    finder.AllowWindowChanges(true);
     sim->SetForeground(kNoWindow);
     finder.PrepareBrowserWindow();
     EXPECT_EQ(KeysSent(), 0);  // never into another window
@@ -141,7 +146,7 @@ TEST_F(GameWindowTest, ZoomIsResetOnceThreeSecondsAfterAChangeWithTheWindowInFro
     EXPECT_EQ(e[2].key, platform::Key::Digit0);
     EXPECT_EQ(e[3].kind, InputKind::KeyUp);
     EXPECT_EQ(e[3].key, platform::Key::Control);
-    EXPECT_FALSE(Discovery().zoomResetPending);
+    EXPECT_FALSE(finder.ZoomResetPending());
 
     sim->AdvanceClock(10000);
     finder.PrepareBrowserWindow();
@@ -154,19 +159,22 @@ TEST_F(GameWindowTest, ChangingWindowReArmsTheResetButOtherClassesGetNoKeys) {
     sim->RaiseToTop(browser);
     finder.FindGameWindow({0, 0});
     finder.PrepareBrowserWindow();
-    Discovery().homeIconSeen = true;
-    Discovery().preparedWindow = browser;
+    ResetZoomNow(browser);
+    SeeHomeIcon();
+    finder.PrepareBrowserWindow();
+    ASSERT_EQ(finder.PreparedWindow(), browser);
+    const int keys = KeysSent();
 
     sim->RaiseToTop(viewer);
     sim->SetForeground(viewer);
     finder.FindGameWindow({0, 0});
     EXPECT_TRUE(finder.PrepareBrowserWindow());
-    EXPECT_FALSE(Discovery().homeIconSeen);
-    EXPECT_EQ(Discovery().preparedWindow, kNoWindow);
+    EXPECT_FALSE(finder.HomeIconSeen());
+    EXPECT_EQ(finder.PreparedWindow(), kNoWindow);
     sim->AdvanceClock(3000);
     finder.PrepareBrowserWindow();
-    EXPECT_FALSE(Discovery().zoomResetPending);
-    EXPECT_EQ(KeysSent(), 0);
+    EXPECT_FALSE(finder.ZoomResetPending());
+    EXPECT_EQ(KeysSent(), keys);
 }
 
 TEST_F(GameWindowTest, PageAreaIsSizedTo848By600InSteps) {
@@ -180,11 +188,10 @@ TEST_F(GameWindowTest, PageAreaIsSizedTo848By600InSteps) {
         {848, 600, {}},
     };
     for (const auto& c : cases) {
-        ResetDiscovery();
         const WindowId browser = AddBrowser({0, 0, 1000, 700}, c.pageWidth, c.pageHeight);
         finder.FindGameWindow({0, 0});
         finder.PrepareBrowserWindow();  // new window: the zoom reset is owed first
-        Discovery().zoomResetPending = false;
+        ResetZoomNow(browser);
         SeeHomeIcon();
         const size_t before = sim->Resizes().size();
         for (int call = 0; call < 4; ++call) {
@@ -198,7 +205,7 @@ TEST_F(GameWindowTest, PageAreaIsSizedTo848By600InSteps) {
         const Rect page = sim->PageArea(browser)->area;
         EXPECT_EQ(page.right - page.left, 848);
         EXPECT_EQ(page.bottom - page.top, kBar + 600);
-        EXPECT_EQ(Discovery().preparedWindow, browser);
+        EXPECT_EQ(finder.PreparedWindow(), browser);
         sim->RemoveWindow(browser);
     }
 }
@@ -209,46 +216,33 @@ TEST_F(GameWindowTest, APageIsPlacedByTheHomeIconUnlessTheWindowShowsNothingElse
     const WindowId tabbed = AddBrowser({0, 0, 1000, 700}, 900, 600);
     finder.FindGameWindow({0, 0});
     finder.PrepareBrowserWindow();
-    Discovery().zoomResetPending = false;
-    Discovery().homeIconSeen = true;  // seen, but only where the page is scaled
+    ResetZoomNow(tabbed);
+    finder.SawHomeIcon(true, std::nullopt);  // seen, but only where the page is scaled
     finder.PrepareBrowserWindow();
-    EXPECT_EQ(Discovery().preparedWindow, kNoWindow);
+    EXPECT_EQ(finder.PreparedWindow(), kNoWindow);
     EXPECT_TRUE(sim->Resizes().empty());
 
     sim->Window(tabbed).pageArea->pageOnly = true;
     finder.PrepareBrowserWindow();
-    EXPECT_EQ(Discovery().preparedWindow, tabbed);
+    EXPECT_EQ(finder.PreparedWindow(), tabbed);
     ASSERT_EQ(sim->Resizes().size(), 1u);
     EXPECT_EQ(sim->Resizes()[0].width, 1000 - 900 + 848 - 5);
-}
-
-// Overlays are found in a prepared window, so play must not stall at one however soon it
-// started; only the sizing waits until the player's hands are off.
-TEST_F(GameWindowTest, WhilePlayingAWindowIsPreparedButNotSized) {
-    const WindowId browser = AddBrowser({0, 0, 1000, 700}, 900, 600);
-    finder.FindGameWindow({0, 0});
-    finder.PrepareBrowserWindow();
-    Discovery().zoomResetPending = false;
-    finder.PrepareBrowserWindow();
-    EXPECT_EQ(Discovery().preparedWindow, kNoWindow) << "prepared without the home icon";
-    SeeHomeIcon();
-    game::Snapshot().AutoPlayRunning = true;
-    finder.PrepareBrowserWindow();
-    EXPECT_TRUE(sim->Resizes().empty());
-    EXPECT_EQ(Discovery().preparedWindow, browser);
 }
 
 TEST_F(GameWindowTest, AFirefoxWindowIsPreparedButKeepsItsSize) {
     const WindowId browser = AddBrowser({0, 0, 1000, 700}, 1000, 615, "firefox-esr");
     finder.FindGameWindow({0, 0});
     finder.PrepareBrowserWindow();
-    Discovery().zoomResetPending = false;
+    ResetZoomNow(browser);
     SeeHomeIcon();
     finder.PrepareBrowserWindow();
-    EXPECT_EQ(Discovery().preparedWindow, browser);
+    EXPECT_EQ(finder.PreparedWindow(), browser);
     EXPECT_TRUE(sim->Resizes().empty());
 }
 
+// Overlays are found in a prepared window, so play must not stall at one however soon it
+// started; the zoom key and the sizing wait until the player's hands are off, and a reader
+// that only looks never sends them.
 TEST_F(GameWindowTest, AWindowThatMayNotBeChangedIsStillPrepared) {
     const WindowId browser = AddBrowser({0, 0, 1000, 700}, 900, 600);
     sim->SetForeground(browser);
@@ -261,7 +255,7 @@ TEST_F(GameWindowTest, AWindowThatMayNotBeChangedIsStillPrepared) {
     SeeHomeIcon();
     finder.PrepareBrowserWindow();
     EXPECT_TRUE(sim->Resizes().empty());
-    EXPECT_EQ(Discovery().preparedWindow, browser);
+    EXPECT_EQ(finder.PreparedWindow(), browser);
 }
 
 TEST_F(GameWindowTest, BringToFrontActivatesTheGameWindow) {

@@ -6,7 +6,7 @@ namespace ventrolo::reader {
 namespace {
 
 TEST(Layout, ClickPointsAndCardBoxesFollowTheOrigin) {
-    const LayoutValues layout = LayoutFor({600, 500});
+    const snapshot::ElementPlaces layout = LayoutFor({600, 500});
     EXPECT_EQ(layout.ClickPointRight, (Point{924, 537}));
     EXPECT_EQ(layout.ClickPointMiddle, (Point{818, 534}));
     EXPECT_EQ(layout.ClickPointLeft, (Point{548, 535}));
@@ -20,7 +20,7 @@ TEST(Layout, ClickPointsAndCardBoxesFollowTheOrigin) {
 }
 
 TEST(Layout, ElementRectanglesOfEverySlot) {
-    const LayoutValues layout = LayoutFor({600, 500});
+    const snapshot::ElementPlaces layout = LayoutFor({600, 500});
     const auto& r = layout.ElementRect;
     EXPECT_EQ(r[12], (Rect{470, 824, 516, 865}));
     EXPECT_EQ(r[13], (Rect{47, 790, 365, 1011}));
@@ -31,25 +31,15 @@ TEST(Layout, ElementRectanglesOfEverySlot) {
     EXPECT_EQ(r[18], (Rect{785, 504, 851, 568}));
     EXPECT_EQ(r[19], (Rect{516, 504, 584, 567}));
     for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 21}) {
-        EXPECT_EQ(r[slot], kNoElement) << "slot " << slot;
+        EXPECT_EQ(r[slot], snapshot::kNoElement) << "slot " << slot;
     }
 }
 
 TEST(Layout, OriginNearTheLeftEdgeKeepsNegativeCoordinates) {
-    const LayoutValues layout = LayoutFor({20, 240});
+    const snapshot::ElementPlaces layout = LayoutFor({20, 240});
     EXPECT_EQ(layout.ClickPointLeft, (Point{-32, 275}));
     EXPECT_EQ(layout.ElementRect[13].left, -533);
     EXPECT_EQ(RankGlyphBox({20, 240}, 0), (Rect{-86, 7, -40, 51}));
-}
-
-TEST(Layout, ComputeLayoutReplacesTheProcessWideLayout) {
-    ComputeLayout(600, 500);
-    Layout().ElementRect[13] = {1, 2, 3, 4};  // as a found overlay button narrows it
-    ComputeLayout(601, 500);
-    EXPECT_EQ(Layout().ElementRect[13], (Rect{48, 790, 366, 1011}));
-    EXPECT_EQ(Layout().ClickPointRight, (Point{925, 537}));
-    ResetLayout();
-    EXPECT_EQ(Layout().ElementRect[16], kNoElement);
 }
 
 }  // namespace

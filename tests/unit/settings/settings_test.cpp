@@ -20,7 +20,6 @@ protected:
                   testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        ResetLive();
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -34,8 +33,7 @@ protected:
 
     Settings LoadFrom(const std::string& bytes) const {
         Write(bytes);
-        LoadSettings(Config());
-        return Live();
+        return LoadSettings(Config());
     }
 
     fs::path folder;
@@ -47,9 +45,8 @@ TEST_F(SettingsFile, FileLiesBesideTheExecutable) {
 }
 
 TEST_F(SettingsFile, NoFileGivesTheDefaultsAndReplacesTheStartValue) {
-    EXPECT_EQ(Live().EditValue, 1);
-    LoadSettings(Config());
-    const Settings& s = Live();
+    EXPECT_EQ(StartValues().EditValue, 1);
+    const Settings s = LoadSettings(Config());
     EXPECT_EQ(s.PlaySpeed, 4);
     EXPECT_TRUE(s.AlwaysHint);
     EXPECT_FALSE(s.MinimizeToTray);
@@ -120,8 +117,7 @@ TEST_F(SettingsFile, HostileFilesLoadWithoutHarm) {
     EXPECT_EQ(LoadFrom("[SPEED\nPlaySpeed:=9\n").PlaySpeed, 9);  // an unclosed bracket
     fs::remove(IniPath());
     fs::create_directory(IniPath());  // a folder where the file should be
-    LoadSettings(Config());
-    EXPECT_EQ(Live().PlaySpeed, 4);
+    EXPECT_EQ(LoadSettings(Config()).PlaySpeed, 4);
 }
 
 TEST_F(SettingsFile, SaveIntoNothingWritesTheKeysInTheirOrder) {
@@ -138,9 +134,9 @@ TEST_F(SettingsFile, SaveIntoNothingWritesTheKeysInTheirOrder) {
               "[PAY-TABLE]\nNaturalRoyal:=800\nFourDeuces:=200\nWildRoyal:=25\n"
               "FiveOfAKind:=15\nStraightFlush:=9\nFourOfAKind:=5\nFullHouse:=3\nFlush:=2\n"
               "Straight:=2\nThreeOfAKind:=1\n");
-    LoadSettings(Config());
-    EXPECT_EQ(Live().EditValue, 0);  // no selection reads back as "Current"
-    EXPECT_EQ(Live().PlayTime, -1);
+    const Settings loaded = LoadSettings(Config());
+    EXPECT_EQ(loaded.EditValue, 0);  // no selection reads back as "Current"
+    EXPECT_EQ(loaded.PlayTime, -1);
 }
 
 // A row the user mistyped keeps the full-pay value; the rest of the custom table stands.
@@ -176,8 +172,7 @@ TEST_F(SettingsFile, SaveKeepsForeignLinesAndRoundTrips) {
         EXPECT_EQ(saved[at - 1], '\r') << "bare line feed at " << at;
     }
 
-    LoadSettings(Config());
-    const Settings& s = Live();
+    const Settings s = LoadSettings(Config());
     EXPECT_EQ(s.PlaySpeed, 9);
     EXPECT_TRUE(s.MinimizeToTray);
     EXPECT_EQ(s.PlayTime, 2);

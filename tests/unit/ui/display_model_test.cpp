@@ -4,8 +4,7 @@
 
 #include "pictures.h"
 
-#include "reader/game_screen.h"
-#include "settings/settings.h"
+#include "snapshot/reading.h"
 
 namespace ventrolo::ui {
 namespace {
@@ -35,19 +34,29 @@ snapshot::StateString State(std::initializer_list<int> seen) {
 
 class DisplayModelTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ResetDisplay();
-        reader::ResetScreen();
-        game::ResetSnapshot();
-        settings::ResetLive();
-        auto& screen = reader::Screen();
-        screen.CardAreaRect = {100, 200, 624, 507};  // 525 x 308
-        screen.CardAreaPicture = Filled(525, 308, MakePixel(0, 0, 150));
-        screen.ElementPicture[16] = Filled(5, 5, MakePixel(0, 160, 0));
+    DisplayModelTest() {
+        pictures.CardAreaRect = {100, 200, 624, 507};  // 525 x 308
+        pictures.CardAreaPicture =
+            std::make_shared<Bitmap>(Filled(525, 308, MakePixel(0, 0, 150)));
+        pictures.ElementPicture[16] = std::make_shared<Bitmap>(Filled(5, 5, MakePixel(0, 160, 0)));
     }
+
+    // A reading that saw the slots of `state`, with the pictures of this test.
+    snapshot::Reading Read(const snapshot::StateString& state) const {
+        snapshot::Reading reading;
+        reading.state = state;
+        reading.pictures = pictures;
+        return reading;
+    }
+    void Mark(const snapshot::ClickList& list, Point clickPoint = snapshot::kNoClickPoint) {
+        model.SetMarkers(list, clickPoint);
+    }
+    Bitmap Paint() { return model.Paint(211, 177, alwaysHint); }
 
     bool MarkerShown(const Bitmap& canvas, Point at) { return canvas.At(at.x, at.y) == kRed; }
 
+    snapshot::ScreenPictures pictures;
+    bool alwaysHint = true;
     HintDisplayModel model{Filled(227, 328, kSkin), Marker()};
 };
 
@@ -62,46 +71,44 @@ TEST_F(DisplayModelTest, SlotPointsOfTheTable) {
 }
 
 TEST_F(DisplayModelTest, EmptyTextPaintsOnlyTheSkinAndKeepsTheMarkerPending) {
-    model.SetMarkers({16});
-    const Bitmap canvas = model.Paint(211, 177);
+    Mark({16});
+    const Bitmap canvas = Paint();
     EXPECT_EQ(canvas, Filled(211, 177, kSkin));
-    EXPECT_EQ(Display().paintCount, 0);
     EXPECT_EQ(model.Markers()[0], (Point{61, 60}));
 }
 
 TEST_F(DisplayModelTest, ElementUnderTheMarkerOrTheShrunkenCardArea) {
-    model.SetText(State({snapshot::kSlotDeal, snapshot::kSlotBetMax}));
-    model.SetMarkers({16});
-    Bitmap canvas = model.Paint(211, 177);
+    model.SetText(Read(State({snapshot::kSlotDeal, snapshot::kSlotBetMax})));
+    Mark({16});
+    Bitmap canvas = Paint();
     EXPECT_EQ(canvas.At(62, 61), MakePixel(0, 160, 0));  // slot 16's picture at (61, 60)
     EXPECT_EQ(canvas.At(5, 5), kSkin);                   // no card area under it
     EXPECT_TRUE(MarkerShown(canvas, {61, 60}));          // chevron drawn from (49, 48)
 
-    model.SetText(State({snapshot::kSlotBetMax}));  // slot 16 not seen: the card area instead
-    canvas = model.Paint(211, 177);
+    model.SetText(Read(State({snapshot::kSlotBetMax})));  // slot 16 not seen: the card area instead
+    canvas = Paint();
     EXPECT_EQ(canvas.At(5, 5), MakePixel(0, 0, 150));
     EXPECT_EQ(canvas.At(210, 160), MakePixel(0, 0, 150));
     EXPECT_EQ(canvas.At(210, 162), kSkin);  // shrunk to 210 x 160 from (1, 1)
 }
 
 TEST_F(DisplayModelTest, OverlayButtonComesFirst) {
-    reader::Screen().ElementPicture[13] = Filled(4, 4, MakePixel(0, 0, 250));
-    model.SetText(State({snapshot::kSlotContinue, snapshot::kSlotBetMax}));
-    const Bitmap canvas = model.Paint(211, 177);
+    pictures.ElementPicture[13] = std::make_shared<Bitmap>(Filled(4, 4, MakePixel(0, 0, 250)));
+    model.SetText(Read(State({snapshot::kSlotContinue, snapshot::kSlotBetMax})));
+    const Bitmap canvas = Paint();
     EXPECT_EQ(canvas.At(61, 81), MakePixel(0, 0, 250));
     EXPECT_EQ(canvas.At(5, 5), kSkin);
 }
 
 TEST_F(DisplayModelTest, ClickPointIsMappedOntoTheShrunkenPicture) {
-    game::Snapshot().EngineClickPoint.store({200, 250});  // 100 right, 50 below its corner
-    model.SetMarkers({snapshot::ClickPointSlot});
+    model.SetText(Read(State({snapshot::kSlotDraw})));
+    Mark({snapshot::ClickPointSlot}, {200, 250});  // 100 right, 50 below its corner
     EXPECT_EQ(model.Markers()[0], (Point{41, 26}));
 
-    game::Snapshot().EngineClickPoint.store({90, 250});  // left of the area
-    model.SetMarkers({snapshot::ClickPointSlot});
+    Mark({snapshot::ClickPointSlot}, {90, 250});  // left of the area
     EXPECT_LT(model.Markers()[0].x, 0);
-    model.SetText(State({snapshot::kSlotDraw}));
-    const Bitmap canvas = model.Paint(211, 177);
+    model.SetText(Read(State({snapshot::kSlotDraw})));
+    const Bitmap canvas = Paint();
     for (int32_t y = 0; y < 177; ++y) {
         for (int32_t x = 0; x < 211; ++x) {
             ASSERT_NE(canvas.At(x, y), kRed);
@@ -110,36 +117,36 @@ TEST_F(DisplayModelTest, ClickPointIsMappedOntoTheShrunkenPicture) {
 }
 
 TEST_F(DisplayModelTest, MarkerBlinksAndGoesAfterSixPaints) {
-    model.SetText(State({snapshot::kSlotDraw}));
-    model.SetMarkers({16});
+    model.SetText(Read(State({snapshot::kSlotDraw})));
+    Mark({16});
     std::string shown;
     for (int paint = 0; paint < 9; ++paint) {
-        shown += MarkerShown(model.Paint(211, 177), {61, 60}) ? 'x' : '.';
+        shown += MarkerShown(Paint(), {61, 60}) ? 'x' : '.';
     }
     EXPECT_EQ(shown, "x.x.x.x..");
     EXPECT_EQ(model.Markers()[0], kNoMarker);
 }
 
 TEST_F(DisplayModelTest, SameTargetKeepsTheBlinkANewOneRestartsIt) {
-    model.SetText(State({snapshot::kSlotDraw}));
-    model.SetMarkers({16});
-    model.Paint(211, 177);  // shown; next paint hides
-    model.SetMarkers({16});
-    EXPECT_FALSE(MarkerShown(model.Paint(211, 177), {61, 60}));
-    model.SetMarkers({17});
-    EXPECT_TRUE(MarkerShown(model.Paint(211, 177), {62, 60}));
-    model.SetMarkers({});
+    model.SetText(Read(State({snapshot::kSlotDraw})));
+    Mark({16});
+    Paint();  // shown; next paint hides
+    Mark({16});
+    EXPECT_FALSE(MarkerShown(Paint(), {61, 60}));
+    Mark({17});
+    EXPECT_TRUE(MarkerShown(Paint(), {62, 60}));
+    Mark({});
     EXPECT_EQ(model.Markers()[0], kNoMarker);
 }
 
 TEST_F(DisplayModelTest, WithoutAlwaysHintTheMarkerShowsForOnePaint) {
-    settings::Live().AlwaysHint = false;
-    model.SetText(State({snapshot::kSlotDraw}));
-    model.SetMarkers({16});
-    model.Paint(211, 177);  // the blink phase is now 1, yet it is drawn regardless
-    model.SetMarkers({16});
-    EXPECT_TRUE(MarkerShown(model.Paint(211, 177), {61, 60}));
-    EXPECT_FALSE(MarkerShown(model.Paint(211, 177), {61, 60}));
+    alwaysHint = false;
+    model.SetText(Read(State({snapshot::kSlotDraw})));
+    Mark({16});
+    Paint();  // the blink phase is now 1, yet it is drawn regardless
+    Mark({16});
+    EXPECT_TRUE(MarkerShown(Paint(), {61, 60}));
+    EXPECT_FALSE(MarkerShown(Paint(), {61, 60}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "game/snapshot.h"
+#include "snapshot/reading.h"
 #include "reader/game_window.h"
 #include "settings/settings.h"
 #include "settings/window_position.h"
@@ -41,11 +41,6 @@ const testing::Environment* const kQtEnvironment =
 
 class GeometryOptionTest : public SimDesktopTest {
 protected:
-    GeometryOptionTest() {
-        game::ResetSnapshot();
-        reader::ResetDiscovery();
-        settings::ResetLive();
-    }
     TempFolder folder;
 };
 
@@ -53,7 +48,7 @@ TEST_F(GeometryOptionTest, BeatsTheRememberedPlace) {
     AddWindow({0, 0, 500, 600});
     ASSERT_TRUE(
         settings::SaveWindowPosition(settings::CConfig(folder.Path() / "ventrolo"), Point{30, 20}));
-    CBaseTemplateDlg window(folder.Path() / "ventrolo");
+    CBaseTemplateDlg window(*sim, folder.Path() / "ventrolo");
     EXPECT_EQ(window.geometry().topLeft(), QPoint(30, 20));  // until it is shown
     window.show();
     QCoreApplication::processEvents();

@@ -5,9 +5,10 @@
 #include <QImage>
 #include <QScreen>
 
-#include "game/snapshot.h"
+#include "snapshot/reading.h"
 #include "reader/game_window.h"
 #include "settings/settings.h"
+#include "pngio/png_io.h"
 #include "settings/window_position.h"
 #include "sim_desktop_fixture.h"
 #include "temp_folder.h"
@@ -37,17 +38,26 @@ TEST(AdjustedWindowSize, GrowsOnlyOnHighResolutionScreens) {
     EXPECT_EQ(AdjustedWindowSize(290, skin), QSize(233, 455));
 }
 
-// Fresh process-wide values before the window is made.
-struct FreshValues {
-    FreshValues() {
-        game::ResetSnapshot();
-        reader::ResetDiscovery();
-        settings::ResetLive();
-    }
-};
-
 class MainWindowTest : public SimDesktopTest {
 protected:
+    // The practice table's betting screen in a browser window, found by the window.
+    void ShowGame() {
+        platform::Bitmap page;
+        std::string error;
+        ASSERT_TRUE(pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/betting.png", page,
+                                   error))
+            << error;
+        platform::sim::SimWindow w;
+        w.className = "Chromium";
+        w.title = "Deuces Wild - Tilko Games";
+        w.rect = {0, 0, page.Width(), page.Height()};
+        w.content = std::move(page);
+        sim->SetForeground(sim->AddWindow(std::move(w)));
+        for (int look = 0; look < 6 && !window.Screen().Locate(); ++look) {
+        }
+        ASSERT_TRUE(window.Screen().IsLocated());
+    }
+
     QAbstractButton* ByPlace(int x, int y) {
         for (auto* b : window.findChildren<QAbstractButton*>()) {
             if (b->geometry().topLeft() == QPoint(x, y)) {
@@ -58,8 +68,7 @@ protected:
     }
 
     TempFolder folder;
-    FreshValues fresh;
-    CBaseTemplateDlg window{folder.Path() / "ventrolo"};
+    CBaseTemplateDlg window{*sim, folder.Path() / "ventrolo"};
 };
 
 TEST_F(MainWindowTest, StartsWithItsCaptionPanesAndButtons) {
@@ -79,8 +88,9 @@ TEST_F(MainWindowTest, CollapseMovesTheButtonsAndGuardsShowHint) {
     ASSERT_NE(showHint, nullptr);
     const int height = window.Display()->parentWidget()->height();
 
-    game::Snapshot().AutoPlayRunning = true;
-    window.SetAutoPlayState(true);
+    ShowGame();
+    window.Play().ToggleAutoPlay();
+    ASSERT_TRUE(window.Play().AutoPlayRunning());
     window.ToggleCollapse();
     EXPECT_EQ(showHint->pos(), QPoint(16, 3));
     EXPECT_EQ(window.Display()->parentWidget()->height(), height - 232);
@@ -89,8 +99,7 @@ TEST_F(MainWindowTest, CollapseMovesTheButtonsAndGuardsShowHint) {
     EXPECT_EQ(showHint->pos(), QPoint(16, 235));
     EXPECT_FALSE(showHint->isEnabled());  // still playing
 
-    game::Snapshot().AutoPlayRunning = false;
-    window.SetAutoPlayState(false);
+    window.Play().ToggleAutoPlay();
     window.ToggleCollapse();
     EXPECT_FALSE(showHint->isEnabled());
     window.ToggleCollapse();
@@ -119,7 +128,7 @@ TEST_F(MainWindowTest, PaneTextIsCutAtThePaneEdge) {
 class MainWindowPlacementTest : public SimDesktopTest {
 protected:
     std::unique_ptr<CBaseTemplateDlg> Open() {
-        auto window = std::make_unique<CBaseTemplateDlg>(folder.Path() / "ventrolo");
+        auto window = std::make_unique<CBaseTemplateDlg>(*sim, folder.Path() / "ventrolo");
         window->show();
         return window;
     }
@@ -130,7 +139,6 @@ protected:
     static QRect Screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
     TempFolder folder;
-    FreshValues fresh;
 };
 
 TEST_F(MainWindowPlacementTest, OpensBesideTheBrowserAndOffTheGame) {

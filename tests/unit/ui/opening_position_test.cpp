@@ -12,7 +12,7 @@ namespace {
 class OpeningPositionTest : public SimDesktopTest {
 protected:
     std::optional<QPoint> Opening(std::optional<Point> remembered = std::nullopt) {
-        return OpeningPosition(remembered, kSize, ownWindow);
+        return OpeningPosition(*sim, remembered, kSize, ownWindow);
     }
     static QRect Screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
     // The client area's corner when the frame goes at the screen's top, right of x.

@@ -26,14 +26,12 @@ namespace ventrolo::ui {
 namespace {
 
 namespace fs = std::filesystem;
-using settings::Live;
 
 class OptionsDialogTest : public testing::Test {
 protected:
-    OptionsDialogTest() {
-        settings::ResetLive();
-        settings::LoadSettings(settings::CConfig(Executable()));  // the defaults
-    }
+    OptionsDialogTest() { live = settings::LoadSettings(settings::CConfig(Executable())); }
+
+    settings::Settings& Live() { return live; }
 
     fs::path Executable() const { return folder.Path() / "ventrolo"; }
     std::string Ini() const {
@@ -65,12 +63,12 @@ protected:
     }
 
     TempFolder folder;
+    settings::Settings live;
     game::HoldValuesCache values;
     game::StrategyReturns returns{values};
 };
 
 TEST_F(OptionsDialogTest, ShowsTheLiveSettingsWithTheirRules) {
-    settings::Settings& live = Live();
     live.PlaySpeed = 0;  // out of range: becomes 4, in the live settings too
     live.AlwaysHint = false;
     live.MinimizeToTray = true;
@@ -82,7 +80,7 @@ TEST_F(OptionsDialogTest, ShowsTheLiveSettingsWithTheirRules) {
     live.EditValue = 5;
     live.BetMax = false;
 
-    const CProgramOptions dialog(Executable(), returns);
+    const CProgramOptions dialog(Executable(), live, returns);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Program options"));
     EXPECT_FALSE(Check(dialog, "AlwaysHint")->isChecked());
     EXPECT_TRUE(Check(dialog, "MinimizeToTray")->isChecked());
@@ -109,7 +107,7 @@ TEST_F(OptionsDialogTest, ShowsTheLiveSettingsWithTheirRules) {
 
 TEST_F(OptionsDialogTest, SoundAndPlayAgainRulesFollowTheClicks) {
     Live().PlayTime = 1;
-    CProgramOptions dialog(Executable(), returns);
+    CProgramOptions dialog(Executable(), live, returns);
     QCheckBox* playAgain = Check(dialog, "AlwaysPlayAgain");
     QComboBox* playTime = List(dialog, "PlayTimeList");
     ASSERT_TRUE(playAgain->isChecked());
@@ -137,7 +135,7 @@ TEST_F(OptionsDialogTest, SoundAndPlayAgainRulesFollowTheClicks) {
 }
 
 TEST_F(OptionsDialogTest, OkSavesTheControlsInTheFileOnly) {
-    CProgramOptions dialog(Executable(), returns);
+    CProgramOptions dialog(Executable(), live, returns);
     Check(dialog, "AlwaysHint")->click();
     Check(dialog, "PlaySoundOnStart")->click();
     Find<QLineEdit>(dialog, "SoundFile")->setText(QStringLiteral("sounds/x.wav"));
@@ -167,7 +165,7 @@ TEST_F(OptionsDialogTest, OkSavesTheControlsInTheFileOnly) {
 // Each strategy's return on the chosen table is worked out, not written in: the rules'
 // about a second after the table is chosen.
 TEST_F(OptionsDialogTest, ShowsEachStrategysReturnOnTheChosenPayTable) {
-    CProgramOptions dialog(Executable(), returns);
+    CProgramOptions dialog(Executable(), live, returns);
     auto* rules = Find<QLabel>(dialog, "RulesReturn");
     auto* best = Find<QLabel>(dialog, "BestReturnReturn");
     auto shows = [&](const char* r, const char* b) {
@@ -185,7 +183,7 @@ TEST_F(OptionsDialogTest, ShowsEachStrategysReturnOnTheChosenPayTable) {
 // Custom... opens the table's rows; what OK there keeps is saved, Cancel there keeps the
 // table chosen before.
 TEST_F(OptionsDialogTest, CustomPayTableIsEditedAndSaved) {
-    CProgramOptions dialog(Executable(), returns);
+    CProgramOptions dialog(Executable(), live, returns);
     QComboBox* table = List(dialog, "PayTableList");
     auto answerEditor = [](int row, int pay, bool keep) {
         QTimer::singleShot(0, [=] {
@@ -203,7 +201,7 @@ TEST_F(OptionsDialogTest, CustomPayTableIsEditedAndSaved) {
     ChooseItem(table, settings::kPayTableCustom);
     EXPECT_EQ(table->currentIndex(), settings::kPayTableCustom);
     Button(dialog, "Ok")->click();
-    settings::LoadSettings(settings::CConfig(Executable()));
+    live = settings::LoadSettings(settings::CConfig(Executable()));
     EXPECT_EQ(Live().PayTable, settings::kPayTableCustom);
     EXPECT_EQ(Live().CustomPays,
               (std::array<int32_t, settings::kPayRows>{800, 200, 25, 16, 9, 5, 3, 2, 2, 1}));
@@ -216,7 +214,7 @@ TEST_F(OptionsDialogTest, TypedBetTextIsNotAnItem) {
         int32_t loaded;
     } cases[] = {{"7", -1, 0}, {"Random", 6, 6}};
     for (const auto& c : cases) {
-        CProgramOptions dialog(Executable(), returns);
+        CProgramOptions dialog(Executable(), live, returns);
         QComboBox* bet = List(dialog, "BetPerDealList");
         bet->setCurrentIndex(3);
         bet->lineEdit()->selectAll();
@@ -225,10 +223,10 @@ TEST_F(OptionsDialogTest, TypedBetTextIsNotAnItem) {
         EXPECT_NE(Ini().find("EditValue:=" + std::to_string(c.saved) + "\n"), std::string::npos)
             << c.typed << "\n"
             << Ini();
-        settings::LoadSettings(settings::CConfig(Executable()));
+        live = settings::LoadSettings(settings::CConfig(Executable()));
         EXPECT_EQ(Live().EditValue, c.loaded) << c.typed;
     }
-    EXPECT_EQ(List(CProgramOptions(Executable(), returns), "BetPerDealList")->currentText(),
+    EXPECT_EQ(List(CProgramOptions(Executable(), live, returns), "BetPerDealList")->currentText(),
               QStringLiteral("Random"));
 }
 
@@ -244,10 +242,10 @@ TEST_F(OptionsDialogTest, DefaultThenCancelChangesNothing) {
     stored.EditValue = 2;
     stored.BetMax = false;
     ASSERT_TRUE(settings::SaveSettings(settings::CConfig(Executable()), stored));
-    settings::LoadSettings(settings::CConfig(Executable()));
+    live = settings::LoadSettings(settings::CConfig(Executable()));
     const std::string before = Ini();
 
-    CProgramOptions dialog(Executable(), returns);
+    CProgramOptions dialog(Executable(), live, returns);
     Button(dialog, "Default")->click();
     EXPECT_TRUE(Check(dialog, "AlwaysHint")->isChecked());
     EXPECT_FALSE(Check(dialog, "MinimizeToTray")->isChecked());
@@ -276,7 +274,7 @@ TEST_F(OptionsDialogTest, TestButtonPlaysTheTextBelowTheProgramFolder) {
     const SoundPlayer previous =
         ReplaceSoundPlayer([&](const fs::path& file) { played.push_back(file); });
     Live().PlaySoundOnStart = true;
-    CProgramOptions dialog(Executable(), returns);
+    CProgramOptions dialog(Executable(), live, returns);
     QLineEdit* text = Find<QLineEdit>(dialog, "SoundFile");
     for (const char* typed : {"", "Ventrolo.wav", "sounds/x.wav", "/abs/x.wav"}) {
         text->setText(QLatin1String(typed));

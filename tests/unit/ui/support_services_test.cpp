@@ -12,7 +12,7 @@
 #include <regex>
 
 #include "capture/window_capture.h"
-#include "game/snapshot.h"
+#include "snapshot/reading.h"
 #include "opened_urls.h"
 #include "platform/files.h"
 #include "reader/game_screen.h"
@@ -43,19 +43,10 @@ TEST(SupportServices, OpenTheMakersPagesAndTheShippedUserGuide) {
 
 class BugReportTest : public testing::Test {
 protected:
-    BugReportTest() { ResetReadings(); }
-    ~BugReportTest() override { ResetReadings(); }
-
-    static void ResetReadings() {
-        game::ResetSnapshot();
-        reader::ResetScreen();
-        capture::ResetCapture();
-    }
-
     // A window whose folder dialog answers `target` at once.
-    static CBugReportWindow WindowSavingTo(const fs::path& target,
-                                           platform::WindowId game = platform::kNoWindow) {
-        return CBugReportWindow(CollectBugReport("hlpmenu", game),
+    CBugReportWindow WindowSavingTo(const fs::path& target,
+                                    platform::WindowId game = platform::kNoWindow) const {
+        return CBugReportWindow(CollectBugReport("hlpmenu", game, last, windowCopy),
                                 [target](QWidget*) { return QString::fromStdString(target); });
     }
 
@@ -69,10 +60,12 @@ protected:
     }
 
     TempFolder folder;
+    snapshot::Reading last;
+    platform::Bitmap windowCopy;
 };
 
 TEST_F(BugReportTest, SavesTheReadingAndThePictureIntoTheChosenFolder) {
-    reader::Screen().lastState = "................X.....";
+    last.state = "................X.....";
     snapshot::card seven;
     seven.rank = 7;
     seven.suit = snapshot::SuitHearts;
@@ -80,10 +73,9 @@ TEST_F(BugReportTest, SavesTheReadingAndThePictureIntoTheChosenFolder) {
     ten.rank = 10;
     ten.suit = snapshot::SuitDiamonds;
     ten.held = true;
-    game::Snapshot().CardList = {seven, ten};
-    platform::Bitmap shot(40, 30);
-    shot.Set(5, 6, platform::MakePixel(200, 100, 50));
-    capture::Capture().WindowSnapshot = shot;
+    last.cards = {seven, ten};
+    windowCopy = platform::Bitmap(40, 30);
+    windowCopy.Set(5, 6, platform::MakePixel(200, 100, 50));
 
     CBugReportWindow window = WindowSavingTo(folder.Path(), 0x2a);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Send Bug Report"));
@@ -116,7 +108,8 @@ TEST_F(BugReportTest, SavesTheReadingAndThePictureIntoTheChosenFolder) {
 
 TEST_F(BugReportTest, WithoutAWindowCopyOnlyTheTextIsSaved) {
     bool asked = false;
-    CBugReportWindow cancelled(CollectBugReport("hlpmenu", platform::kNoWindow), [&](QWidget*) {
+    CBugReportWindow cancelled(CollectBugReport("hlpmenu", platform::kNoWindow, last, windowCopy),
+                               [&](QWidget*) {
         asked = true;
         return QString();
     });
@@ -137,7 +130,7 @@ TEST_F(BugReportTest, WithoutAWindowCopyOnlyTheTextIsSaved) {
 }
 
 TEST_F(BugReportTest, SaysSoWhenTheFolderCannotBeWritten) {
-    capture::Capture().WindowSnapshot = platform::Bitmap(8, 8);
+    windowCopy = platform::Bitmap(8, 8);
     const fs::path aFile = folder.Path() / "notes.txt";
     std::ofstream(aFile) << "mine";
     for (const fs::path& target : {folder.Path() / "missing", aFile}) {
@@ -164,7 +157,7 @@ TEST_F(BugReportTest, IsOpenWhileTheModalWindowRuns) {
         }
     });
     EXPECT_FALSE(IsBugReportOpen());
-    BugReport("hlpmenu", platform::kNoWindow);
+    BugReport(CollectBugReport("hlpmenu", platform::kNoWindow, {}, {}));
     EXPECT_TRUE(openInside);
     EXPECT_EQ(title, QStringLiteral("Send Bug Report"));
     EXPECT_FALSE(IsBugReportOpen());

@@ -1,0 +1,55 @@
+#pragma once
+
+// Everything one assistant window runs on: the desktop it reads and clicks, the live
+// settings, the reader with what it located, the engine, the statistics, automatic play
+// and the heartbeat. Created by the main window, the demo and the tests; two sessions in
+// one process share nothing.
+
+#include <functional>
+
+#include "game/engine.h"
+#include "game/monitor.h"
+#include "game/play_controller.h"
+#include "game/statistics.h"
+#include "game/ui_ports.h"
+#include "platform/desktop.h"
+#include "reader/game_screen.h"
+#include "settings/settings.h"
+
+namespace ventrolo::game {
+
+// What a session needs of the window that shows it.
+struct SessionPorts {
+    HintDisplayPort& display;
+    MainWindowPort& window;
+    TimerHost& timers;
+    // Keeps the user interface alive through the waits between clicks.
+    std::function<void()> pump;
+};
+
+class Session {
+public:
+    Session(platform::Desktop& desktop, SessionPorts ports,
+            WorkerLauncher launcher = StartDetachedThread);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    platform::Desktop& Desktop() { return desktop_; }
+    settings::Settings& Settings() { return settings_; }
+    reader::GameScreen& Screen() { return screen_; }
+    Engine& GameEngine() { return engine_; }
+    Statistics& GameStatistics() { return statistics_; }
+    PlayController& Play() { return play_; }
+    Monitor& Heartbeat() { return monitor_; }
+
+private:
+    platform::Desktop& desktop_;
+    settings::Settings settings_ = settings::StartValues();
+    reader::GameScreen screen_;
+    Engine engine_;
+    Statistics statistics_;
+    PlayController play_;
+    Monitor monitor_;
+};
+
+}  // namespace ventrolo::game
