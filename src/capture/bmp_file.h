@@ -1,21 +1,22 @@
 #pragma once
 
-// .bmp files: a 14-byte file header in front of a packed image block. Reference images
-// are kept in this form, and the tools write it.
+// .bmp files: reference images are kept in this form, and the tools write it. Only
+// 24-bit uncompressed files are used, so only they are read.
 
 #include <cstdint>
 #include <span>
 #include <string>
 
-#include "capture/cx_image.h"
+#include "platform/bitmap.h"
 
 namespace ventrolo::capture {
 
-// The file's bytes; empty for an empty image.
-std::string EncodeBmp(const CxImage& image);
+// A 24-bit file, rows bottom-up; empty for an empty picture.
+std::string EncodeBmp(const platform::Bitmap& picture);
 
-// Reads an uncompressed bottom-up BMP of 1, 4, 8 or 24 bits per pixel. Anything else,
-// or a file too short for what its headers promise, gives false and an empty image.
-bool DecodeBmp(std::span<const uint8_t> file, CxImage& image);
+// Reads an uncompressed 24-bit BMP, rows bottom-up or top-down. Anything else (a colour
+// table, another depth, a file too short for what its headers promise) gives false and an
+// empty picture.
+bool DecodeBmp(std::span<const uint8_t> file, platform::Bitmap& picture);
 
 }  // namespace ventrolo::capture

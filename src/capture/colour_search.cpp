@@ -1,44 +1,52 @@
 #include "capture/colour_search.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "capture/image_search.h"
 
 namespace ventrolo::capture {
 
-bool IsolateColour(const platform::Bitmap& source, ColourRef keep, ColourRef other,
-                   platform::Bitmap& slot, int32_t tolerance) {
-    CxImage image;
-    image.LoadFromBitmap(source);
-    const bool kept = IsolateColour(image, keep, other, tolerance);
-    slot = image.ToBitmap();
-    return kept;
+namespace {
+
+using platform::Pixel;
+
+// Bounds inclusive; a negative tolerance matches nothing.
+bool ChannelMatch(Pixel p, Pixel c, int32_t tolerance) {
+    return std::abs(platform::BlueOf(p) - platform::BlueOf(c)) <= tolerance &&
+           std::abs(platform::GreenOf(p) - platform::GreenOf(c)) <= tolerance &&
+           std::abs(platform::RedOf(p) - platform::RedOf(c)) <= tolerance;
 }
 
-bool IsolateColour(CxImage& image, ColourRef keep, ColourRef other, int32_t tolerance) {
+}  // namespace
+
+bool IsolateColour(const platform::Bitmap& source, Pixel keep, Pixel other, platform::Bitmap& slot,
+                   int32_t tolerance) {
+    if (source.Empty()) {
+        slot = {};
+        return false;
+    }
+    if (&slot != &source) {
+        slot = platform::Bitmap(source.Width(), source.Height());
+    }
     bool kept = false;
-    for (int32_t row = 0; row < image.Height(); ++row) {
-        for (int32_t x = 0; x < image.Width(); ++x) {
-            const bool match = ChannelMatch(image.PixelAt(x, row), keep, tolerance);
-            image.SetPixel(x, row, match ? keep : other);
+    for (int32_t y = 0; y < source.Height(); ++y) {
+        const Pixel* in = source.Row(y);
+        Pixel* out = slot.Row(y);
+        for (int32_t x = 0; x < source.Width(); ++x) {
+            const bool match = ChannelMatch(in[x], keep, tolerance);
+            out[x] = match ? keep : other;
             kept = kept || match;
         }
     }
     return kept;
 }
 
-bool FindColourEdge(const platform::Bitmap& bitmap, ColourRef colour, Point& found, int32_t x0,
+bool FindColourEdge(const platform::Bitmap& bitmap, Pixel colour, Point& found, int32_t x0,
                     int32_t y0, int32_t x1, int32_t y1, bool fromBottom) {
-    CxImage image;
-    image.LoadFromBitmap(bitmap);
-    return FindColourEdge(image, colour, found, x0, y0, x1, y1, fromBottom);
-}
-
-bool FindColourEdge(const CxImage& image, ColourRef colour, Point& found, int32_t x0,
-                    int32_t y0, int32_t x1, int32_t y1, bool fromBottom) {
-    const int32_t width = image.Width();
-    const int32_t height = image.Height();
-    // Clipped below as well as above: a negative bound would read outside the image.
+    const int32_t width = bitmap.Width();
+    const int32_t height = bitmap.Height();
+    // Clipped below as well as above: a negative bound would read outside the picture.
     x0 = std::clamp(x0, 0, width);
     x1 = std::clamp(x1, 0, width);
     y0 = std::clamp(y0, 0, height);
@@ -48,14 +56,12 @@ bool FindColourEdge(const CxImage& image, ColourRef colour, Point& found, int32_
     }
     found = {-1, -1};
     const int32_t tolerance = SearchState().MatchTolerance;
-    const bool exact = image.HasPalette();
     const int32_t rows = y1 - y0;
     for (int32_t i = 0; i < rows; ++i) {
         const int32_t y = fromBottom ? y1 - 1 - i : y0 + i;
-        const int32_t memoryRow = height - 1 - y;
+        const Pixel* row = bitmap.Row(y);
         for (int32_t x = x0; x < x1; ++x) {
-            const ColourQuad pixel = image.PixelAt(x, memoryRow);
-            if (exact ? SameColour(pixel, colour) : ChannelMatch(pixel, colour, tolerance)) {
+            if (ChannelMatch(row[x], colour, tolerance)) {
                 found = {x, y};
                 return true;
             }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Byte positions of the image header that opens a packed image block (and, after the
-// 14-byte file header, a .bmp file). All fields are little-endian.
+// Byte positions in the image header of a .bmp file, which follows the 14-byte file
+// header. All fields are little-endian.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,20 +21,20 @@ inline constexpr size_t kYResolutionAt = 28;
 inline constexpr size_t kColoursUsedAt = 32;
 inline constexpr size_t kColoursImportantAt = 36;
 
-inline constexpr size_t kPaletteEntrySize = 4;  // blue, green, red, reserved
 inline constexpr uint32_t kUncompressed = 0;
 inline constexpr uint32_t kPixelsPerMetre = 3780;  // 96 dots per inch
 
-// The file header in front of the block in a .bmp file.
+// The file header in front of the image header.
 inline constexpr size_t kFileHeaderSize = 14;
 inline constexpr size_t kFileSizeAt = 2;
 inline constexpr size_t kPixelOffsetAt = 10;
 
-inline uint16_t ReadLe16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline uint16_t ReadLe16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 inline uint32_t ReadLe32(const uint8_t* p) {
-    return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) |
-           (uint32_t{p[3]} << 24);
+    return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
 }
 
 inline void WriteLe16(uint8_t* p, uint16_t v) {

@@ -7,8 +7,6 @@ namespace ventrolo::capture {
 using platform::CurrentDesktop;
 using platform::kNoWindow;
 
-bool PointsEqual(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return x1 == x2 && y1 == y2; }
-
 bool PointInWindow(WindowId window, int32_t x, int32_t y) {
     const auto r = CurrentDesktop().WindowRect(window);
     return r && x >= 0 && y >= 0 && x <= r->right - r->left && y <= r->bottom - r->top;
@@ -36,16 +34,20 @@ WindowId TopLevelWindow(WindowId window) {
     return window;
 }
 
-Rect OffsetRectX(const Rect& r, int32_t d) { return {r.left + d, r.top, r.right + d, r.bottom}; }
+Rect OffsetRectX(const Rect& r, int32_t d) {
+    return {r.left + d, r.top, r.right + d, r.bottom};
+}
 
-Rect OffsetRectY(const Rect& r, int32_t d) { return {r.left, r.top + d, r.right, r.bottom + d}; }
-
-Rect RectToOrigin(const Rect& r) { return OffsetRectY(OffsetRectX(r, -r.left), -r.top); }
+Rect OffsetRectY(const Rect& r, int32_t d) {
+    return {r.left, r.top + d, r.right, r.bottom + d};
+}
 
 float Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const uint32_t dx = static_cast<uint32_t>(x2) - static_cast<uint32_t>(x1);
     const uint32_t dy = static_cast<uint32_t>(y2) - static_cast<uint32_t>(y1);
-    const auto squares = static_cast<int32_t>(dx * dx + dy * dy);  // wraps like the original
+    // Summed in 32-bit unsigned arithmetic and read back as signed: a huge distance wraps
+    // around, and a sum past 2^31 turns negative, whose root is NaN.
+    const auto squares = static_cast<int32_t>(dx * dx + dy * dy);
     return static_cast<float>(std::sqrt(static_cast<double>(static_cast<float>(squares))));
 }
 

@@ -12,7 +12,6 @@ namespace ventrolo::capture {
 
 using platform::WindowId;
 
-bool PointsEqual(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 bool PointInWindow(WindowId window, int32_t x, int32_t y);
 Point WindowToScreen(WindowId window, int32_t x, int32_t y);
 // The outermost window above this one, following owners as well as parents; never the
@@ -20,7 +19,6 @@ Point WindowToScreen(WindowId window, int32_t x, int32_t y);
 WindowId TopLevelWindow(WindowId window);
 Rect OffsetRectX(const Rect& r, int32_t d);
 Rect OffsetRectY(const Rect& r, int32_t d);
-Rect RectToOrigin(const Rect& r);
 // Single precision, from the 32-bit sum of squares.
 float Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 

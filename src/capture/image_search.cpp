@@ -32,21 +32,13 @@ bool Search(const PixelRows& haystack, const platform::Bitmap& needle, int32_t t
     return true;
 }
 
-bool SearchImages(const CxImage& haystack, const CxImage& needle, int32_t budget,
-                  Point& found) {
-    const bool palette = haystack.HasPalette() || needle.HasPalette();
-    const platform::Bitmap pixels = haystack.ToBitmap();
-    return Search(RowsOf(pixels), needle.ToBitmap(), palette ? 0 : SearchState().MatchTolerance,
-                  palette ? 0 : budget, found);
-}
-
 bool Inside(const Rect& r, const platform::Bitmap& b) {
     return r.left >= 0 && r.top >= 0 && r.left <= r.right && r.top <= r.bottom &&
            r.right < b.Width() && r.bottom < b.Height();
 }
 
-bool SearchWindow(WindowId window, const platform::Bitmap& needle, Point& found,
-                  const Rect& area, int32_t budget) {
+bool SearchWindow(WindowId window, const platform::Bitmap& needle, Point& found, const Rect& area,
+                  int32_t budget) {
     const int32_t tolerance = SearchState().MatchTolerance;
     const platform::Bitmap& snapshot = Capture().WindowSnapshot;
     Point inArea;
@@ -72,25 +64,18 @@ SearchValues& SearchState() {
     return values;
 }
 
-void ResetSearchState() { SearchState() = SearchValues{}; }
+void ResetSearchState() {
+    SearchState() = SearchValues{};
+}
 
 bool FindImage(const platform::Bitmap& haystack, const platform::Bitmap& needle, Point& found) {
     return Search(RowsOf(haystack), needle, SearchState().MatchTolerance, 0, found);
 }
 
-bool FindImageFuzzy(const platform::Bitmap& haystack, const platform::Bitmap& needle,
-                    Point& found, int32_t percent) {
+bool FindImageFuzzy(const platform::Bitmap& haystack, const platform::Bitmap& needle, Point& found,
+                    int32_t percent) {
     return Search(RowsOf(haystack), needle, SearchState().MatchTolerance,
                   MismatchBudget(percent, needle.Width(), needle.Height()), found);
-}
-
-bool FindImage(const CxImage& haystack, const CxImage& needle, Point& found) {
-    return SearchImages(haystack, needle, 0, found);
-}
-
-bool FindImageFuzzy(const CxImage& haystack, const CxImage& needle, Point& found,
-                    int32_t percent) {
-    return SearchImages(haystack, needle, MismatchBudget(percent, needle.Width(), needle.Height()), found);
 }
 
 bool FindImageInWindow(WindowId window, const platform::Bitmap& needle, Point& found,
@@ -100,7 +85,8 @@ bool FindImageInWindow(WindowId window, const platform::Bitmap& needle, Point& f
 
 bool FindImageInWindowFuzzy(WindowId window, const platform::Bitmap& needle, Point& found,
                             const Rect& area, int32_t percent) {
-    return SearchWindow(window, needle, found, area, MismatchBudget(percent, needle.Width(), needle.Height()));
+    return SearchWindow(window, needle, found, area,
+                        MismatchBudget(percent, needle.Width(), needle.Height()));
 }
 
 bool FindResourceImage(WindowId window, int32_t number, Point& found, const Rect& area) {

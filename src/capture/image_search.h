@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "capture/cx_image.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
 
@@ -27,13 +26,7 @@ void ResetSearchState();
 // `found` is the centre of the match in haystack pixels, written only on success.
 bool FindImage(const platform::Bitmap& haystack, const platform::Bitmap& needle, Point& found);
 // Up to `percent` per cent of the needle's pixels may fail.
-bool FindImageFuzzy(const platform::Bitmap& haystack, const platform::Bitmap& needle,
-                    Point& found, int32_t percent);
-
-// Raster images too; when either has a colour table the colours must be equal exactly and
-// no pixel may fail, whatever the tolerance and percentage.
-bool FindImage(const CxImage& haystack, const CxImage& needle, Point& found);
-bool FindImageFuzzy(const CxImage& haystack, const CxImage& needle, Point& found,
+bool FindImageFuzzy(const platform::Bitmap& haystack, const platform::Bitmap& needle, Point& found,
                     int32_t percent);
 
 // Searched in the inclusive rectangle `area` of the window snapshot (of the screen, in

@@ -6,11 +6,9 @@
 namespace ventrolo::capture {
 
 platform::Bitmap LoadResourceBitmap(int32_t number) {
-    CxImage image;
-    if (!DecodeBmp(resources::EmbeddedBitmap(number), image)) {
-        return {};
-    }
-    return image.ToBitmap();
+    platform::Bitmap picture;
+    DecodeBmp(resources::EmbeddedBitmap(number), picture);
+    return picture;
 }
 
 }  // namespace ventrolo::capture

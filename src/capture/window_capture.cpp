@@ -9,7 +9,9 @@ CaptureValues& Capture() {
     return values;
 }
 
-void ResetCapture() { Capture() = CaptureValues{}; }
+void ResetCapture() {
+    Capture() = CaptureValues{};
+}
 
 bool CaptureWindowSnapshot(WindowId window, platform::Bitmap& snapshot) {
     auto& desktop = CurrentDesktop();
@@ -40,7 +42,5 @@ bool CropBitmap(const platform::Bitmap& source, const Rect& r, platform::Bitmap&
     out = source.Crop(r);
     return true;
 }
-
-Size BitmapSize(const platform::Bitmap& bitmap) { return {bitmap.Width(), bitmap.Height()}; }
 
 }  // namespace ventrolo::capture

@@ -36,12 +36,4 @@ bool GrabScreenRegion(const Rect& r, platform::Bitmap& out);
 
 bool CropBitmap(const platform::Bitmap& source, const Rect& r, platform::Bitmap& out);
 
-struct Size {
-    int32_t width = 0;
-    int32_t height = 0;
-    friend bool operator==(const Size&, const Size&) = default;
-};
-
-Size BitmapSize(const platform::Bitmap& bitmap);
-
 }  // namespace ventrolo::capture

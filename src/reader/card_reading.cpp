@@ -9,7 +9,7 @@ namespace ventrolo::reader {
 
 namespace {
 
-constexpr capture::ColourRef kCardGround = capture::Rgb(255, 255, 255);
+constexpr platform::Pixel kCardGround = platform::MakePixel(255, 255, 255);
 constexpr int32_t kInkTolerance = 35;
 constexpr int32_t kHeldMarkerTolerance = 25;
 
@@ -56,7 +56,7 @@ int32_t SuitOfLetter(char c) {
 }  // namespace
 
 int32_t ReadRank(TextRecog& recog, platform::WindowId window, Point origin, const Rect& box,
-                 capture::ColourRef ink) {
+                 platform::Pixel ink) {
     recog.Init(window, origin, kGlyphSetRanks);
     const std::string text = recog.Recognize(box, ink, kCardGround, kInkTolerance);
     const int32_t n = ParseDigits(text);
@@ -70,7 +70,7 @@ int32_t ReadRank(TextRecog& recog, platform::WindowId window, Point origin, cons
 }
 
 int32_t ReadSuit(TextRecog& recog, platform::WindowId window, Point origin, const Rect& box,
-                 capture::ColourRef ink) {
+                 platform::Pixel ink) {
     recog.Init(window, origin, kGlyphSetSuits);
     const std::string text = recog.Recognize(box, ink, kCardGround, kInkTolerance);
     return text.empty() ? 0 : SuitOfLetter(text.front());

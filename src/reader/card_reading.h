@@ -4,15 +4,15 @@
 
 #include <cstdint>
 
-#include "capture/colour.h"
+#include "platform/bitmap.h"
 #include "platform/desktop.h"
 #include "reader/text_recog.h"
 #include "snapshot/cards.h"
 
 namespace ventrolo::reader {
 
-inline constexpr capture::ColourRef kDarkInk = capture::Rgb(47, 48, 51);
-inline constexpr capture::ColourRef kRedInk = capture::Rgb(184, 33, 39);
+inline constexpr platform::Pixel kDarkInk = platform::MakePixel(47, 48, 51);
+inline constexpr platform::Pixel kRedInk = platform::MakePixel(184, 33, 39);
 // How far the game lowers a held card's face.
 inline constexpr int32_t kHeldShift = 11;
 
@@ -21,10 +21,10 @@ snapshot::CardList ReadCards(TextRecog& recog, platform::WindowId window, Point 
 
 // The rank code of the glyphs in `box` (a ten still reads as 1 here), 0 when unread.
 int32_t ReadRank(TextRecog& recog, platform::WindowId window, Point origin, const Rect& box,
-                 capture::ColourRef ink);
+                 platform::Pixel ink);
 
 // The suit code of the pip in `box`, 0 when unread.
 int32_t ReadSuit(TextRecog& recog, platform::WindowId window, Point origin, const Rect& box,
-                 capture::ColourRef ink);
+                 platform::Pixel ink);
 
 }  // namespace ventrolo::reader

@@ -316,14 +316,15 @@ void GameScreen::ClickInWindow(const Rect& target) {
 
 int32_t GameScreen::ReadBetDisplay() {
     recog_.Init(window_.Handle(), origin_, kGlyphSetBet);
-    return ParseDigits(recog_.Recognize(BetDisplayBox(origin_), capture::Rgb(255, 255, 255),
-                                        capture::Rgb(0, 0, 0), 25));
+    return ParseDigits(recog_.Recognize(BetDisplayBox(origin_), platform::MakePixel(255, 255, 255),
+                                        platform::MakePixel(0, 0, 0), 25));
 }
 
 int32_t GameScreen::ReadTokenCounter() {
     recog_.Init(window_.Handle(), origin_, kGlyphSetTokens);
-    return ParseDigits(recog_.Recognize(TokenCounterBox(origin_), capture::Rgb(222, 210, 171),
-                                        capture::Rgb(255, 255, 255), 25));
+    return ParseDigits(recog_.Recognize(TokenCounterBox(origin_),
+                                        platform::MakePixel(222, 210, 171),
+                                        platform::MakePixel(255, 255, 255), 25));
 }
 
 }  // namespace ventrolo::reader

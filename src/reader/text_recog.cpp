@@ -10,11 +10,6 @@ namespace {
 
 using platform::Bitmap;
 
-platform::Pixel PixelOf(capture::ColourRef c) {
-    return platform::MakePixel(capture::RedOfRef(c), capture::GreenOfRef(c),
-                               capture::BlueOfRef(c));
-}
-
 bool ColumnHasInk(const Bitmap& image, int32_t x, platform::Pixel ink) {
     for (int32_t y = 0; y < image.Height(); ++y) {
         if (image.At(x, y) == ink) {
@@ -65,27 +60,25 @@ const GlyphSet& TextRecog::CurrentSet() {
     return it->second;
 }
 
-std::string TextRecog::Recognize(const Rect& r, capture::ColourRef ink,
-                                 capture::ColourRef background, int32_t tolerance) {
+std::string TextRecog::Recognize(const Rect& r, platform::Pixel ink, platform::Pixel background,
+                                 int32_t tolerance) {
     Bitmap region;
     capture::CaptureRegion(window_, r, region);
-    Bitmap isolated;
-    capture::IsolateColour(region, ink, background, isolated, tolerance);
+    capture::IsolateColour(region, ink, background, region, tolerance);
 
     std::string text;
-    for (const Bitmap& glyph : CutGlyphs(isolated, ink)) {
+    for (const Bitmap& glyph : CutGlyphs(region, ink)) {
         text += glyph.Empty() ? '.' : MatchGlyph(InkOf(glyph, background), CurrentSet());
     }
     return text;
 }
 
-std::vector<Bitmap> CutGlyphs(const Bitmap& isolated, capture::ColourRef ink) {
-    const platform::Pixel inkPixel = PixelOf(ink);
+std::vector<Bitmap> CutGlyphs(const Bitmap& isolated, platform::Pixel ink) {
     const int32_t lastGlyphRow = isolated.Height() - 1;  // the last row never joins a glyph
     std::vector<Bitmap> glyphs;
     for (int32_t x = 0;;) {
-        const int32_t g = FindInkColumn(isolated, x, inkPixel);
-        const int32_t e = g < 0 ? -1 : FindGapColumn(isolated, g + 1, inkPixel);
+        const int32_t g = FindInkColumn(isolated, x, ink);
+        const int32_t e = g < 0 ? -1 : FindGapColumn(isolated, g + 1, ink);
         if (g < 0 || e < 0) {
             break;
         }
@@ -100,13 +93,12 @@ std::vector<Bitmap> CutGlyphs(const Bitmap& isolated, capture::ColourRef ink) {
     return glyphs;
 }
 
-InkMask InkOf(const Bitmap& glyph, capture::ColourRef background) {
-    const platform::Pixel ground = PixelOf(background);
+InkMask InkOf(const Bitmap& glyph, platform::Pixel background) {
     InkMask mask(glyph.Width(), glyph.Height());
     for (int32_t y = 0; y < glyph.Height(); ++y) {
         const platform::Pixel* row = glyph.Row(y);
         for (int32_t x = 0; x < glyph.Width(); ++x) {
-            if (row[x] != ground) {
+            if (row[x] != background) {
                 mask.SetInk(x, y);
             }
         }

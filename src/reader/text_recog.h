@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "capture/colour.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
 #include "reader/glyph_templates.h"
@@ -18,7 +17,7 @@
 namespace ventrolo::reader {
 
 class TextRecog {
-public:
+  public:
     // `table` holds the glyph sets; the built-in table unless a test brings its own.
     explicit TextRecog(std::span<const int32_t> table);
     TextRecog();
@@ -28,10 +27,10 @@ public:
 
     // One character per glyph, left to right; "." for a glyph no template matches well.
     // `r` is in window coordinates, edges inclusive.
-    std::string Recognize(const Rect& r, capture::ColourRef ink, capture::ColourRef background,
+    std::string Recognize(const Rect& r, platform::Pixel ink, platform::Pixel background,
                           int32_t tolerance);
 
-private:
+  private:
     const GlyphSet& CurrentSet();
 
     platform::WindowId window_ = platform::kNoWindow;
@@ -42,11 +41,11 @@ private:
 };
 
 // The ink of a two-colour glyph picture: every pixel that is not the background.
-InkMask InkOf(const platform::Bitmap& glyph, capture::ColourRef background);
+InkMask InkOf(const platform::Bitmap& glyph, platform::Pixel background);
 
 // Cuts an isolated two-colour picture into glyph pictures, left to right: runs of columns
 // holding ink, each with an empty column on both sides, from the topmost to the lowest ink
 // row above the picture's last row. A glyph with ink in the last row only comes out empty.
-std::vector<platform::Bitmap> CutGlyphs(const platform::Bitmap& isolated, capture::ColourRef ink);
+std::vector<platform::Bitmap> CutGlyphs(const platform::Bitmap& isolated, platform::Pixel ink);
 
 }  // namespace ventrolo::reader

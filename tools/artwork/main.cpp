@@ -14,7 +14,6 @@
 
 #include "button_pictures.h"
 #include "capture/bmp_file.h"
-#include "capture/cx_image.h"
 #include "icons.h"
 #include "marker.h"
 #include "platform/files.h"
@@ -40,10 +39,8 @@ std::vector<artwork::NumberedPicture> DrawAll() {
 }
 
 bool Write(const std::filesystem::path& folder, const artwork::NumberedPicture& picture) {
-    capture::CxImage image;
-    image.LoadFromBitmap(ui::BitmapOf(picture.image));
     const auto path = folder / (std::to_string(picture.number) + ".bmp");
-    if (!platform::ReplaceFileContents(path, capture::EncodeBmp(image))) {
+    if (!platform::ReplaceFileContents(path, capture::EncodeBmp(ui::BitmapOf(picture.image)))) {
         std::cerr << "ventrolo-artwork: cannot write " << path.string() << "\n";
         return false;
     }

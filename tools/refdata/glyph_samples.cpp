@@ -12,20 +12,20 @@ namespace ventrolo::refdata {
 
 namespace {
 
-using capture::ColourRef;
-using capture::Rgb;
+using platform::MakePixel;
+using platform::Pixel;
 
 // How the reader reads each kind of text: ink, ground and tolerance.
 struct Reading {
-    ColourRef ink;
-    ColourRef ground;
+    Pixel ink;
+    Pixel ground;
     int32_t tolerance;
 };
 
-constexpr ColourRef kWhite = Rgb(255, 255, 255);
-constexpr ColourRef kBlack = Rgb(0, 0, 0);
-constexpr ColourRef kTokenInk = Rgb(222, 210, 171);
-constexpr ColourRef kWinInk = Rgb(255, 190, 36);  // the bet lettering, drawn in gold
+constexpr Pixel kWhite = MakePixel(255, 255, 255);
+constexpr Pixel kBlack = MakePixel(0, 0, 0);
+constexpr Pixel kTokenInk = MakePixel(222, 210, 171);
+constexpr Pixel kWinInk = MakePixel(255, 190, 36);  // the bet lettering, drawn in gold
 
 Rect RectOf(const nlohmann::json& r) {
     return {r.at("left").get<int32_t>(), r.at("top").get<int32_t>(), r.at("right").get<int32_t>(),
@@ -81,8 +81,7 @@ bool AddShotSamples(const std::filesystem::path& json, SampleSets& sets, std::st
         const std::string labels = GlyphLabels(what, text);
         if (glyphs.size() != labels.size()) {
             error = json.string() + ": " + what + " \"" + text + "\" cuts into " +
-                    std::to_string(glyphs.size()) + " glyphs, not " +
-                    std::to_string(labels.size());
+                    std::to_string(glyphs.size()) + " glyphs, not " + std::to_string(labels.size());
             return false;
         }
         for (size_t i = 0; i < glyphs.size(); ++i) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "capture/bmp_file.h"
-#include "capture/cx_image.h"
 #include "platform/files.h"
 #include "refdata/glyph_labels.h"
 #include "refdata/glyph_samples.h"
@@ -64,12 +63,6 @@ bool Deliver(const fs::path& path, const std::string& bytes, bool check, int& di
     }
     std::cout << "wrote " << path.string() << '\n';
     return true;
-}
-
-std::string BmpBytes(const platform::Bitmap& picture) {
-    capture::CxImage image;
-    image.LoadFromBitmap(picture);
-    return capture::EncodeBmp(image);
 }
 
 }  // namespace
@@ -132,7 +125,7 @@ int main(int argc, char** argv) {
     for (const auto& ref : references) {
         const fs::path path =
             options.repo / "resources/bitmaps" / (std::to_string(ref.number) + ".bmp");
-        ok = ok && Deliver(path, BmpBytes(ref.picture), options.check, differences);
+        ok = ok && Deliver(path, capture::EncodeBmp(ref.picture), options.check, differences);
     }
     if (!ok) {
         return 1;

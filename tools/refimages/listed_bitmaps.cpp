@@ -89,10 +89,8 @@ int main(int argc, char** argv) {
     }
     pictures.emplace_back(resources::bitmaps::CardAreaMarkerB, MarkerB());
     for (const auto& [number, picture] : pictures) {
-        capture::CxImage image;
-        image.LoadFromBitmap(picture);
         const auto path = folder / (std::to_string(number) + ".bmp");
-        if (!platform::ReplaceFileContents(path, capture::EncodeBmp(image))) {
+        if (!platform::ReplaceFileContents(path, capture::EncodeBmp(picture))) {
             std::cerr << "ventrolo-listed-bitmaps: cannot write " << path.string() << "\n";
             return 1;
         }

@@ -8,6 +8,7 @@
 
 #include "capture/dib_layout.h"
 #include "pictures.h"
+#include "resources/embedded_bitmaps.h"
 
 namespace ventrolo::capture {
 namespace {
@@ -16,67 +17,94 @@ std::span<const uint8_t> Bytes(const std::string& s) {
     return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
-TEST(BmpFile, TwentyFourBitFileIsTheFileHeaderAndTheBlock) {
+uint32_t Field32(const std::string& file, size_t at) {
+    return dib::ReadLe32(Bytes(file).data() + at);
+}
+
+TEST(BmpFile, WritesTwentyFourBitRowsBottomUpAndReadsThemBack) {
     const platform::Bitmap picture = Patterned(5, 3);
-    CxImage image;
-    image.LoadFromBitmap(picture);
-    const std::string file = EncodeBmp(image);
+    const std::string file = EncodeBmp(picture);
+    // Rows of 15 bytes padded to 16.
     ASSERT_EQ(file.size(), 14u + 40u + 3u * 16u);
-    const uint8_t* p = Bytes(file).data();
     EXPECT_EQ(file.substr(0, 2), "BM");
-    EXPECT_EQ(dib::ReadLe32(p + dib::kFileSizeAt), file.size());
-    EXPECT_EQ(dib::ReadLe32(p + dib::kPixelOffsetAt), 54u);
-    EXPECT_TRUE(std::equal(image.PackedDib().begin(), image.PackedDib().end(), p + 14));
+    EXPECT_EQ(Field32(file, dib::kFileSizeAt), file.size());
+    EXPECT_EQ(Field32(file, dib::kPixelOffsetAt), 54u);
+    const struct {
+        size_t at;
+        uint32_t value;
+    } header[] = {
+        {dib::kHeaderSizeAt, 40},    {dib::kWidthAt, 5},       {dib::kHeightAt, 3},
+        {dib::kCompressionAt, 0},    {dib::kImageSizeAt, 48},  {dib::kXResolutionAt, 3780},
+        {dib::kYResolutionAt, 3780}, {dib::kColoursUsedAt, 0}, {dib::kColoursImportantAt, 0},
+    };
+    for (const auto& h : header) {
+        EXPECT_EQ(Field32(file, 14 + h.at), h.value) << "header byte " << h.at;
+    }
+    EXPECT_EQ(dib::ReadLe16(Bytes(file).data() + 14 + dib::kPlanesAt), 1);
+    EXPECT_EQ(dib::ReadLe16(Bytes(file).data() + 14 + dib::kBitsPerPixelAt), 24);
+    // The first stored row is the picture's bottom one, blue first; padding stays zero.
+    const platform::Pixel bottomLeft = picture.At(0, 2);
+    EXPECT_EQ(static_cast<uint8_t>(file[54]), platform::BlueOf(bottomLeft));
+    EXPECT_EQ(static_cast<uint8_t>(file[55]), platform::GreenOf(bottomLeft));
+    EXPECT_EQ(static_cast<uint8_t>(file[56]), platform::RedOf(bottomLeft));
+    EXPECT_EQ(file[54 + 15], '\0');
 
-    CxImage decoded;
+    platform::Bitmap decoded;
     ASSERT_TRUE(DecodeBmp(Bytes(file), decoded));
-    EXPECT_EQ(decoded.ToBitmap(), picture);
-    EXPECT_TRUE(EncodeBmp(CxImage{}).empty());
+    EXPECT_EQ(decoded, picture);
+    EXPECT_TRUE(EncodeBmp(platform::Bitmap{}).empty());
 }
 
-TEST(BmpFile, PaletteFilesKeepTableAndIndices) {
-    CxImage image;
-    ASSERT_TRUE(image.Create(3, 2, 8));
-    image.SetPaletteColour(9, {1, 2, 3, 0});
-    image.SetPaletteColour(200, {7, 8, 9, 0});
-    image.SetPixel(0, 0, Rgb(3, 2, 1));
-    image.SetPixel(2, 1, Rgb(9, 8, 7));
-    const std::string file = EncodeBmp(image);
-    EXPECT_EQ(dib::ReadLe32(Bytes(file).data() + dib::kPixelOffsetAt), 14u + 40u + 1024u);
-
-    CxImage decoded;
+TEST(BmpFile, ReadsTopDownRows) {
+    const platform::Bitmap picture = Patterned(5, 3);
+    std::string file = EncodeBmp(picture);
+    const std::string bottomUp = file.substr(54);
+    for (size_t row = 0; row < 3; ++row) {
+        file.replace(54 + row * 16, 16, bottomUp.substr((2 - row) * 16, 16));
+    }
+    dib::WriteLe32(reinterpret_cast<uint8_t*>(file.data()) + 14 + dib::kHeightAt,
+                   static_cast<uint32_t>(-3));
+    platform::Bitmap decoded;
     ASSERT_TRUE(DecodeBmp(Bytes(file), decoded));
-    EXPECT_EQ(decoded.BitsPerPixel(), 8);
-    EXPECT_EQ(decoded.RowPointer(0)[0], 9);
-    EXPECT_EQ(decoded.RowPointer(1)[2], 200);
-    EXPECT_EQ(decoded.ToBitmap(), image.ToBitmap());
+    EXPECT_EQ(decoded, picture);
 }
 
-TEST(BmpFile, AShortColourTableLeavesTheRestBlack) {
-    CxImage image;
-    image.Create(2, 1, 8);
-    image.SetPaletteColour(0, {10, 20, 30, 0});
-    image.SetPaletteColour(1, {40, 50, 60, 0});
-    std::string file = EncodeBmp(image);
+TEST(BmpFile, EveryBuiltInBitmapReadsAndWritesBackByteForByte) {
+    int32_t found = 0;
+    for (int32_t number = 100; number < 1000; ++number) {
+        const std::span<const uint8_t> bytes = resources::EmbeddedBitmap(number);
+        if (bytes.empty()) {
+            continue;
+        }
+        ++found;
+        platform::Bitmap picture;
+        ASSERT_TRUE(DecodeBmp(bytes, picture)) << number;
+        EXPECT_EQ(EncodeBmp(picture), std::string(bytes.begin(), bytes.end())) << number;
+    }
+    EXPECT_GT(found, 30);
+}
+
+// A well-formed file of 1, 4 or 8 bits per pixel with its full colour table.
+std::string PaletteFile(uint16_t depth) {
+    const size_t table = size_t{4} << depth;
+    std::string file(14 + 40 + table + 4, '\0');
     auto* p = reinterpret_cast<uint8_t*>(file.data());
-    // Two table entries only, the pixels right after them: indices 1 and 255.
-    dib::WriteLe32(p + 14 + dib::kColoursUsedAt, 2);
-    dib::WriteLe32(p + dib::kPixelOffsetAt, 14 + 40 + 8);
-    p[14 + 40 + 8] = 1;
-    p[14 + 40 + 9] = 255;
-
-    CxImage decoded;
-    ASSERT_TRUE(DecodeBmp(Bytes(file), decoded));
-    EXPECT_EQ(decoded.PixelAt(0, 0).blue, 40);
-    EXPECT_EQ(decoded.PixelAt(1, 0).blue, 0);
-    EXPECT_EQ(decoded.PixelAt(1, 0).red, 0);
+    p[0] = 'B';
+    p[1] = 'M';
+    dib::WriteLe32(p + dib::kFileSizeAt, static_cast<uint32_t>(file.size()));
+    dib::WriteLe32(p + dib::kPixelOffsetAt, static_cast<uint32_t>(14 + 40 + table));
+    dib::WriteLe32(p + 14 + dib::kHeaderSizeAt, 40);
+    dib::WriteLe32(p + 14 + dib::kWidthAt, 1);
+    dib::WriteLe32(p + 14 + dib::kHeightAt, 1);
+    dib::WriteLe16(p + 14 + dib::kPlanesAt, 1);
+    dib::WriteLe16(p + 14 + dib::kBitsPerPixelAt, depth);
+    dib::WriteLe32(p + 14 + dib::kColoursUsedAt, 1u << depth);
+    return file;
 }
 
 TEST(BmpFile, RefusesFilesItCannotReadWhole) {
-    CxImage image;
-    image.LoadFromBitmap(Patterned(5, 3));
-    const std::string good = EncodeBmp(image);
-    CxImage decoded;
+    const std::string good = EncodeBmp(Patterned(5, 3));
+    platform::Bitmap decoded = Patterned(2, 2);
     for (size_t length = 0; length < good.size(); ++length) {
         ASSERT_FALSE(DecodeBmp(Bytes(good.substr(0, length)), decoded)) << length << " bytes";
         ASSERT_TRUE(decoded.Empty());
@@ -96,8 +124,12 @@ TEST(BmpFile, RefusesFilesItCannotReadWhole) {
         {"magic", [](uint8_t* p) { p[1] = 'X'; }},
         {"header size", field32(14 + dib::kHeaderSizeAt, 12)},
         {"width", field32(14 + dib::kWidthAt, 0)},
-        {"top-down height", field32(14 + dib::kHeightAt, static_cast<uint32_t>(-3))},
+        {"negative width", field32(14 + dib::kWidthAt, static_cast<uint32_t>(-5))},
+        {"height", field32(14 + dib::kHeightAt, 0)},
         {"height beyond the data", field32(14 + dib::kHeightAt, 4)},
+        {"top-down height beyond the data",
+         field32(14 + dib::kHeightAt, static_cast<uint32_t>(-4))},
+        {"most negative height", field32(14 + dib::kHeightAt, 0x80000000)},
         {"width beyond the data", field32(14 + dib::kWidthAt, 0x40000000)},
         {"planes", field16(14 + dib::kPlanesAt, 2)},
         {"depth 32", field16(14 + dib::kBitsPerPixelAt, 32)},
@@ -109,16 +141,17 @@ TEST(BmpFile, RefusesFilesItCannotReadWhole) {
     for (const Damage& d : damages) {
         std::string bad = good;
         d.apply(reinterpret_cast<uint8_t*>(bad.data()));
+        decoded = Patterned(2, 2);
         EXPECT_FALSE(DecodeBmp(Bytes(bad), decoded)) << d.what;
         EXPECT_TRUE(decoded.Empty()) << d.what;
     }
 
-    CxImage palette;
-    palette.Create(2, 1, 4);
-    std::string tooManyColours = EncodeBmp(palette);
-    dib::WriteLe32(reinterpret_cast<uint8_t*>(tooManyColours.data()) + 14 + dib::kColoursUsedAt,
-                   17);
-    EXPECT_FALSE(DecodeBmp(Bytes(tooManyColours), decoded));
+    // Every resource is 24-bit: files with a colour table are not read.
+    for (const uint16_t depth : {uint16_t{1}, uint16_t{4}, uint16_t{8}}) {
+        decoded = Patterned(2, 2);
+        EXPECT_FALSE(DecodeBmp(Bytes(PaletteFile(depth)), decoded)) << depth << " bits";
+        EXPECT_TRUE(decoded.Empty()) << depth << " bits";
+    }
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ namespace {
 using platform::Bitmap;
 using platform::MakePixel;
 
-constexpr ColourRef kInk = Rgb(200, 30, 40);
+constexpr platform::Pixel kInk = MakePixel(200, 30, 40);
 
 class ColourSearchTest : public testing::Test {
-protected:
+  protected:
     ColourSearchTest() {
         picture.Set(3, 7, MakePixel(200, 30, 40));
         picture.Set(9, 7, MakePixel(200, 30, 40));
@@ -60,49 +60,29 @@ TEST_F(ColourSearchTest, BoundsAreClippedToThePicture) {
     EXPECT_EQ(found, (Point{3, 7}));
 }
 
-TEST_F(ColourSearchTest, PaletteColoursMustBeEqual) {
-    CxImage image;
-    ASSERT_TRUE(image.Create(4, 3, 8));
-    image.SetPaletteColour(1, {40, 30, 201, 0});
-    image.SetPaletteColour(2, {40, 30, 200, 0});
-    image.SetPixel(1, 2, Rgb(201, 30, 40));  // picture row 0
-    image.SetPixel(3, 0, kInk);              // picture row 2
-    SearchState().MatchTolerance = 50;
-    Point found;
-    ASSERT_TRUE(FindColourEdge(image, kInk, found, 0, 0, 4, 3, false));
-    EXPECT_EQ(found, (Point{3, 2}));
-}
-
 TEST(IsolateColour, KeepsPixelsNearTheInkAndPaintsTheRest) {
     Bitmap picture = Filled(3, 2, MakePixel(0, 0, 255));
     picture.Set(0, 0, MakePixel(230, 240, 250));
     picture.Set(2, 1, MakePixel(229, 255, 255));
-    ASSERT_TRUE(IsolateColour(picture, Rgb(255, 255, 255), Rgb(0, 0, 0), picture, 25));
+    picture.Set(1, 1, 0xFF000000 | MakePixel(255, 255, 255));  // the unused byte is ignored
+    ASSERT_TRUE(IsolateColour(picture, MakePixel(255, 255, 255), MakePixel(0, 0, 0), picture, 25));
     const platform::Pixel white = MakePixel(255, 255, 255);
     const platform::Pixel black = MakePixel(0, 0, 0);
     Bitmap expected = Filled(3, 2, black);
     expected.Set(0, 0, white);
+    expected.Set(1, 1, white);
     EXPECT_EQ(picture, expected);
 }
 
 TEST(IsolateColour, NoMatchStillStoresAPictureOfTheOtherColour) {
     Bitmap slot = Patterned(2, 2);
-    EXPECT_FALSE(IsolateColour(Filled(4, 3, MakePixel(100, 100, 100)), Rgb(255, 255, 255),
-                               Rgb(0, 0, 0), slot, 25));
+    EXPECT_FALSE(IsolateColour(Filled(4, 3, MakePixel(100, 100, 100)), MakePixel(255, 255, 255),
+                               MakePixel(0, 0, 0), slot, 25));
     EXPECT_EQ(slot, Filled(4, 3, MakePixel(0, 0, 0)));
-    EXPECT_FALSE(IsolateColour(Bitmap{}, Rgb(255, 255, 255), Rgb(0, 0, 0), slot, 25));
+    EXPECT_FALSE(IsolateColour(Filled(2, 2, MakePixel(255, 255, 255)), MakePixel(255, 255, 255),
+                               MakePixel(0, 0, 0), slot, -1));
+    EXPECT_FALSE(IsolateColour(Bitmap{}, MakePixel(255, 255, 255), MakePixel(0, 0, 0), slot, 25));
     EXPECT_TRUE(slot.Empty());
-}
-
-TEST(IsolateColour, PaletteImagesTakeTheNearestEntries) {
-    CxImage image;
-    ASSERT_TRUE(image.Create(2, 1, 8));
-    image.SetPaletteColour(1, {250, 250, 250, 0});
-    image.SetPaletteColour(2, {10, 10, 10, 0});
-    image.SetPixel(0, 0, Rgb(250, 250, 250));
-    EXPECT_TRUE(IsolateColour(image, Rgb(255, 255, 255), Rgb(20, 20, 20), 10));
-    EXPECT_EQ(image.RowPointer(0)[0], 1);
-    EXPECT_EQ(image.RowPointer(0)[1], 2);
 }
 
 }  // namespace

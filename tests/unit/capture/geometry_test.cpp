@@ -1,5 +1,7 @@
 #include "capture/geometry.h"
 
+#include <cmath>
+
 #include "sim_desktop_fixture.h"
 
 namespace ventrolo::capture {
@@ -41,14 +43,14 @@ TEST_F(GeometryTest, TopLevelWindowClimbsOwners) {
 }
 
 TEST(Geometry, RectanglesAndDistances) {
-    EXPECT_EQ(RectToOrigin({30, 40, 130, 90}), (Rect{0, 0, 100, 50}));
     EXPECT_EQ(OffsetRectX({1, 2, 3, 4}, -5), (Rect{-4, 2, -2, 4}));
     EXPECT_EQ(OffsetRectY({1, 2, 3, 4}, 5), (Rect{1, 7, 3, 9}));
-    EXPECT_TRUE(PointsEqual(3, 4, 3, 4));
-    EXPECT_FALSE(PointsEqual(3, 4, 4, 3));
     EXPECT_EQ(Distance(0, 0, 3, 4), 5.0f);
     EXPECT_EQ(Distance(7, 7, 7, 7), 0.0f);
     EXPECT_EQ(Distance(10, 0, 0, 0), 10.0f);
+    // The sum of squares is 32-bit: 70000^2 wraps to 605032704, and past 2^31 it is negative.
+    EXPECT_EQ(Distance(0, 0, 70000, 0), std::sqrt(605032704.0f));
+    EXPECT_TRUE(std::isnan(Distance(0, 0, 50000, 0)));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using platform::Pixel;
 constexpr Pixel kGrey = MakePixel(128, 128, 128);
 
 class ImageSearchTest : public testing::Test {
-protected:
+  protected:
     ~ImageSearchTest() override { ResetSearchState(); }
     void SetTolerance(int32_t t) { SearchState().MatchTolerance = t; }
 };
@@ -143,7 +143,9 @@ TEST_F(ImageSearchTest, FindsWhatAPlainScanFinds) {
     };
     // Few, spread colours with small noise, so that near misses and matches both occur.
     const auto colour = [&] {
-        const auto channel = [&] { return static_cast<uint8_t>(uniform(0, 2) * 100 + uniform(0, 20)); };
+        const auto channel = [&] {
+            return static_cast<uint8_t>(uniform(0, 2) * 100 + uniform(0, 20));
+        };
         return MakePixel(channel(), channel(), channel());
     };
     for (int trial = 0; trial < 400; ++trial) {
@@ -163,8 +165,8 @@ TEST_F(ImageSearchTest, FindsWhatAPlainScanFinds) {
         }
         const int32_t tolerance = std::array{0, 10, 25, 60}[uniform(0, 3)];
         const int32_t percent = std::array{0, 15, 20, 50}[uniform(0, 3)];
-        const auto budget = static_cast<int32_t>(static_cast<float>(percent) / 100.0f *
-                                                 static_cast<float>(w * h));
+        const auto budget =
+            static_cast<int32_t>(static_cast<float>(percent) / 100.0f * static_cast<float>(w * h));
         SetTolerance(tolerance);
 
         Point found{-1, -1};
@@ -182,55 +184,8 @@ TEST_F(ImageSearchTest, FindsWhatAPlainScanFinds) {
     }
 }
 
-// An 8-bit image of the given table indices, one row per string.
-CxImage PaletteImage(std::initializer_list<std::initializer_list<uint8_t>> rows) {
-    CxImage image;
-    image.Create(static_cast<int32_t>(rows.begin()->size()), static_cast<int32_t>(rows.size()), 8);
-    for (int32_t i = 0; i < 4; ++i) {
-        image.SetPaletteColour(i, {static_cast<uint8_t>(50 * i), 80, 80, 0});
-    }
-    int32_t memoryRow = image.Height() - 1;
-    for (const auto& row : rows) {
-        std::copy(row.begin(), row.end(), image.RowPointer(memoryRow--));
-    }
-    return image;
-}
-
-TEST_F(ImageSearchTest, PaletteImagesMustMatchColourForColour) {
-    SetTolerance(60);  // would let every entry of the table match its neighbours
-    const CxImage haystack = PaletteImage({{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 3, 1, 0}});
-    CxImage needle = PaletteImage({{1, 2}, {3, 1}});
-    Point found;
-    ASSERT_TRUE(FindImage(haystack, needle, found));
-    EXPECT_EQ(found, (Point{2, 2}));
-
-    needle.SetPaletteColour(1, {50, 80, 81, 0});  // one step off
-    EXPECT_FALSE(FindImage(haystack, needle, found));
-    EXPECT_FALSE(FindImageFuzzy(haystack, needle, found, 90));
-
-    // A true-colour needle against a palette haystack is held to exact colours too.
-    CxImage trueColour;
-    trueColour.LoadFromBitmap(Filled(1, 1, MakePixel(80, 80, 100)));
-    ASSERT_TRUE(FindImage(haystack, trueColour, found));
-    trueColour.LoadFromBitmap(Filled(1, 1, MakePixel(80, 80, 101)));
-    EXPECT_FALSE(FindImage(haystack, trueColour, found));
-}
-
-TEST_F(ImageSearchTest, RowPaddingIsNeverCompared) {
-    CxImage haystack;
-    CxImage needle;
-    haystack.LoadFromBitmap(Patterned(5, 3));  // 15 bytes of pixels in a 16-byte row
-    needle.LoadFromBitmap(Patterned(5, 3));
-    for (int32_t row = 0; row < 3; ++row) {
-        haystack.RowPointer(row)[15] = 0xFF;
-    }
-    Point found;
-    ASSERT_TRUE(FindImage(haystack, needle, found));
-    EXPECT_EQ(found, (Point{2, 1}));
-}
-
 class WindowSearchTest : public SimDesktopTest {
-protected:
+  protected:
     ~WindowSearchTest() override {
         ResetSearchState();
         ResetCapture();
@@ -263,8 +218,8 @@ TEST_F(WindowSearchTest, RectanglesReachingOutsideTheSnapshotSearchBlack) {
     sim->ScreenBackground() = Filled(1920, 1080, kGrey);
     CaptureWindowSnapshot(window, Capture().WindowSnapshot);  // 801 x 601
     Point found;
-    ASSERT_TRUE(FindImageInWindow(window, Filled(2, 2, MakePixel(0, 0, 0)), found,
-                                  {795, 595, 810, 610}));
+    ASSERT_TRUE(
+        FindImageInWindow(window, Filled(2, 2, MakePixel(0, 0, 0)), found, {795, 595, 810, 610}));
     EXPECT_EQ(found, (Point{802, 596}));
 }
 
@@ -276,8 +231,8 @@ TEST_F(WindowSearchTest, ResourceNeedlesComeFromTheEmbeddedBitmaps) {
 
     SearchState().MatchTolerance = 35;
     Point found;
-    ASSERT_TRUE(
-        FindResourceImage(window, resources::bitmaps::GreenButtonStrip, found, {450, 350, 650, 450}));
+    ASSERT_TRUE(FindResourceImage(window, resources::bitmaps::GreenButtonStrip, found,
+                                  {450, 350, 650, 450}));
     EXPECT_EQ(found, (Point{526, 402}));
     // 20 per cent of 52 x 4 is 41 pixels: ten grey columns on the left still fit.
     ASSERT_TRUE(FindResourceImageFuzzy(window, resources::bitmaps::GreenButtonStrip, found,

@@ -18,7 +18,7 @@ platform::Pixel ScreenPixel(int32_t x, int32_t y) {
 }
 
 class WindowCaptureTest : public SimDesktopTest {
-protected:
+  protected:
     WindowCaptureTest() {
         Bitmap& screen = sim->ScreenBackground();
         for (int32_t y = 0; y < screen.Height(); ++y) {
@@ -37,7 +37,8 @@ protected:
 TEST_F(WindowCaptureTest, SnapshotHoldsTheWindowAndTheColumnAndRowBeyondIt) {
     Bitmap& snapshot = Capture().WindowSnapshot;
     ASSERT_TRUE(CaptureWindowSnapshot(window, snapshot));
-    EXPECT_EQ(BitmapSize(snapshot), (Size{801, 601}));
+    EXPECT_EQ(snapshot.Width(), 801);
+    EXPECT_EQ(snapshot.Height(), 601);
     EXPECT_EQ(snapshot.At(0, 0), ScreenPixel(100, 50));
     EXPECT_EQ(snapshot.At(800, 600), ScreenPixel(900, 650));
     EXPECT_EQ(snapshot.At(799, 3), ScreenPixel(899, 53));
@@ -52,13 +53,15 @@ TEST_F(WindowCaptureTest, RegionsAreCutFromTheSnapshotNotTheScreen) {
 
     Bitmap region;
     ASSERT_TRUE(CaptureRegion(window, {10, 20, 19, 29}, region));
-    EXPECT_EQ(BitmapSize(region), (Size{10, 10}));
+    EXPECT_EQ(region.Width(), 10);
+    EXPECT_EQ(region.Height(), 10);
     EXPECT_EQ(region.At(0, 0), ScreenPixel(110, 70));
     EXPECT_EQ(region.At(9, 9), ScreenPixel(119, 79));
 
     // Whichever window is named, the crop comes from the last snapshot.
     ASSERT_TRUE(CaptureRegion(0xdead, {5, 5, 5, 5}, region));
-    EXPECT_EQ(BitmapSize(region), (Size{1, 1}));
+    EXPECT_EQ(region.Width(), 1);
+    EXPECT_EQ(region.Height(), 1);
     EXPECT_EQ(region.At(0, 0), ScreenPixel(105, 55));
 }
 
@@ -66,7 +69,8 @@ TEST_F(WindowCaptureTest, WhatLiesOutsideTheSourceComesOutBlack) {
     ASSERT_TRUE(CaptureWindowSnapshot(window, Capture().WindowSnapshot));
     Bitmap region;
     ASSERT_TRUE(CaptureRegion(window, {798, -2, 802, 1}, region));
-    EXPECT_EQ(BitmapSize(region), (Size{5, 4}));
+    EXPECT_EQ(region.Width(), 5);
+    EXPECT_EQ(region.Height(), 4);
     EXPECT_EQ(region.At(0, 0), kBlack);
     EXPECT_EQ(region.At(0, 2), ScreenPixel(898, 50));
     EXPECT_EQ(region.At(2, 3), ScreenPixel(900, 51));
@@ -84,7 +88,8 @@ TEST_F(WindowCaptureTest, WhatLiesOutsideTheSourceComesOutBlack) {
 TEST_F(WindowCaptureTest, TheDesktopWindowReadsTheScreenInScreenCoordinates) {
     Bitmap region;
     ASSERT_TRUE(CaptureRegion(sim->DesktopWindow(), {1917, 3, 1920, 3}, region));
-    EXPECT_EQ(BitmapSize(region), (Size{4, 1}));
+    EXPECT_EQ(region.Width(), 4);
+    EXPECT_EQ(region.Height(), 1);
     EXPECT_EQ(region.At(0, 0), ScreenPixel(1917, 3));
     EXPECT_EQ(region.At(3, 0), kBlack);  // off the screen
     ASSERT_TRUE(GrabScreenRegion({150, 60, 150, 60}, region));

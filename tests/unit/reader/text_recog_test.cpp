@@ -8,10 +8,10 @@
 namespace ventrolo::reader {
 namespace {
 
-using capture::Rgb;
+using platform::MakePixel;
 
-constexpr capture::ColourRef kInk = Rgb(222, 210, 171);
-constexpr capture::ColourRef kGround = Rgb(255, 255, 255);
+constexpr platform::Pixel kInk = MakePixel(222, 210, 171);
+constexpr platform::Pixel kGround = MakePixel(255, 255, 255);
 
 // Glyph art: '#' ink, '.' background; every glyph has an empty column on each side.
 using Art = std::vector<std::string>;
@@ -44,7 +44,7 @@ std::vector<int32_t> TableOf(std::initializer_list<std::pair<Art, int32_t>> temp
 }
 
 class TextRecogTest : public SimDesktopTest {
-protected:
+  protected:
     TextRecogTest() {
         platform::sim::SimWindow w;
         w.className = "Chromium";
@@ -92,7 +92,9 @@ TEST_F(TextRecogTest, ReadsGlyphsLeftToRightAndMarksUnknownOnes) {
     EXPECT_EQ(ParseDigits(Read({5, 3, 40, 12})), 124);
 }
 
-TEST_F(TextRecogTest, NoInkGivesNoText) { EXPECT_EQ(Read({5, 3, 40, 12}), ""); }
+TEST_F(TextRecogTest, NoInkGivesNoText) {
+    EXPECT_EQ(Read({5, 3, 40, 12}), "");
+}
 
 TEST_F(TextRecogTest, GlyphsCutByTheBoxEdges) {
     Draw(kOne, 10, 5);
