@@ -44,8 +44,14 @@ struct BrowserShape {
 constexpr BrowserShape kAppWindow{"Chromium", 0, 0, {}};
 constexpr BrowserShape kFirefoxWindow{"firefox-esr", 1000, 800, {0, 85}};
 
-std::unique_ptr<reader::GameScreen> LocatedScreen(const std::string& scene,
-                                                  const BrowserShape& shape = kAppWindow) {
+// A desktop showing one scene and a reader that has located the game on it.
+struct Located {
+    std::unique_ptr<FixedScreenDesktop> desktop;
+    std::unique_ptr<reader::GameScreen> screen;  // after the desktop: it reads from it
+    reader::GameScreen* operator->() const { return screen.get(); }
+};
+
+Located LocatedScreen(const std::string& scene, const BrowserShape& shape = kAppWindow) {
     platform::Bitmap page;
     std::string error;
     if (!pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page,
@@ -67,12 +73,12 @@ std::unique_ptr<reader::GameScreen> LocatedScreen(const std::string& scene,
     auto desktop = std::make_unique<FixedScreenDesktop>(std::move(screen));
     const auto id = desktop->AddWindow(std::move(w));
     desktop->SetForeground(id);
-    platform::SetCurrentDesktop(std::move(desktop));
-    auto reader = std::make_unique<reader::GameScreen>(platform::CurrentDesktop());
-    for (int look = 0; look < 6 && reader->ScreenPhase() != reader::kPhaseCards; ++look) {
-        reader->Locate();
+    Located located{std::move(desktop), nullptr};
+    located.screen = std::make_unique<reader::GameScreen>(*located.desktop);
+    for (int look = 0; look < 6 && located->ScreenPhase() != reader::kPhaseCards; ++look) {
+        located->Locate();
     }
-    return reader;
+    return located;
 }
 
 void BM_FullReading(benchmark::State& state) {
@@ -95,8 +101,9 @@ BENCHMARK(BM_FullReadingBelowFirefoxBars)->Unit(benchmark::kMicrosecond);
 
 void BM_ScreenCopyAlone(benchmark::State& state) {
     const auto screen = LocatedScreen("held");
+    platform::Bitmap snapshot;
     for (auto _ : state) {
-        capture::CaptureWindowSnapshot(screen->Window(), capture::Capture().WindowSnapshot);
+        capture::CaptureWindowSnapshot(*screen.desktop, screen->Window(), snapshot);
         benchmark::ClobberMemory();
     }
 }
@@ -106,7 +113,7 @@ void BM_CardsOnly(benchmark::State& state) {
     const auto screen = LocatedScreen("held");
     reader::TextRecog recog;
     for (auto _ : state) {
-        reader::ReadCards(recog, screen->Window(), screen->GetOrigin());
+        reader::ReadCards(recog, screen->WindowSnapshot(), screen->GetOrigin());
     }
 }
 BENCHMARK(BM_CardsOnly)->Unit(benchmark::kMicrosecond);

@@ -73,12 +73,12 @@ struct Scene {
     platform::Bitmap marker = screenshot.Crop(kMarkerInScreenshot);
     platform::Bitmap flat = Flat();
     platform::WindowId window = platform::kNoWindow;
-    platform::sim::SimDesktop* desktop = nullptr;
+    std::unique_ptr<platform::sim::SimDesktop> desktop =
+        std::make_unique<platform::sim::SimDesktop>(1280, 800);
+    // The window's copy the searches read, as the reader's snapshot.
+    platform::Bitmap snapshot;
 
     Scene() {
-        auto owned = std::make_unique<platform::sim::SimDesktop>(1280, 800);
-        desktop = owned.get();
-        platform::SetCurrentDesktop(std::move(owned));
         platform::sim::SimWindow w;
         w.className = "Chromium";
         w.rect = {0, 0, 1000, 700};
@@ -99,7 +99,7 @@ struct Scene {
     // Shows `content` in the window and takes the snapshot the searches read.
     void Show(const platform::Bitmap& content) {
         desktop->Window(window).content = content;
-        capture::CaptureWindowSnapshot(window, capture::Capture().WindowSnapshot);
+        capture::CaptureWindowSnapshot(*desktop, window, snapshot);
     }
 };
 
@@ -112,10 +112,9 @@ void Search(benchmark::State& state, const platform::Bitmap& screen, const Rect&
             bool expectFound) {
     Scene& scene = TheScene();
     scene.Show(screen);
-    capture::SearchState().MatchTolerance = kTolerance;
     Point found;
     for (auto _ : state) {
-        const bool hit = capture::FindImageInWindow(scene.window, scene.marker, found, quarter);
+        const bool hit = capture::FindImageIn(scene.snapshot, scene.marker, found, quarter, kTolerance);
         benchmark::DoNotOptimize(hit);
         if (hit != expectFound) {
             state.SkipWithError("unexpected search result");
@@ -141,11 +140,10 @@ void BM_Ventrolo_HomeIconFuzzy(benchmark::State& state) {
     const platform::Bitmap icon = scene.screenshot.Crop(kHomeIconInScreenshot);
     scene.desktop->Window(scene.window).rect = {0, 0, 848, 600};
     scene.Show(page);
-    capture::SearchState().MatchTolerance = 45;
     Point found;
     for (auto _ : state) {
         const bool hit =
-            capture::FindImageInWindowFuzzy(scene.window, icon, found, {788, 70, 848, 375}, 15);
+            capture::FindImageIn(scene.snapshot, icon, found, {788, 70, 848, 375}, 45, 15);
         benchmark::DoNotOptimize(hit);
         if (!hit) {
             state.SkipWithError("home icon not found");
@@ -174,7 +172,7 @@ cv::Mat ToMat(const platform::Bitmap& b) {
 void MatchTemplate(benchmark::State& state, const platform::Bitmap& screen, const Rect& quarter) {
     Scene& scene = TheScene();
     scene.Show(screen);
-    const cv::Mat snapshot = ToMat(capture::Capture().WindowSnapshot);
+    const cv::Mat snapshot = ToMat(scene.snapshot);
     const cv::Mat region = snapshot(cv::Rect(quarter.left, quarter.top, quarter.right - quarter.left + 1,
                                              quarter.bottom - quarter.top + 1));
     const cv::Mat needle = ToMat(scene.marker);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "capture/image_search.h"
 
 namespace ventrolo::capture {
 
@@ -43,7 +42,7 @@ bool IsolateColour(const platform::Bitmap& source, Pixel keep, Pixel other, plat
 }
 
 bool FindColourEdge(const platform::Bitmap& bitmap, Pixel colour, Point& found, int32_t x0,
-                    int32_t y0, int32_t x1, int32_t y1, bool fromBottom) {
+                    int32_t y0, int32_t x1, int32_t y1, bool fromBottom, int32_t tolerance) {
     const int32_t width = bitmap.Width();
     const int32_t height = bitmap.Height();
     // Clipped below as well as above: a negative bound would read outside the picture.
@@ -55,7 +54,6 @@ bool FindColourEdge(const platform::Bitmap& bitmap, Pixel colour, Point& found, 
         return false;
     }
     found = {-1, -1};
-    const int32_t tolerance = SearchState().MatchTolerance;
     const int32_t rows = y1 - y0;
     for (int32_t i = 0; i < rows; ++i) {
         const int32_t y = fromBottom ? y1 - 1 - i : y0 + i;

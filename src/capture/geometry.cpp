@@ -4,21 +4,19 @@
 
 namespace ventrolo::capture {
 
-using platform::CurrentDesktop;
 using platform::kNoWindow;
 
-bool PointInWindow(WindowId window, int32_t x, int32_t y) {
-    const auto r = CurrentDesktop().WindowRect(window);
+bool PointInWindow(platform::Desktop& desktop, WindowId window, int32_t x, int32_t y) {
+    const auto r = desktop.WindowRect(window);
     return r && x >= 0 && y >= 0 && x <= r->right - r->left && y <= r->bottom - r->top;
 }
 
-Point WindowToScreen(WindowId window, int32_t x, int32_t y) {
-    const Rect r = CurrentDesktop().WindowRect(window).value_or(Rect{});
+Point WindowToScreen(platform::Desktop& desktop, WindowId window, int32_t x, int32_t y) {
+    const Rect r = desktop.WindowRect(window).value_or(Rect{});
     return {x + r.left, y + r.top};
 }
 
-WindowId TopLevelWindow(WindowId window) {
-    auto& desktop = CurrentDesktop();
+WindowId TopLevelWindow(platform::Desktop& desktop, WindowId window) {
     const WindowId root = desktop.DesktopWindow();
     if (window == kNoWindow || window == root) {
         return window;

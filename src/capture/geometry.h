@@ -12,11 +12,11 @@ namespace ventrolo::capture {
 
 using platform::WindowId;
 
-bool PointInWindow(WindowId window, int32_t x, int32_t y);
-Point WindowToScreen(WindowId window, int32_t x, int32_t y);
+bool PointInWindow(platform::Desktop& desktop, WindowId window, int32_t x, int32_t y);
+Point WindowToScreen(platform::Desktop& desktop, WindowId window, int32_t x, int32_t y);
 // The outermost window above this one, following owners as well as parents; never the
 // desktop unless asked about the desktop itself.
-WindowId TopLevelWindow(WindowId window);
+WindowId TopLevelWindow(platform::Desktop& desktop, WindowId window);
 Rect OffsetRectX(const Rect& r, int32_t d);
 Rect OffsetRectY(const Rect& r, int32_t d);
 // Single precision, from the 32-bit sum of squares.

@@ -5,7 +5,6 @@
 
 #include "capture/needle_search.h"
 #include "capture/resource_bitmaps.h"
-#include "capture/window_capture.h"
 
 namespace ventrolo::capture {
 
@@ -37,19 +36,29 @@ bool Inside(const Rect& r, const platform::Bitmap& b) {
            r.right < b.Width() && r.bottom < b.Height();
 }
 
-bool SearchWindow(WindowId window, const platform::Bitmap& needle, Point& found, const Rect& area,
-                  int32_t budget) {
-    const int32_t tolerance = SearchState().MatchTolerance;
-    const platform::Bitmap& snapshot = Capture().WindowSnapshot;
+}  // namespace
+
+bool FindImage(const platform::Bitmap& haystack, const platform::Bitmap& needle, Point& found,
+               int32_t tolerance) {
+    return Search(RowsOf(haystack), needle, tolerance, 0, found);
+}
+
+bool FindImageFuzzy(const platform::Bitmap& haystack, const platform::Bitmap& needle,
+                    Point& found, int32_t tolerance, int32_t percent) {
+    return Search(RowsOf(haystack), needle, tolerance,
+                  MismatchBudget(percent, needle.Width(), needle.Height()), found);
+}
+
+bool FindImageIn(const platform::Bitmap& picture, const platform::Bitmap& needle, Point& found,
+                 const Rect& area, int32_t tolerance, int32_t percent) {
+    const int32_t budget = MismatchBudget(percent, needle.Width(), needle.Height());
     Point inArea;
     bool hit = false;
-    if (window != platform::CurrentDesktop().DesktopWindow() && Inside(area, snapshot)) {
+    if (Inside(area, picture)) {
         // The region would be a plain copy of these pixels: search them where they lie.
-        hit = Search(RowsOf(snapshot, area), needle, tolerance, budget, inArea);
+        hit = Search(RowsOf(picture, area), needle, tolerance, budget, inArea);
     } else {
-        platform::Bitmap region;
-        CaptureRegion(window, area, region);
-        hit = Search(RowsOf(region), needle, tolerance, budget, inArea);
+        hit = Search(RowsOf(picture.Crop(area)), needle, tolerance, budget, inArea);
     }
     if (hit) {
         found = {inArea.x + area.left, inArea.y + area.top};
@@ -57,45 +66,14 @@ bool SearchWindow(WindowId window, const platform::Bitmap& needle, Point& found,
     return hit;
 }
 
-}  // namespace
-
-SearchValues& SearchState() {
-    static SearchValues values;
-    return values;
+bool FindResourceImage(const platform::Bitmap& picture, int32_t number, Point& found,
+                       const Rect& area, int32_t tolerance) {
+    return FindImageIn(picture, LoadResourceBitmap(number), found, area, tolerance);
 }
 
-void ResetSearchState() {
-    SearchState() = SearchValues{};
-}
-
-bool FindImage(const platform::Bitmap& haystack, const platform::Bitmap& needle, Point& found) {
-    return Search(RowsOf(haystack), needle, SearchState().MatchTolerance, 0, found);
-}
-
-bool FindImageFuzzy(const platform::Bitmap& haystack, const platform::Bitmap& needle, Point& found,
-                    int32_t percent) {
-    return Search(RowsOf(haystack), needle, SearchState().MatchTolerance,
-                  MismatchBudget(percent, needle.Width(), needle.Height()), found);
-}
-
-bool FindImageInWindow(WindowId window, const platform::Bitmap& needle, Point& found,
-                       const Rect& area) {
-    return SearchWindow(window, needle, found, area, 0);
-}
-
-bool FindImageInWindowFuzzy(WindowId window, const platform::Bitmap& needle, Point& found,
-                            const Rect& area, int32_t percent) {
-    return SearchWindow(window, needle, found, area,
-                        MismatchBudget(percent, needle.Width(), needle.Height()));
-}
-
-bool FindResourceImage(WindowId window, int32_t number, Point& found, const Rect& area) {
-    return FindImageInWindow(window, LoadResourceBitmap(number), found, area);
-}
-
-bool FindResourceImageFuzzy(WindowId window, int32_t number, Point& found, const Rect& area,
-                            int32_t percent) {
-    return FindImageInWindowFuzzy(window, LoadResourceBitmap(number), found, area, percent);
+bool FindResourceImageFuzzy(const platform::Bitmap& picture, int32_t number, Point& found,
+                            const Rect& area, int32_t tolerance, int32_t percent) {
+    return FindImageIn(picture, LoadResourceBitmap(number), found, area, tolerance, percent);
 }
 
 }  // namespace ventrolo::capture

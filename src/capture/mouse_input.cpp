@@ -8,7 +8,6 @@ namespace ventrolo::capture {
 
 namespace {
 
-using platform::CurrentDesktop;
 
 platform::MouseButton Physical(MouseButton button) {
     switch (button) {
@@ -28,8 +27,7 @@ platform::MouseButton Physical(MouseButton button) {
 // limit passes (the user may be holding the button).
 constexpr uint32_t kReleaseDeliveryLimitMs = 1000;
 
-void Press(platform::MouseButton button, uint32_t pressTime) {
-    auto& desktop = CurrentDesktop();
+void Press(platform::Desktop& desktop, platform::MouseButton button, uint32_t pressTime) {
     desktop.SendButton(button, true);
     desktop.Sleep(pressTime + static_cast<uint32_t>(std::rand() % 8));
     desktop.SendButton(button, false);
@@ -42,16 +40,15 @@ void Press(platform::MouseButton button, uint32_t pressTime) {
 
 }  // namespace
 
-bool ClickInRect(WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
+bool ClickInRect(platform::Desktop& desktop, WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
                  uint32_t restoreDelay, uint32_t settleDelay, uint32_t pressTime) {
-    return ClickInRectEx(window, r, button, restoreCursor, false, restoreDelay, settleDelay,
+    return ClickInRectEx(desktop, window, r, button, restoreCursor, false, restoreDelay, settleDelay,
                          pressTime);
 }
 
-bool ClickInRectEx(WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
+bool ClickInRectEx(platform::Desktop& desktop, WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
                    bool doubleClick, uint32_t restoreDelay, uint32_t settleDelay,
                    uint32_t pressTime) {
-    auto& desktop = CurrentDesktop();
     if (button != MouseButton::Middle && desktop.ButtonsSwapped()) {
         button = button == MouseButton::Left ? MouseButton::Right : MouseButton::Left;
     }
@@ -64,35 +61,35 @@ bool ClickInRectEx(WindowId window, const Rect& r, MouseButton button, bool rest
         return false;
     }
     const Point saved = restoreCursor ? desktop.CursorPos() : Point{};
-    WindowPointToScreen(window, target);
-    MoveCursorTo(target.x, target.y);
+    WindowPointToScreen(desktop, window, target);
+    MoveCursorTo(desktop, target.x, target.y);
     desktop.Sleep(settleDelay);
-    Press(Physical(button), pressTime);
+    Press(desktop, Physical(button), pressTime);
     if (doubleClick) {
         desktop.Sleep(10);
-        Press(Physical(button), pressTime);
+        Press(desktop, Physical(button), pressTime);
     }
     if (restoreCursor) {
         desktop.Sleep(restoreDelay);
-        MoveCursorTo(saved.x, saved.y);
+        MoveCursorTo(desktop, saved.x, saved.y);
     }
     return true;
 }
 
-void MoveCursorTo(int32_t x, int32_t y) { CurrentDesktop().MoveCursor({x, y}); }
-
-void WindowPointToScreen(WindowId window, Point& point) {
-    point = WindowToScreen(window, point.x, point.y);
+void MoveCursorTo(platform::Desktop& desktop, int32_t x, int32_t y) {
+    desktop.MoveCursor({x, y});
 }
 
-bool IsMouseButtonDown(bool secondary) {
-    auto& desktop = CurrentDesktop();
+void WindowPointToScreen(platform::Desktop& desktop, WindowId window, Point& point) {
+    point = WindowToScreen(desktop, window, point.x, point.y);
+}
+
+bool IsMouseButtonDown(platform::Desktop& desktop, bool secondary) {
     const bool right = desktop.ButtonsSwapped() != secondary;
     return desktop.IsButtonDown(right ? platform::MouseButton::Right : platform::MouseButton::Left);
 }
 
-void WaitPumping(uint32_t ms, const std::function<void()>& pump) {
-    auto& desktop = CurrentDesktop();
+void WaitPumping(platform::Desktop& desktop, uint32_t ms, const std::function<void()>& pump) {
     const uint32_t start = desktop.TickCount();
     while (desktop.TickCount() - start < ms) {
         if (pump) {

@@ -18,21 +18,21 @@ enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 // Clicks a random point of the half-open window rectangle `r`. The cursor goes back
 // `restoreDelay` ms after the desktop has delivered the release. False, with nothing sent,
 // when the window is gone or the rectangle is empty.
-bool ClickInRect(WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
+bool ClickInRect(platform::Desktop& desktop, WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
                  uint32_t restoreDelay, uint32_t settleDelay, uint32_t pressTime);
-bool ClickInRectEx(WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
+bool ClickInRectEx(platform::Desktop& desktop, WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
                    bool doubleClick, uint32_t restoreDelay, uint32_t settleDelay,
                    uint32_t pressTime);
 
 // To the screen pixel, in one jump.
-void MoveCursorTo(int32_t x, int32_t y);
-void WindowPointToScreen(WindowId window, Point& point);
+void MoveCursorTo(platform::Desktop& desktop, int32_t x, int32_t y);
+void WindowPointToScreen(platform::Desktop& desktop, WindowId window, Point& point);
 
 // The primary (or secondary) button is held down right now.
-bool IsMouseButtonDown(bool secondary);
+bool IsMouseButtonDown(platform::Desktop& desktop, bool secondary);
 
 // Waits `ms` milliseconds of the desktop's clock, running `pump` (the user interface's
 // pending events) every millisecond; an empty pump only waits.
-void WaitPumping(uint32_t ms, const std::function<void()>& pump);
+void WaitPumping(platform::Desktop& desktop, uint32_t ms, const std::function<void()>& pump);
 
 }  // namespace ventrolo::capture

@@ -54,7 +54,7 @@ void PlayController::ToggleAutoPlay() {
     if (on) {
         if (!PlayHintMode_) {
             const Point p = desktop.CursorPos();
-            capture::MoveCursorTo(p.x, p.y - kPointerLift);  // out of the way of the game
+            capture::MoveCursorTo(desktop, p.x, p.y - kPointerLift);  // out of the way of the game
         }
         timers.ArmTimer(kTimerAutoPlay, kFirstStepMs);
         if (const auto limit = PlayTimeLimitMs(live.PlayTime)) {
@@ -153,7 +153,7 @@ void PlayController::AutoPlayStep() {
 bool PlayController::ClickElements(const snapshot::ClickList& list,
                                    const snapshot::ElementPlaces& places) {
     auto& reader = parts_.reader;
-    if (!reader.IsLocated() || capture::IsMouseButtonDown(false) || list.empty()) {
+    if (!reader.IsLocated() || capture::IsMouseButtonDown(parts_.desktop, false) || list.empty()) {
         return true;
     }
     for (size_t i = 0; i < list.size(); ++i) {
@@ -177,7 +177,7 @@ bool PlayController::ClickElements(const snapshot::ClickList& list,
                                 : places.ElementRect[slot];
         reader.ClickInWindow(target);
         if (i + 1 < list.size()) {
-            capture::WaitPumping(StepInterval(), parts_.pump);
+            capture::WaitPumping(parts_.desktop, StepInterval(), parts_.pump);
         }
     }
     return true;
@@ -225,7 +225,7 @@ void PlayController::CheckHoldToStop() {
     if (!lastStillTick_) {
         lastStillTick_ = now;
     }
-    if (!capture::IsMouseButtonDown(false) || !AutoPlayRunning_) {
+    if (!capture::IsMouseButtonDown(parts_.desktop, false) || !AutoPlayRunning_) {
         lastStillTick_ = now;
         return;
     }
@@ -276,7 +276,8 @@ void PlayController::OnHintResult() {
 
 void PlayController::OnKeepInFront() {
     parts_.timers.KillTimer(kTimerKeepInFront);
-    if (!parts_.reader.IsLocatedAndForeground() && !capture::IsMouseButtonDown(false)) {
+    if (!parts_.reader.IsLocatedAndForeground() &&
+        !capture::IsMouseButtonDown(parts_.desktop, false)) {
         if (!refocusPending_) {
             refocusPending_ = true;
             parts_.timers.ArmTimer(kTimerKeepInFront, kRefocusDelayMs);

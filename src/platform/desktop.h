@@ -92,9 +92,4 @@ public:
     virtual void Sleep(uint32_t ms) = 0;
 };
 
-// The process's desktop. Set once at start-up (tests set their own).
-Desktop& CurrentDesktop();
-void SetCurrentDesktop(std::unique_ptr<Desktop> desktop);
-bool HasCurrentDesktop();
-
 }  // namespace ventrolo::platform

@@ -65,13 +65,13 @@ DesktopOpening OpenSessionDesktop(const DisplayEnvironment& environment) {
     return {};
 }
 
-void UseSessionDesktopOrExit() {
+std::unique_ptr<Desktop> SessionDesktopOrExit() {
     auto opening = OpenSessionDesktop(DisplayEnvironment::FromProcess());
     if (!opening.desktop) {
         std::fprintf(stderr, "%s\n", opening.message.c_str());
         std::exit(kNoDesktopExitStatus);
     }
-    SetCurrentDesktop(std::move(opening.desktop));
+    return std::move(opening.desktop);
 }
 
 }  // namespace ventrolo::platform

@@ -30,8 +30,8 @@ struct DesktopOpening {
 
 DesktopOpening OpenSessionDesktop(const DisplayEnvironment& environment);
 
-// For programs: makes the session's desktop the current one, or prints why there is none
-// on standard error and exits with kNoDesktopExitStatus.
-void UseSessionDesktopOrExit();
+// For programs: the session's desktop, or a message on standard error why there is none
+// and an exit with kNoDesktopExitStatus.
+std::unique_ptr<Desktop> SessionDesktopOrExit();
 
 }  // namespace ventrolo::platform

@@ -13,14 +13,10 @@ constexpr platform::Pixel kCardGround = platform::MakePixel(255, 255, 255);
 constexpr int32_t kInkTolerance = 35;
 constexpr int32_t kHeldMarkerTolerance = 25;
 
-bool IsHeld(platform::WindowId window, const Rect& markerBox) {
-    auto& search = capture::SearchState();
-    search.MatchTolerance = kHeldMarkerTolerance;
+bool IsHeld(const platform::Bitmap& snapshot, const Rect& markerBox) {
     Point found;
-    const bool held =
-        capture::FindResourceImage(window, resources::bitmaps::HeldMarker, found, markerBox);
-    search.MatchTolerance = 0;
-    return held;
+    return capture::FindResourceImage(snapshot, resources::bitmaps::HeldMarker, found, markerBox,
+                                      kHeldMarkerTolerance);
 }
 
 int32_t RankOfLetter(char c) {
@@ -55,9 +51,9 @@ int32_t SuitOfLetter(char c) {
 
 }  // namespace
 
-int32_t ReadRank(TextRecog& recog, platform::WindowId window, Point origin, const Rect& box,
+int32_t ReadRank(TextRecog& recog, const platform::Bitmap& snapshot, Point origin, const Rect& box,
                  platform::Pixel ink) {
-    recog.Init(window, origin, kGlyphSetRanks);
+    recog.Init(snapshot, origin, kGlyphSetRanks);
     const std::string text = recog.Recognize(box, ink, kCardGround, kInkTolerance);
     const int32_t n = ParseDigits(text);
     if (n == 11) {
@@ -69,36 +65,36 @@ int32_t ReadRank(TextRecog& recog, platform::WindowId window, Point origin, cons
     return n;
 }
 
-int32_t ReadSuit(TextRecog& recog, platform::WindowId window, Point origin, const Rect& box,
+int32_t ReadSuit(TextRecog& recog, const platform::Bitmap& snapshot, Point origin, const Rect& box,
                  platform::Pixel ink) {
-    recog.Init(window, origin, kGlyphSetSuits);
+    recog.Init(snapshot, origin, kGlyphSetSuits);
     const std::string text = recog.Recognize(box, ink, kCardGround, kInkTolerance);
     return text.empty() ? 0 : SuitOfLetter(text.front());
 }
 
-snapshot::CardList ReadCards(TextRecog& recog, platform::WindowId window, Point origin) {
+snapshot::CardList ReadCards(TextRecog& recog, const platform::Bitmap& snapshot, Point origin) {
     snapshot::CardList cards;
     for (int k = 0; k < kCardCount; ++k) {
         Rect rankBox = RankGlyphBox(origin, k);
         Rect suitBox = SuitGlyphBox(origin, k);
         snapshot::card c;
-        c.held = IsHeld(window, HeldMarkerBox(origin, k));
+        c.held = IsHeld(snapshot, HeldMarkerBox(origin, k));
         if (c.held) {
             rankBox = capture::OffsetRectY(rankBox, kHeldShift);
             suitBox = capture::OffsetRectY(suitBox, kHeldShift);
         }
-        c.rank = ReadRank(recog, window, origin, rankBox, kDarkInk);
+        c.rank = ReadRank(recog, snapshot, origin, rankBox, kDarkInk);
         if (c.rank == 0) {
-            c.rank = ReadRank(recog, window, origin, rankBox, kRedInk);
+            c.rank = ReadRank(recog, snapshot, origin, rankBox, kRedInk);
         }
         if (c.rank == 1) {
             c.rank = 10;
         }
         c.x = rankBox.left + 5;
         c.y = rankBox.top + 5;
-        c.suit = ReadSuit(recog, window, origin, suitBox, kDarkInk);
+        c.suit = ReadSuit(recog, snapshot, origin, suitBox, kDarkInk);
         if (c.suit == 0) {
-            c.suit = ReadSuit(recog, window, origin, suitBox, kRedInk);
+            c.suit = ReadSuit(recog, snapshot, origin, suitBox, kRedInk);
         }
         cards.push_back(c);
     }

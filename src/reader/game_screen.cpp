@@ -18,27 +18,16 @@ constexpr int32_t kFollowHalfSize = 25;
 constexpr int32_t kBandHalfWidth = 30;
 constexpr int32_t kFollowCounter = 7;
 constexpr int32_t kHomeIconHalfSize = 11;
-
-// Runs one search at its tolerance and puts the tolerance back to rest.
-template <typename Search>
-bool WithTolerance(int32_t tolerance, Search search) {
-    capture::SearchState().MatchTolerance = tolerance;
-    const bool found = search();
-    capture::SearchState().MatchTolerance = 0;
-    return found;
-}
+constexpr int32_t kHomeTolerance = 45;
+constexpr int32_t kOverlayTolerance = 55;
 
 }  // namespace
 
 GameScreen::GameScreen(platform::Desktop& desktop) : desktop_(desktop), window_(desktop) {}
 
-GameScreen::~GameScreen() { capture::Capture().WindowSnapshot = {}; }
+GameScreen::~GameScreen() = default;
 
-const platform::Bitmap& GameScreen::WindowSnapshot() const {
-    return capture::Capture().WindowSnapshot;
-}
-
-bool GameScreen::PrimaryButtonHeld() { return capture::IsMouseButtonDown(false); }
+bool GameScreen::PrimaryButtonHeld() { return capture::IsMouseButtonDown(desktop_, false); }
 
 Rect GameScreen::SearchRegion(int32_t counter, int32_t w, int32_t h) {
     switch (counter) {
@@ -59,10 +48,11 @@ Rect GameScreen::SearchRegion(int32_t counter, int32_t w, int32_t h) {
 
 bool GameScreen::FindAnchor(const Rect& region, Point& found) {
     const platform::WindowId w = window_.Handle();
-    return WithTolerance(25, [&] {
-        return capture::FindResourceImage(w, bitmaps::CardAreaMarkerA, found, region) ||
-               capture::FindResourceImage(w, bitmaps::CardAreaMarkerB, found, region);
-    });
+    constexpr int32_t kTolerance = 25;
+    return capture::FindResourceImage(snapshot_, bitmaps::CardAreaMarkerA, found, region,
+                                      kTolerance) ||
+           capture::FindResourceImage(snapshot_, bitmaps::CardAreaMarkerB, found, region,
+                                      kTolerance);
 }
 
 bool GameScreen::Locate() {
@@ -104,7 +94,7 @@ bool GameScreen::Locate() {
         region = SearchRegion(regionCounter_, width, height);
     }
 
-    capture::CaptureWindowSnapshot(w, capture::Capture().WindowSnapshot);
+    capture::CaptureWindowSnapshot(desktop, w, snapshot_);
 
     LookForHomeIcon(width);
 
@@ -136,9 +126,7 @@ void GameScreen::LookForHomeIcon(int32_t width) {
     // pixels off the icon.
     auto exactly = [&](const Rect& region) -> std::optional<Point> {
         Point found;
-        if (WithTolerance(45, [&] {
-                return capture::FindResourceImage(w, bitmaps::HomeIcon, found, region);
-            })) {
+        if (capture::FindResourceImage(snapshot_, bitmaps::HomeIcon, found, region, kHomeTolerance)) {
             return found;
         }
         return std::nullopt;
@@ -159,9 +147,8 @@ void GameScreen::LookForHomeIcon(int32_t width) {
         }
     }
     Point home;
-    bool seen = WithTolerance(45, [&] {
-        return capture::FindResourceImageFuzzy(w, bitmaps::HomeIcon, home, rightEdge, 15);
-    });
+    bool seen = capture::FindResourceImageFuzzy(snapshot_, bitmaps::HomeIcon, home, rightEdge,
+                                                kHomeTolerance, 15);
     const std::optional<Point> at = exactly(seen ? near(home) : band);
     if (!seen && at) {
         seen = true;
@@ -182,19 +169,15 @@ bool GameScreen::TestElement(int slot) {
                       : slot == snapshot::kSlotBetStep ? Test{bitmaps::LeftGoldStrip, 25}
                                                    : Test{bitmaps::GreenButtonStrip, 35};
     Point found;
-    return WithTolerance(test.tolerance, [&] {
-        return capture::FindResourceImage(window_.Handle(), test.bitmap, found,
-                                          places_.ElementRect[slot]);
-    });
+    return capture::FindResourceImage(snapshot_, test.bitmap, found, places_.ElementRect[slot],
+                                      test.tolerance);
 }
 
 void GameScreen::TestOverlayContinue(StateString& state) {
     const int slot = snapshot::kSlotContinue;
     Point c;
-    if (!WithTolerance(55, [&] {
-            return capture::FindResourceImageFuzzy(window_.Handle(), bitmaps::ContinueLabel, c,
-                                                   places_.ElementRect[slot], 20);
-        })) {
+    if (!capture::FindResourceImageFuzzy(snapshot_, bitmaps::ContinueLabel, c,
+                                         places_.ElementRect[slot], kOverlayTolerance, 20)) {
         return;
     }
     state[slot] = snapshot::kSeen;
@@ -207,9 +190,7 @@ void GameScreen::TestOverlayReturnToGame(StateString& state) {
     const Rect area = places_.ElementRect[slot];
     Point c;
     auto find = [&](int32_t bitmap) {
-        return WithTolerance(55, [&] {
-            return capture::FindResourceImageFuzzy(window_.Handle(), bitmap, c, area, 20);
-        });
+        return capture::FindResourceImageFuzzy(snapshot_, bitmap, c, area, kOverlayTolerance, 20);
     };
     Rect button;
     if (find(bitmaps::ContinueGameLabelA) || find(bitmaps::ContinueGameLabelB)) {
@@ -246,7 +227,7 @@ snapshot::Reading GameScreen::GetState() {
         mark(snapshot::kSlotBetStep);
         mark(snapshot::SlotSeen(state, snapshot::kSlotBetMax) ? snapshot::kSlotDeal
                                                               : snapshot::kSlotDraw);
-        reading.cards = ReadCards(recog_, w, origin_);
+        reading.cards = ReadCards(recog_, snapshot_, origin_);
         reading.BetDisplayValue = ReadBetDisplay();
         reading.tokens = ReadTokenCounter();
         pictures_.CardAreaRect = CardAreaPictureBox(origin_);
@@ -268,7 +249,7 @@ snapshot::Reading GameScreen::GetState() {
 
 std::shared_ptr<const platform::Bitmap> GameScreen::Cut(const Rect& r) {
     auto picture = std::make_shared<platform::Bitmap>();
-    capture::CaptureRegion(window_.Handle(), r, *picture);
+    capture::CaptureRegion(snapshot_, r, *picture);
     return picture;
 }
 
@@ -308,20 +289,20 @@ bool GameScreen::IsLocatedAndForeground() {
 
 void GameScreen::ClickInWindow(const Rect& target) {
     const platform::WindowId w = window_.Handle();
-    if (capture::PointInWindow(w, target.left, target.top) &&
-        capture::PointInWindow(w, target.right, target.bottom)) {
-        capture::ClickInRect(w, target, capture::MouseButton::Left, true, 20, 0, 8);
+    if (capture::PointInWindow(desktop_, w, target.left, target.top) &&
+        capture::PointInWindow(desktop_, w, target.right, target.bottom)) {
+        capture::ClickInRect(desktop_, w, target, capture::MouseButton::Left, true, 20, 0, 8);
     }
 }
 
 int32_t GameScreen::ReadBetDisplay() {
-    recog_.Init(window_.Handle(), origin_, kGlyphSetBet);
+    recog_.Init(snapshot_, origin_, kGlyphSetBet);
     return ParseDigits(recog_.Recognize(BetDisplayBox(origin_), platform::MakePixel(255, 255, 255),
                                         platform::MakePixel(0, 0, 0), 25));
 }
 
 int32_t GameScreen::ReadTokenCounter() {
-    recog_.Init(window_.Handle(), origin_, kGlyphSetTokens);
+    recog_.Init(snapshot_, origin_, kGlyphSetTokens);
     return ParseDigits(recog_.Recognize(TokenCounterBox(origin_),
                                         platform::MakePixel(222, 210, 171),
                                         platform::MakePixel(255, 255, 255), 25));

@@ -50,9 +50,11 @@ public:
     int32_t RegionCounter() const { return regionCounter_; }
     platform::WindowId Window() const { return window_.Handle(); }
     const GameWindow& Discovery() const { return window_; }
+    // Where the last look placed every element (a reading also narrows the overlays').
+    const snapshot::ElementPlaces& Places() const { return places_; }
     // The last full reading, and the copy of the game window it was taken from.
     const snapshot::Reading& LastReading() const { return lastReading_; }
-    const platform::Bitmap& WindowSnapshot() const;
+    const platform::Bitmap& WindowSnapshot() const { return snapshot_; }
 
     // The part of the window the next unlocated search covers, for a window of `size`.
     static Rect SearchRegion(int32_t counter, int32_t width, int32_t height);
@@ -79,6 +81,8 @@ private:
     Point anchorPoint_;
     Point homePoint_;
     int32_t ScreenPhase_ = kPhaseNone;
+    // The copy of the game window every test of one look reads.
+    platform::Bitmap snapshot_;
     snapshot::ElementPlaces places_;
     snapshot::ScreenPictures pictures_;
     snapshot::Reading lastReading_;

@@ -87,14 +87,14 @@ bool GameWindow::FindGameWindow(Point origin) {
     for (WindowId candidate : candidates) {
         // Our own window, and the dialogs it owns, are never the game.
         const bool ours = ownMainWindow_ != kNoWindow &&
-                          capture::TopLevelWindow(candidate) == ownMainWindow_;
+                          capture::TopLevelWindow(desktop, candidate) == ownMainWindow_;
         if (candidate == root || ours) {
             continue;
         }
         if (originKnown && rememberedGameWindow_ == kNoWindow) {
             // Confirm that the known game area really shows in this window.
-            const Point screen = capture::WindowToScreen(candidate, origin.x, origin.y);
-            if (capture::TopLevelWindow(desktop.WindowAt(screen)) == candidate) {
+            const Point screen = capture::WindowToScreen(desktop, candidate, origin.x, origin.y);
+            if (capture::TopLevelWindow(desktop, desktop.WindowAt(screen)) == candidate) {
                 rememberedGameWindow_ = candidate;
             }
         }

@@ -1,7 +1,6 @@
 #include "reader/text_recog.h"
 
 #include "capture/colour_search.h"
-#include "capture/window_capture.h"
 #include "reader/glyph_table.h"
 
 namespace ventrolo::reader {
@@ -46,8 +45,8 @@ TextRecog::TextRecog(std::span<const int32_t> table) : table_(table) {}
 
 TextRecog::TextRecog() : TextRecog(GlyphTable()) {}
 
-void TextRecog::Init(platform::WindowId window, Point origin, int32_t glyphSet) {
-    window_ = window;
+void TextRecog::Init(const platform::Bitmap& snapshot, Point origin, int32_t glyphSet) {
+    snapshot_ = &snapshot;
     origin_ = origin;
     glyphSet_ = glyphSet;
 }
@@ -62,8 +61,7 @@ const GlyphSet& TextRecog::CurrentSet() {
 
 std::string TextRecog::Recognize(const Rect& r, platform::Pixel ink, platform::Pixel background,
                                  int32_t tolerance) {
-    Bitmap region;
-    capture::CaptureRegion(window_, r, region);
+    Bitmap region = snapshot_ ? snapshot_->Crop(r) : Bitmap(r.right - r.left + 1, r.bottom - r.top + 1);
     capture::IsolateColour(region, ink, background, region, tolerance);
 
     std::string text;
@@ -84,9 +82,9 @@ std::vector<Bitmap> CutGlyphs(const Bitmap& isolated, platform::Pixel ink) {
         }
         Point top{-1, -1}, bottom{-1, -1};
         Bitmap& glyph = glyphs.emplace_back();
-        if (capture::FindColourEdge(isolated, ink, top, g, 0, e, lastGlyphRow, false) &&
-            capture::FindColourEdge(isolated, ink, bottom, g, 0, e, lastGlyphRow, true)) {
-            capture::CropBitmap(isolated, {g, top.y, e, bottom.y}, glyph);
+        if (capture::FindColourEdge(isolated, ink, top, g, 0, e, lastGlyphRow, false, 0) &&
+            capture::FindColourEdge(isolated, ink, bottom, g, 0, e, lastGlyphRow, true, 0)) {
+            glyph = isolated.Crop({g, top.y, e, bottom.y});
         }
         x = e;
     }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/bitmap.h"
-#include "platform/desktop.h"
 #include "reader/glyph_templates.h"
 
 namespace ventrolo::reader {
@@ -23,7 +22,8 @@ class TextRecog {
     TextRecog();
     virtual ~TextRecog() = default;
 
-    void Init(platform::WindowId window, Point origin, int32_t glyphSet);
+    // Reads from `snapshot`, a copy of the game window, which must outlive the readings.
+    void Init(const platform::Bitmap& snapshot, Point origin, int32_t glyphSet);
 
     // One character per glyph, left to right; "." for a glyph no template matches well.
     // `r` is in window coordinates, edges inclusive.
@@ -33,7 +33,7 @@ class TextRecog {
   private:
     const GlyphSet& CurrentSet();
 
-    platform::WindowId window_ = platform::kNoWindow;
+    const platform::Bitmap* snapshot_ = nullptr;
     Point origin_;
     int32_t glyphSet_ = 0;
     std::span<const int32_t> table_;

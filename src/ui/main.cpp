@@ -6,9 +6,9 @@
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
-    ventrolo::platform::UseSessionDesktopOrExit();
+    const auto desktop = ventrolo::platform::SessionDesktopOrExit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ventrolo"));
-    ventrolo::ui::CBaseTemplateDlg window(ventrolo::platform::CurrentDesktop());
+    ventrolo::ui::CBaseTemplateDlg window(*desktop);
     return window.exec();
 }

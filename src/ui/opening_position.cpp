@@ -16,7 +16,7 @@ std::optional<Rect> TopmostGameWindow(platform::Desktop& desktop, platform::Wind
     std::vector<platform::WindowId> candidates;
     reader::CollectCandidateWindows(desktop, candidates);
     for (platform::WindowId w : candidates) {
-        if (w == desktop.DesktopWindow() || capture::TopLevelWindow(w) == ownWindow) {
+        if (w == desktop.DesktopWindow() || capture::TopLevelWindow(desktop, w) == ownWindow) {
             continue;
         }
         if (const auto rect = desktop.WindowRect(w)) {

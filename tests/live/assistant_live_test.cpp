@@ -38,13 +38,16 @@ constexpr Point kQuietPagePoint{60, 300};
 // The primary button held down through the desktop, and let go however the test ends.
 class PrimaryButtonHeld {
   public:
-    explicit PrimaryButtonHeld(Point screen) {
-        platform::CurrentDesktop().MoveCursor(screen);
-        platform::CurrentDesktop().SendButton(MouseButton::Left, true);
+    PrimaryButtonHeld(platform::Desktop& desktop, Point screen) : desktop_(desktop) {
+        desktop_.MoveCursor(screen);
+        desktop_.SendButton(MouseButton::Left, true);
     }
-    ~PrimaryButtonHeld() { platform::CurrentDesktop().SendButton(MouseButton::Left, false); }
+    ~PrimaryButtonHeld() { desktop_.SendButton(MouseButton::Left, false); }
     PrimaryButtonHeld(const PrimaryButtonHeld&) = delete;
     PrimaryButtonHeld& operator=(const PrimaryButtonHeld&) = delete;
+
+  private:
+    platform::Desktop& desktop_;
 };
 
 class AssistantLive : public testing::Test {
@@ -238,7 +241,7 @@ TEST_F(AssistantLive, HoldingThePrimaryButtonOnThePageStopsAutomaticPlay) {
     ASSERT_NO_FATAL_FAILURE(Begin("seed=9&overlay=0"));
     ASSERT_NO_FATAL_FAILURE(StartAutoPlay());
 
-    const PrimaryButtonHeld held(stage->PagePoint(kQuietPagePoint.x, kQuietPagePoint.y));
+    const PrimaryButtonHeld held(stage->Desktop(), stage->PagePoint(kQuietPagePoint.x, kQuietPagePoint.y));
     stage->Pump(kTitleLagMs);
     const int clicks = Truth().clicks;
     stage->Pump(2000 - kTitleLagMs);
@@ -288,11 +291,11 @@ TEST_F(AssistantLive, ACoveredGameGetsNoClicks) {
         TestWindow cover(client, wanted);
         ASSERT_TRUE(cover.Show());
         // Where the window manager put it.
-        const Rect placed = platform::CurrentDesktop().WindowRect(cover.Id()).value_or(Rect{});
+        const Rect placed = stage->Desktop().WindowRect(cover.Id()).value_or(Rect{});
         const Bitmap pattern = client.ExpectedPattern(16, 16);
         auto coverShows = [&] {
             Bitmap shot;
-            platform::CurrentDesktop().GrabScreen(
+            stage->Desktop().GrabScreen(
                 {placed.left, placed.top, placed.left + 15, placed.top + 15}, shot);
             return shot == pattern;
         };
@@ -331,7 +334,7 @@ TEST_F(AssistantLive, OurOwnWindowOverTheCardsHoldsPlayBack) {
     ASSERT_TRUE(page);
     const QPoint beside = window->pos();
     window->move(page->left + 300, page->top + 300);
-    auto& desktop = platform::CurrentDesktop();
+    auto& desktop = stage->Desktop();
     const auto ours = static_cast<platform::WindowId>(window->winId());
     ASSERT_TRUE(stage->PumpUntil(
         [&] {

@@ -44,7 +44,7 @@ std::unique_ptr<AssistantStage> AssistantStage::Start(std::string& error) {
         error = "the X11 desktop did not open on " + name;
         return nullptr;
     }
-    platform::SetCurrentDesktop(std::move(opening.desktop));
+    stage->desktop_ = std::move(opening.desktop);
     stage->client_ = std::make_unique<XClient>(name);
 
     // Qt's xcb platform connects to $DISPLAY when the application is made.
@@ -61,9 +61,6 @@ AssistantStage::~AssistantStage() {
     CloseWindow();
     CloseTable();
     app_.reset();
-    if (platform::HasCurrentDesktop()) {
-        platform::SetCurrentDesktop(nullptr);
-    }
 }
 
 BrowserOptions AssistantStage::GameSizedAppWindow() {
@@ -78,7 +75,7 @@ bool AssistantStage::OpenTable(const std::string& query, std::string& error,
     if (!browser_) {
         return false;
     }
-    auto& desktop = platform::CurrentDesktop();
+    auto& desktop = *desktop_;
     const bool shown = PumpUntil(
         [&] {
             for (const platform::WindowId w : desktop.TopLevelWindows()) {
@@ -119,11 +116,11 @@ std::optional<TableTruth> AssistantStage::Truth() {
     if (tableWindow_ == platform::kNoWindow) {
         return std::nullopt;
     }
-    return ParseTableTruth(platform::CurrentDesktop().Title(tableWindow_));
+    return ParseTableTruth(desktop_->Title(tableWindow_));
 }
 
 std::optional<Rect> AssistantStage::Page() {
-    const auto bounds = platform::CurrentDesktop().PageArea(tableWindow_);
+    const auto bounds = desktop_->PageArea(tableWindow_);
     const auto truth = Truth();
     if (!bounds || !truth) {
         return std::nullopt;
@@ -146,7 +143,7 @@ ui::CBaseTemplateDlg& AssistantStage::OpenWindow(const settings::Settings& saved
     // folder, not beside this program.
     const auto program = screen_->Home().Path() / "ventrolo";
     settings::SaveSettings(settings::CConfig(program), saved);
-    window_ = std::make_unique<ui::CBaseTemplateDlg>(platform::CurrentDesktop(), program);
+    window_ = std::make_unique<ui::CBaseTemplateDlg>(*desktop_, program);
     window_->move(kWindowLeft, kWindowTop);
     window_->show();
     return *window_;

@@ -45,6 +45,7 @@ class AssistantStage {
 
     const std::string& DisplayName() const { return screen_->Name(); }
     XClient& Client() { return *client_; }
+    platform::Desktop& Desktop() { return *desktop_; }
 
     // `query` is added to the table's own parameters (no animation, no splash, truth on);
     // `window` says in which browser window, by default a Chromium app window whose page
@@ -78,6 +79,8 @@ class AssistantStage {
     AssistantStage();
 
     std::unique_ptr<VirtualScreen> screen_;
+    // The desktop the window reads and clicks, as the program's own.
+    std::unique_ptr<platform::Desktop> desktop_;
     std::unique_ptr<XClient> client_;
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<BrowserApp> browser_;

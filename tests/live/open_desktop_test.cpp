@@ -43,12 +43,12 @@ TEST(OpenSessionDesktop, WithoutADisplayThereIsNoDesktopButAMessage) {
     EXPECT_THAT(unreachable.message, HasSubstr("Cannot connect to X display \"unix:64999\""));
 }
 
-TEST(UseSessionDesktopOrExitDeathTest, ExitsWithStatus2AndSaysWhy) {
+TEST(SessionDesktopOrExitDeathTest, ExitsWithStatus2AndSaysWhy) {
     EXPECT_EXIT(
         {
             unsetenv("DISPLAY");
             setenv("WAYLAND_DISPLAY", "wayland-0", 1);
-            UseSessionDesktopOrExit();
+            SessionDesktopOrExit();
         },
         testing::ExitedWithCode(kNoDesktopExitStatus), "needs XWayland|Start XWayland");
 }

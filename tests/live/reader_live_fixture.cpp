@@ -33,10 +33,9 @@ void ReaderLiveTest::SetUp() {
         return;
     }
     // The reader gets a connection of its own, as the assistant would.
-    auto current = OpenDesktop(screen->Name());
-    ASSERT_TRUE(current);
-    platform::SetCurrentDesktop(std::move(current));
-    game = std::make_unique<reader::GameScreen>(platform::CurrentDesktop());
+    readerDesktop = OpenDesktop(screen->Name());
+    ASSERT_TRUE(readerDesktop);
+    game = std::make_unique<reader::GameScreen>(*readerDesktop);
     // The window opens as the reader wants it; tests of the window changes allow them.
     game->AllowWindowChanges(false);
 }
@@ -44,7 +43,7 @@ void ReaderLiveTest::SetUp() {
 void ReaderLiveTest::TearDown() {
     browser.reset();
     game.reset();
-    platform::SetCurrentDesktop(nullptr);
+    readerDesktop.reset();
 }
 
 void ReaderLiveTest::OpenTable(const std::string& query, int width, int height) {
@@ -151,7 +150,7 @@ void ReaderLiveTest::Click(int slot, const std::string& target, Point at) {
     const Bitmap pixels = WindowPixels();
     const Rect aimed = slot == snapshot::ClickPointSlot
                            ? Rect{at.x - 3, at.y - 3, at.x + 3, at.y + 3}
-                           : game->LastReading().places.ElementRect[slot];
+                           : game->Places().ElementRect[slot];
     game->ClickInWindow(aimed);
     // The screen shows a click at once; Chromium passes the new title on up to 200 ms later.
     const bool settled = WaitForSettledScreen(pixels);

@@ -144,10 +144,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ventrolo-demo [--hands N] [--screenshot FILE.png]\n");
         return 2;
     }
-    platform::UseSessionDesktopOrExit();
+    const auto desktop = platform::SessionDesktopOrExit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ventrolo"));
-    ui::CBaseTemplateDlg window(platform::CurrentDesktop());
+    ui::CBaseTemplateDlg window(*desktop);
     window.move(870, 40);  // beside the table, which sits at the screen's left
     window.show();
 

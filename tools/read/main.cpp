@@ -17,9 +17,8 @@ int main(int argc, char** argv) {
                "cards on the table, the cards, the bet and the token balance.\n";
         return help ? 0 : 2;
     }
-    ventrolo::platform::UseSessionDesktopOrExit();
-    auto& desktop = ventrolo::platform::CurrentDesktop();
-    ventrolo::reader::GameScreen screen(desktop);
+    const auto desktop = ventrolo::platform::SessionDesktopOrExit();
+    ventrolo::reader::GameScreen screen(*desktop);
     screen.AllowWindowChanges(false);
-    return ventrolo::read::ReportReading(desktop, screen, std::cout, std::cerr);
+    return ventrolo::read::ReportReading(*desktop, screen, std::cout, std::cerr);
 }

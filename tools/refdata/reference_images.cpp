@@ -80,10 +80,8 @@ struct LabelCut {
 // lies on the button, so a label that also matches somewhere else is caught here.
 bool ClickLandsOnButton(const platform::Bitmap& page, const platform::Bitmap& label,
                         const Rect& searchArea, const Rect& button, const LabelCut& cut) {
-    capture::SearchState().MatchTolerance = 55;
     Point found;
-    const bool hit = capture::FindImageFuzzy(page.Crop(searchArea), label, found, 20);
-    capture::SearchState().MatchTolerance = 0;
+    const bool hit = capture::FindImageFuzzy(page.Crop(searchArea), label, found, 55, 20);
     const Point c{found.x + searchArea.left, found.y + searchArea.top};
     return hit && Inside({c.x - cut.clickLeft, c.y - 15, c.x + cut.clickRight, c.y + 15}, button);
 }

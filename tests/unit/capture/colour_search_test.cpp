@@ -21,42 +21,42 @@ class ColourSearchTest : public testing::Test {
         picture.Set(8, 12, MakePixel(205, 25, 40));
         picture.Set(5, 12, MakePixel(200, 30, 40));
     }
-    ~ColourSearchTest() override { ResetSearchState(); }
 
     Bitmap picture = Filled(12, 15, MakePixel(90, 90, 90));
+    int32_t tolerance = 0;
 };
 
 TEST_F(ColourSearchTest, FindsTheFirstRowFromEitherEndAndItsLeftmostPixel) {
     Point found;
-    ASSERT_TRUE(FindColourEdge(picture, kInk, found, 0, 0, 12, 15, false));
+    ASSERT_TRUE(FindColourEdge(picture, kInk, found, 0, 0, 12, 15, false, tolerance));
     EXPECT_EQ(found, (Point{3, 7}));
-    ASSERT_TRUE(FindColourEdge(picture, kInk, found, 0, 0, 12, 15, true));
+    ASSERT_TRUE(FindColourEdge(picture, kInk, found, 0, 0, 12, 15, true, tolerance));
     EXPECT_EQ(found, (Point{5, 12}));
-    ASSERT_TRUE(FindColourEdge(picture, kInk, found, 4, 0, 12, 15, false));
+    ASSERT_TRUE(FindColourEdge(picture, kInk, found, 4, 0, 12, 15, false, tolerance));
     EXPECT_EQ(found, (Point{9, 7}));
     // Right and bottom bounds are exclusive.
-    ASSERT_TRUE(FindColourEdge(picture, kInk, found, 0, 0, 12, 12, true));
+    ASSERT_TRUE(FindColourEdge(picture, kInk, found, 0, 0, 12, 12, true, tolerance));
     EXPECT_EQ(found, (Point{3, 7}));
-    EXPECT_FALSE(FindColourEdge(picture, kInk, found, 0, 0, 3, 12, false));
+    EXPECT_FALSE(FindColourEdge(picture, kInk, found, 0, 0, 3, 12, false, tolerance));
     EXPECT_EQ(found, (Point{-1, -1}));
 
-    SearchState().MatchTolerance = 5;
-    ASSERT_TRUE(FindColourEdge(picture, kInk, found, 6, 8, 12, 15, false));
+    tolerance = 5;
+    ASSERT_TRUE(FindColourEdge(picture, kInk, found, 6, 8, 12, 15, false, tolerance));
     EXPECT_EQ(found, (Point{8, 12}));
 }
 
 TEST_F(ColourSearchTest, BoundsAreClippedToThePicture) {
     Point found{42, 42};
-    EXPECT_FALSE(FindColourEdge(picture, kInk, found, 12, 0, 20, 15, false));
-    EXPECT_FALSE(FindColourEdge(picture, kInk, found, 30, 0, 40, 15, false));
-    EXPECT_FALSE(FindColourEdge(picture, kInk, found, 0, 15, 12, 20, true));
-    EXPECT_FALSE(FindColourEdge(Bitmap{}, kInk, found, 0, 0, 5, 5, false));
+    EXPECT_FALSE(FindColourEdge(picture, kInk, found, 12, 0, 20, 15, false, tolerance));
+    EXPECT_FALSE(FindColourEdge(picture, kInk, found, 30, 0, 40, 15, false, tolerance));
+    EXPECT_FALSE(FindColourEdge(picture, kInk, found, 0, 15, 12, 20, true, tolerance));
+    EXPECT_FALSE(FindColourEdge(Bitmap{}, kInk, found, 0, 0, 5, 5, false, tolerance));
     EXPECT_EQ(found, (Point{42, 42}));
 
-    ASSERT_TRUE(FindColourEdge(picture, kInk, found, 0, 0, 500, 500, true));
+    ASSERT_TRUE(FindColourEdge(picture, kInk, found, 0, 0, 500, 500, true, tolerance));
     EXPECT_EQ(found, (Point{5, 12}));
     // Negative bounds start at the edge rather than before it.
-    ASSERT_TRUE(FindColourEdge(picture, kInk, found, -4, -9, 4, 8, false));
+    ASSERT_TRUE(FindColourEdge(picture, kInk, found, -4, -9, 4, 8, false, tolerance));
     EXPECT_EQ(found, (Point{3, 7}));
 }
 

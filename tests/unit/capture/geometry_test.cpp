@@ -11,13 +11,13 @@ using GeometryTest = SimDesktopTest;
 
 TEST_F(GeometryTest, WindowPointsIncludeTheSnapshotsExtraColumnAndRow) {
     const auto w = AddWindow({100, 50, 900, 650});
-    EXPECT_TRUE(PointInWindow(w, 0, 0));
-    EXPECT_TRUE(PointInWindow(w, 800, 600));
-    EXPECT_FALSE(PointInWindow(w, 801, 0));
-    EXPECT_FALSE(PointInWindow(w, 0, 601));
-    EXPECT_FALSE(PointInWindow(w, -1, 5));
-    EXPECT_FALSE(PointInWindow(0xdead, 0, 0));
-    EXPECT_EQ(WindowToScreen(w, 10, 20), (Point{110, 70}));
+    EXPECT_TRUE(PointInWindow(*sim, w, 0, 0));
+    EXPECT_TRUE(PointInWindow(*sim, w, 800, 600));
+    EXPECT_FALSE(PointInWindow(*sim, w, 801, 0));
+    EXPECT_FALSE(PointInWindow(*sim, w, 0, 601));
+    EXPECT_FALSE(PointInWindow(*sim, w, -1, 5));
+    EXPECT_FALSE(PointInWindow(*sim, 0xdead, 0, 0));
+    EXPECT_EQ(WindowToScreen(*sim, w, 10, 20), (Point{110, 70}));
 }
 
 TEST_F(GeometryTest, TopLevelWindowClimbsOwners) {
@@ -28,17 +28,17 @@ TEST_F(GeometryTest, TopLevelWindowClimbsOwners) {
         sim->Window(next).owner = child;
         child = next;
     }
-    EXPECT_EQ(TopLevelWindow(child), top);
-    EXPECT_EQ(TopLevelWindow(top), top);
-    EXPECT_EQ(TopLevelWindow(platform::kNoWindow), platform::kNoWindow);
-    EXPECT_EQ(TopLevelWindow(sim->DesktopWindow()), sim->DesktopWindow());
+    EXPECT_EQ(TopLevelWindow(*sim, child), top);
+    EXPECT_EQ(TopLevelWindow(*sim, top), top);
+    EXPECT_EQ(TopLevelWindow(*sim, platform::kNoWindow), platform::kNoWindow);
+    EXPECT_EQ(TopLevelWindow(*sim, sim->DesktopWindow()), sim->DesktopWindow());
 
     // Owner loops come from other programs and must end.
     const auto a = AddWindow({0, 0, 10, 10});
     const auto b = AddWindow({0, 0, 10, 10});
     sim->Window(a).owner = b;
     sim->Window(b).owner = a;
-    const auto found = TopLevelWindow(a);
+    const auto found = TopLevelWindow(*sim, a);
     EXPECT_TRUE(found == a || found == b);
 }
 

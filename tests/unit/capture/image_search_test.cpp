@@ -23,26 +23,34 @@ constexpr Pixel kGrey = MakePixel(128, 128, 128);
 
 class ImageSearchTest : public testing::Test {
   protected:
-    ~ImageSearchTest() override { ResetSearchState(); }
-    void SetTolerance(int32_t t) { SearchState().MatchTolerance = t; }
+    void SetTolerance(int32_t t) { tolerance_ = t; }
+    bool Find(const Bitmap& haystack, const Bitmap& needle, Point& found) const {
+        return FindImage(haystack, needle, found, tolerance_);
+    }
+    bool FindFuzzy(const Bitmap& haystack, const Bitmap& needle, Point& found,
+                   int32_t percent) const {
+        return FindImageFuzzy(haystack, needle, found, tolerance_, percent);
+    }
+
+    int32_t tolerance_ = 0;
 };
 
 TEST_F(ImageSearchTest, ANeedleAsLargeAsTheHaystackHasOneCandidate) {
     const Bitmap picture = Patterned(12, 9);
     Point found{-5, -5};
-    ASSERT_TRUE(FindImage(picture, picture, found));
+    ASSERT_TRUE(Find(picture, picture, found));
     EXPECT_EQ(found, (Point{6, 4}));
 
     Bitmap changed = picture;
     changed.Set(11, 8, MakePixel(0, 0, 0));
     found = {-5, -5};
-    EXPECT_FALSE(FindImage(changed, picture, found));
+    EXPECT_FALSE(Find(changed, picture, found));
     EXPECT_EQ(found, (Point{-5, -5}));  // written only on success
 
-    EXPECT_FALSE(FindImage(picture, Patterned(13, 9), found));
-    EXPECT_FALSE(FindImage(picture, Patterned(12, 10), found));
-    EXPECT_FALSE(FindImage(picture, Bitmap{}, found));
-    EXPECT_FALSE(FindImageFuzzy(Bitmap{}, picture, found, 100));
+    EXPECT_FALSE(Find(picture, Patterned(13, 9), found));
+    EXPECT_FALSE(Find(picture, Patterned(12, 10), found));
+    EXPECT_FALSE(Find(picture, Bitmap{}, found));
+    EXPECT_FALSE(FindFuzzy(Bitmap{}, picture, found, 100));
 }
 
 TEST_F(ImageSearchTest, TheTopmostThenLeftmostOccurrenceWins) {
@@ -51,9 +59,9 @@ TEST_F(ImageSearchTest, TheTopmostThenLeftmostOccurrenceWins) {
     Paint(haystack, needle, 40, 10);
     Paint(haystack, needle, 5, 12);
     Point found;
-    ASSERT_TRUE(FindImage(haystack, needle, found));
+    ASSERT_TRUE(Find(haystack, needle, found));
     EXPECT_EQ(found, (Point{43, 12}));
-    ASSERT_TRUE(FindImageFuzzy(haystack, needle, found, 10));
+    ASSERT_TRUE(FindFuzzy(haystack, needle, found, 10));
     EXPECT_EQ(found, (Point{43, 12}));
 }
 
@@ -72,21 +80,22 @@ TEST_F(ImageSearchTest, ToleranceBoundsEachChannelOnItsOwn) {
     };
     for (const Case& c : cases) {
         Point found;
-        EXPECT_EQ(FindImage(Filled(1, 1, c.pixel), needle, found), c.matches)
+        EXPECT_EQ(Find(Filled(1, 1, c.pixel), needle, found), c.matches)
             << std::hex << c.pixel;
     }
 
     Point found;
     SetTolerance(0);
-    EXPECT_FALSE(FindImage(Filled(1, 1, MakePixel(100, 100, 101)), needle, found));
+    EXPECT_FALSE(Find(Filled(1, 1, MakePixel(100, 100, 101)), needle, found));
     SetTolerance(-1);
-    EXPECT_FALSE(FindImage(needle, needle, found));
+    EXPECT_FALSE(Find(needle, needle, found));
     SetTolerance(1000);
-    ASSERT_TRUE(FindImage(Filled(3, 3, MakePixel(255, 0, 255)), needle, found));
+    ASSERT_TRUE(Find(Filled(3, 3, MakePixel(255, 0, 255)), needle, found));
     EXPECT_EQ(found, (Point{0, 0}));
 }
 
-// A 10 x 10 needle in a haystack equal to it but for `failing` pixels far off.
+// A 10 x 10 needle in a haystack equal to it but for `failing` pixels far off, sought
+// with tolerance 25.
 bool FuzzyMatchWithFailures(int32_t failing, int32_t percent) {
     const Bitmap needle = Patterned(10, 10);
     Bitmap haystack = needle;
@@ -95,11 +104,10 @@ bool FuzzyMatchWithFailures(int32_t failing, int32_t percent) {
         haystack.Set(i % 10, i / 10, p ^ 0x808080);
     }
     Point found;
-    return FindImageFuzzy(haystack, needle, found, percent);
+    return FindImageFuzzy(haystack, needle, found, 25, percent);
 }
 
 TEST_F(ImageSearchTest, FuzzyBudgetIsTheTruncatedSinglePrecisionShare) {
-    SetTolerance(25);
     EXPECT_TRUE(FuzzyMatchWithFailures(20, 20));
     EXPECT_FALSE(FuzzyMatchWithFailures(21, 20));
     // 29 / 100 x 100 is 28.99... in double precision but 29 in single.
@@ -170,14 +178,14 @@ TEST_F(ImageSearchTest, FindsWhatAPlainScanFinds) {
         SetTolerance(tolerance);
 
         Point found{-1, -1};
-        const bool hit = FindImageFuzzy(haystack, needle, found, percent);
+        const bool hit = FindFuzzy(haystack, needle, found, percent);
         const auto expected = PlainSearch(haystack, needle, tolerance, budget);
         ASSERT_EQ(hit, expected.has_value()) << "trial " << trial;
         if (hit) {
             ASSERT_EQ(found, *expected) << "trial " << trial;
         }
         const auto exact = PlainSearch(haystack, needle, tolerance, 0);
-        ASSERT_EQ(FindImage(haystack, needle, found), exact.has_value()) << "trial " << trial;
+        ASSERT_EQ(Find(haystack, needle, found), exact.has_value()) << "trial " << trial;
         if (exact) {
             ASSERT_EQ(found, *exact) << "trial " << trial;
         }
@@ -186,12 +194,10 @@ TEST_F(ImageSearchTest, FindsWhatAPlainScanFinds) {
 
 class WindowSearchTest : public SimDesktopTest {
   protected:
-    ~WindowSearchTest() override {
-        ResetSearchState();
-        ResetCapture();
-    }
+    void TakeSnapshot() { ASSERT_TRUE(CaptureWindowSnapshot(*sim, window, snapshot)); }
 
     platform::WindowId window = AddWindow({100, 50, 900, 650});
+    Bitmap snapshot;
 };
 
 TEST_F(WindowSearchTest, PointsAreReportedInWindowCoordinates) {
@@ -199,27 +205,23 @@ TEST_F(WindowSearchTest, PointsAreReportedInWindowCoordinates) {
     Bitmap content = Filled(800, 600, kGrey);
     Paint(content, needle, 320, 230);
     sim->Window(window).content = content;
-    CaptureWindowSnapshot(window, Capture().WindowSnapshot);
+    TakeSnapshot();
 
     Point found;
-    ASSERT_TRUE(FindImageInWindow(window, needle, found, {300, 200, 400, 300}));
+    ASSERT_TRUE(FindImageIn(snapshot, needle, found, {300, 200, 400, 300}, 0));
     EXPECT_EQ(found, (Point{323, 232}));
-    ASSERT_TRUE(FindImageInWindowFuzzy(window, needle, found, {300, 200, 400, 300}, 20));
+    ASSERT_TRUE(FindImageIn(snapshot, needle, found, {300, 200, 400, 300}, 0, 20));
     EXPECT_EQ(found, (Point{323, 232}));
-    EXPECT_FALSE(FindImageInWindow(window, needle, found, {300, 200, 325, 300}));
-
-    // The desktop window searches the screen, in screen coordinates.
-    ASSERT_TRUE(FindImageInWindow(sim->DesktopWindow(), needle, found, {400, 250, 500, 350}));
-    EXPECT_EQ(found, (Point{423, 282}));
+    EXPECT_FALSE(FindImageIn(snapshot, needle, found, {300, 200, 325, 300}, 0));
 }
 
 TEST_F(WindowSearchTest, RectanglesReachingOutsideTheSnapshotSearchBlack) {
     sim->Window(window).content = Filled(800, 600, kGrey);
     sim->ScreenBackground() = Filled(1920, 1080, kGrey);
-    CaptureWindowSnapshot(window, Capture().WindowSnapshot);  // 801 x 601
+    TakeSnapshot();  // 801 x 601
     Point found;
     ASSERT_TRUE(
-        FindImageInWindow(window, Filled(2, 2, MakePixel(0, 0, 0)), found, {795, 595, 810, 610}));
+        FindImageIn(snapshot, Filled(2, 2, MakePixel(0, 0, 0)), found, {795, 595, 810, 610}, 0));
     EXPECT_EQ(found, (Point{802, 596}));
 }
 
@@ -227,20 +229,20 @@ TEST_F(WindowSearchTest, ResourceNeedlesComeFromTheEmbeddedBitmaps) {
     Bitmap content = Filled(800, 600, kGrey);
     Paint(content, LoadResourceBitmap(resources::bitmaps::GreenButtonStrip), 500, 400);
     sim->Window(window).content = content;
-    CaptureWindowSnapshot(window, Capture().WindowSnapshot);
+    TakeSnapshot();
 
-    SearchState().MatchTolerance = 35;
+    constexpr int32_t kTolerance = 35;
     Point found;
-    ASSERT_TRUE(FindResourceImage(window, resources::bitmaps::GreenButtonStrip, found,
-                                  {450, 350, 650, 450}));
+    ASSERT_TRUE(FindResourceImage(snapshot, resources::bitmaps::GreenButtonStrip, found,
+                                  {450, 350, 650, 450}, kTolerance));
     EXPECT_EQ(found, (Point{526, 402}));
     // 20 per cent of 52 x 4 is 41 pixels: ten grey columns on the left still fit.
-    ASSERT_TRUE(FindResourceImageFuzzy(window, resources::bitmaps::GreenButtonStrip, found,
-                                       {450, 350, 650, 450}, 20));
+    ASSERT_TRUE(FindResourceImageFuzzy(snapshot, resources::bitmaps::GreenButtonStrip, found,
+                                       {450, 350, 650, 450}, kTolerance, 20));
     EXPECT_EQ(found, (Point{516, 402}));
-    EXPECT_FALSE(
-        FindResourceImage(window, resources::bitmaps::LeftGoldStrip, found, {450, 350, 650, 450}));
-    EXPECT_FALSE(FindResourceImageFuzzy(window, 12345, found, {0, 0, 800, 600}, 100));
+    EXPECT_FALSE(FindResourceImage(snapshot, resources::bitmaps::LeftGoldStrip, found,
+                                   {450, 350, 650, 450}, kTolerance));
+    EXPECT_FALSE(FindResourceImageFuzzy(snapshot, 12345, found, {0, 0, 800, 600}, kTolerance, 100));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(MouseInputTest, ClickLandsInsideTheHalfOpenSquareAndPutsTheCursorBack) {
     int minX = 1000, maxX = -1000, minY = 1000, maxY = -1000;
     for (int i = 0; i < 400; ++i) {
         sim->ClearEvents();
-        ASSERT_TRUE(ClickInRect(window, {397, 297, 403, 303}, MouseButton::Left, true, 20, 0, 8));
+        ASSERT_TRUE(ClickInRect(*sim, window, {397, 297, 403, 303}, MouseButton::Left, true, 20, 0, 8));
         const auto& e = sim->Events();
         ASSERT_EQ(e.size(), 4u);
         EXPECT_EQ(e[0].kind, InputKind::Move);
@@ -46,7 +46,7 @@ TEST_F(MouseInputTest, ClickLandsInsideTheHalfOpenSquareAndPutsTheCursorBack) {
 TEST_F(MouseInputTest, TheCursorStaysUntilTheReleaseIsDeliveredOrTheUserHoldsTheButton) {
     sim->PlaceCursor({5, 6});
     sim->DelayReleases(40);
-    ASSERT_TRUE(ClickInRect(window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8));
+    ASSERT_TRUE(ClickInRect(*sim, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8));
     const auto& e = sim->Events();
     ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[3].tick - e[2].tick, 40u + 20u);
@@ -54,7 +54,7 @@ TEST_F(MouseInputTest, TheCursorStaysUntilTheReleaseIsDeliveredOrTheUserHoldsThe
     sim->DelayReleases(0);
     sim->HoldButton(PhysicalButton::Left, true);
     sim->ClearEvents();
-    ASSERT_TRUE(ClickInRect(window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8));
+    ASSERT_TRUE(ClickInRect(*sim, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8));
     ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[3].tick - e[2].tick, 1000u + 20u) << "a held button must not hold us forever";
     EXPECT_EQ(e[3].cursor, (Point{5, 6}));
@@ -62,8 +62,8 @@ TEST_F(MouseInputTest, TheCursorStaysUntilTheReleaseIsDeliveredOrTheUserHoldsThe
 
 TEST_F(MouseInputTest, SwappedButtonsExchangeLeftAndRightButNotMiddle) {
     sim->SetButtonsSwapped(true);
-    ClickInRect(window, {0, 0, 5, 5}, MouseButton::Left, false, 0, 0, 8);
-    ClickInRect(window, {0, 0, 5, 5}, MouseButton::Middle, false, 0, 0, 8);
+    ClickInRect(*sim, window, {0, 0, 5, 5}, MouseButton::Left, false, 0, 0, 8);
+    ClickInRect(*sim, window, {0, 0, 5, 5}, MouseButton::Middle, false, 0, 0, 8);
     const auto& e = sim->Events();
     ASSERT_EQ(e.size(), 6u);
     EXPECT_EQ(e[1].button, PhysicalButton::Right);
@@ -72,7 +72,7 @@ TEST_F(MouseInputTest, SwappedButtonsExchangeLeftAndRightButNotMiddle) {
 }
 
 TEST_F(MouseInputTest, DoubleClickPressesTwiceTenMillisecondsApart) {
-    ASSERT_TRUE(ClickInRectEx(window, {0, 0, 5, 5}, MouseButton::Left, false, true, 0, 0, 8));
+    ASSERT_TRUE(ClickInRectEx(*sim, window, {0, 0, 5, 5}, MouseButton::Left, false, true, 0, 0, 8));
     const auto& e = sim->Events();
     ASSERT_EQ(e.size(), 5u);
     EXPECT_EQ(e[3].kind, InputKind::ButtonDown);
@@ -82,33 +82,33 @@ TEST_F(MouseInputTest, DoubleClickPressesTwiceTenMillisecondsApart) {
 TEST_F(MouseInputTest, NothingIsSentToAClosedWindowOrAnEmptyRectangle) {
     sim->PlaceCursor({5, 6});
     sim->RemoveWindow(window);
-    EXPECT_FALSE(ClickInRect(window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8));
+    EXPECT_FALSE(ClickInRect(*sim, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8));
     const auto other = AddWindow({0, 0, 600, 600});
-    EXPECT_FALSE(ClickInRect(other, {5, 5, 5, 9}, MouseButton::Left, true, 20, 0, 8));
+    EXPECT_FALSE(ClickInRect(*sim, other, {5, 5, 5, 9}, MouseButton::Left, true, 20, 0, 8));
     EXPECT_TRUE(sim->Events().empty());
     EXPECT_EQ(sim->CursorPos(), (Point{5, 6}));
 }
 
 TEST_F(MouseInputTest, PrimaryButtonFollowsTheSwap) {
     sim->HoldButton(PhysicalButton::Left, true);
-    EXPECT_TRUE(IsMouseButtonDown(false));
-    EXPECT_FALSE(IsMouseButtonDown(true));
+    EXPECT_TRUE(IsMouseButtonDown(*sim, false));
+    EXPECT_FALSE(IsMouseButtonDown(*sim, true));
     sim->SetButtonsSwapped(true);
-    EXPECT_FALSE(IsMouseButtonDown(false));
-    EXPECT_TRUE(IsMouseButtonDown(true));
+    EXPECT_FALSE(IsMouseButtonDown(*sim, false));
+    EXPECT_TRUE(IsMouseButtonDown(*sim, true));
 }
 
 TEST_F(MouseInputTest, WaitPumpingPumpsEachMillisecondAcrossTheTickWrap) {
     int pumped = 0;
     const std::function<void()> pump = [&] { ++pumped; };
-    WaitPumping(0, pump);
+    WaitPumping(*sim, 0, pump);
     EXPECT_EQ(pumped, 0);
 
     sim->SetTick(0xFFFFFFF0u);
-    WaitPumping(40, pump);
+    WaitPumping(*sim, 40, pump);
     EXPECT_EQ(pumped, 40);
     EXPECT_EQ(sim->TickCount(), 24u);
-    WaitPumping(5, nullptr);  // no user interface: only the wait
+    WaitPumping(*sim, 5, nullptr);  // no user interface: only the wait
     EXPECT_EQ(sim->TickCount(), 29u);
 }
 

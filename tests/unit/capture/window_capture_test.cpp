@@ -29,46 +29,38 @@ class WindowCaptureTest : public SimDesktopTest {
         // The window shows the screen's own pattern, so every pixel names its place.
         sim->Window(window).content = screen.Crop({100, 50, 899, 649});
     }
-    ~WindowCaptureTest() override { ResetCapture(); }
-
     platform::WindowId window = AddWindow({100, 50, 900, 650});
+    Bitmap snapshot;
 };
 
 TEST_F(WindowCaptureTest, SnapshotHoldsTheWindowAndTheColumnAndRowBeyondIt) {
-    Bitmap& snapshot = Capture().WindowSnapshot;
-    ASSERT_TRUE(CaptureWindowSnapshot(window, snapshot));
+    ASSERT_TRUE(CaptureWindowSnapshot(*sim, window, snapshot));
     EXPECT_EQ(snapshot.Width(), 801);
     EXPECT_EQ(snapshot.Height(), 601);
     EXPECT_EQ(snapshot.At(0, 0), ScreenPixel(100, 50));
     EXPECT_EQ(snapshot.At(800, 600), ScreenPixel(900, 650));
     EXPECT_EQ(snapshot.At(799, 3), ScreenPixel(899, 53));
 
-    EXPECT_FALSE(CaptureWindowSnapshot(0xdead, snapshot));
+    EXPECT_FALSE(CaptureWindowSnapshot(*sim, 0xdead, snapshot));
     EXPECT_TRUE(snapshot.Empty());
 }
 
 TEST_F(WindowCaptureTest, RegionsAreCutFromTheSnapshotNotTheScreen) {
-    ASSERT_TRUE(CaptureWindowSnapshot(window, Capture().WindowSnapshot));
+    ASSERT_TRUE(CaptureWindowSnapshot(*sim, window, snapshot));
     sim->Window(window).content = Filled(800, 600, MakePixel(9, 9, 9));
 
     Bitmap region;
-    ASSERT_TRUE(CaptureRegion(window, {10, 20, 19, 29}, region));
+    ASSERT_TRUE(CaptureRegion(snapshot, {10, 20, 19, 29}, region));
     EXPECT_EQ(region.Width(), 10);
     EXPECT_EQ(region.Height(), 10);
     EXPECT_EQ(region.At(0, 0), ScreenPixel(110, 70));
     EXPECT_EQ(region.At(9, 9), ScreenPixel(119, 79));
-
-    // Whichever window is named, the crop comes from the last snapshot.
-    ASSERT_TRUE(CaptureRegion(0xdead, {5, 5, 5, 5}, region));
-    EXPECT_EQ(region.Width(), 1);
-    EXPECT_EQ(region.Height(), 1);
-    EXPECT_EQ(region.At(0, 0), ScreenPixel(105, 55));
 }
 
 TEST_F(WindowCaptureTest, WhatLiesOutsideTheSourceComesOutBlack) {
-    ASSERT_TRUE(CaptureWindowSnapshot(window, Capture().WindowSnapshot));
+    ASSERT_TRUE(CaptureWindowSnapshot(*sim, window, snapshot));
     Bitmap region;
-    ASSERT_TRUE(CaptureRegion(window, {798, -2, 802, 1}, region));
+    ASSERT_TRUE(CaptureRegion(snapshot, {798, -2, 802, 1}, region));
     EXPECT_EQ(region.Width(), 5);
     EXPECT_EQ(region.Height(), 4);
     EXPECT_EQ(region.At(0, 0), kBlack);
@@ -76,23 +68,22 @@ TEST_F(WindowCaptureTest, WhatLiesOutsideTheSourceComesOutBlack) {
     EXPECT_EQ(region.At(2, 3), ScreenPixel(900, 51));
     EXPECT_EQ(region.At(3, 3), kBlack);
 
-    ASSERT_TRUE(CropBitmap(Patterned(4, 4), {-1, -1, 0, 0}, region));
+    ASSERT_TRUE(CaptureRegion(Patterned(4, 4), {-1, -1, 0, 0}, region));
     EXPECT_EQ(region.At(0, 0), kBlack);
     EXPECT_EQ(region.At(1, 1), Patterned(4, 4).At(0, 0));
 
-    ResetCapture();
-    ASSERT_TRUE(CaptureRegion(window, {0, 0, 2, 2}, region));
+    ASSERT_TRUE(CaptureRegion(Bitmap{}, {0, 0, 2, 2}, region));  // no snapshot taken
     EXPECT_EQ(region, Filled(3, 3, kBlack));
 }
 
-TEST_F(WindowCaptureTest, TheDesktopWindowReadsTheScreenInScreenCoordinates) {
+TEST_F(WindowCaptureTest, TheScreenIsReadInScreenCoordinates) {
     Bitmap region;
-    ASSERT_TRUE(CaptureRegion(sim->DesktopWindow(), {1917, 3, 1920, 3}, region));
+    ASSERT_TRUE(GrabScreenRegion(*sim, {1917, 3, 1920, 3}, region));
     EXPECT_EQ(region.Width(), 4);
     EXPECT_EQ(region.Height(), 1);
     EXPECT_EQ(region.At(0, 0), ScreenPixel(1917, 3));
     EXPECT_EQ(region.At(3, 0), kBlack);  // off the screen
-    ASSERT_TRUE(GrabScreenRegion({150, 60, 150, 60}, region));
+    ASSERT_TRUE(GrabScreenRegion(*sim, {150, 60, 150, 60}, region));
     EXPECT_EQ(region.At(0, 0), ScreenPixel(150, 60));
 }
 

@@ -73,12 +73,13 @@ class TextRecogTest : public SimDesktopTest {
     }
 
     std::string Read(const Rect& box) {
-        capture::CaptureWindowSnapshot(window, capture::Capture().WindowSnapshot);
-        recog.Init(window, {100, 100}, kGlyphSetTokens);
+        capture::CaptureWindowSnapshot(*sim, window, snapshot);
+        recog.Init(snapshot, {100, 100}, kGlyphSetTokens);
         return recog.Recognize(box, kInk, kGround, 25);
     }
 
     platform::WindowId window;
+    platform::Bitmap snapshot;
     std::vector<int32_t> table = TableOf({{kTwo, -2}, {kOne, -1}, {kFour, -4}});
     TextRecog recog{table};
 };

@@ -8,15 +8,9 @@
 
 namespace ventrolo {
 
-// Makes an in-memory desktop the process's desktop for the length of a test.
+// An in-memory desktop for the length of a test.
 class SimDesktopTest : public testing::Test {
 protected:
-    SimDesktopTest() {
-        auto owned = std::make_unique<platform::sim::SimDesktop>();
-        sim = owned.get();
-        platform::SetCurrentDesktop(std::move(owned));
-    }
-    ~SimDesktopTest() override { platform::SetCurrentDesktop(nullptr); }
 
     platform::WindowId AddWindow(Rect rect, std::string className = "Chromium",
                                  std::string title = "Deuces Wild") {
@@ -27,7 +21,8 @@ protected:
         return sim->AddWindow(std::move(w));
     }
 
-    platform::sim::SimDesktop* sim;
+    std::unique_ptr<platform::sim::SimDesktop> owned = std::make_unique<platform::sim::SimDesktop>();
+    platform::sim::SimDesktop* sim = owned.get();
 };
 
 }  // namespace ventrolo
