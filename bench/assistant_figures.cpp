@@ -21,6 +21,7 @@
 // hands, and that time over the time taken is the share of the bound reached. Other
 // programs running on the machine slow the reading and lower the figures.
 
+#include <unistd.h>
 #include <QAbstractButton>
 #include <chrono>
 #include <cstdio>
@@ -28,14 +29,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "assistant_stage.h"
 #include "busy_loops.h"
 #include "child_process.h"
-#include "snapshot/reading.h"
 #include "reader/game_screen.h"
 #include "settings/settings.h"
+#include "snapshot/reading.h"
 
 namespace {
 
@@ -76,7 +76,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     return argc % 2 == 1 && o.monitorSeconds > 0 && o.playSeconds > 0 && o.loadedHands > 0;
 }
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 // utime + stime of a process, in clock ticks; fields 14 and 15 of /proc/<pid>/stat, counted
 // after the command's closing parenthesis since the command may hold spaces.
@@ -112,7 +114,9 @@ std::string LoadAverage() {
     return one + " " + five + " " + fifteen;
 }
 
-const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+const char* Verdict(bool met) {
+    return met ? "met" : "NOT met";
+}
 
 bool MonitorFigures(live::AssistantStage& stage, const Options& options) {
     std::string error;
@@ -138,8 +142,8 @@ bool MonitorFigures(live::AssistantStage& stage, const Options& options) {
         std::fprintf(stderr, "assistant_figures: ventrolo ended while being measured\n");
         return false;
     }
-    const double cpu = 100.0 * static_cast<double>(ticks) /
-                       static_cast<double>(sysconf(_SC_CLK_TCK)) / elapsed;
+    const double cpu =
+        100.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) / elapsed;
     std::printf("\nventrolo monitoring the table for %.0f s\n", elapsed);
     std::printf("  CPU     %.2f %% of one core (%ld ticks of 1/%ld s)   target <= %.0f %%: %s\n",
                 cpu, ticks, sysconf(_SC_CLK_TCK), kCpuTargetPercent,
@@ -195,15 +199,15 @@ bool PlayFigures(live::AssistantStage& stage, const Options& options) {
     const double share = 100.0 * leastSeconds / elapsed;
     std::printf("\nautomatic play at speed 1 for %.0f s\n", elapsed);
     std::printf("  hands   %d, clicks %d (%.2f a hand, interstitials %d), misses %d\n", hands,
-                clicks, static_cast<double>(clicks) / hands, overlays,
-                last.misses - first.misses);
+                clicks, static_cast<double>(clicks) / hands, overlays, last.misses - first.misses);
     std::printf("  tick    %.3f s a click on average, against %.3f s the tick allows\n",
                 elapsed / clicks, kTickSeconds);
-    std::printf("          (a step ends before the next tick is armed: each click waits %d ms,\n"
-                "          and a dealt hand's answer is polled every %d ms)\n",
-                kClickWaitMs, kWorkerPollMs);
-    std::printf("  rate    %.0f hands an hour, bound %.0f (%.2f clicks x %.3f s a hand)\n",
-                perHour, bound, static_cast<double>(clicks) / hands, kTickSeconds);
+    std::printf(
+        "          (a step ends before the next tick is armed: each click waits %d ms,\n"
+        "          and a dealt hand's answer is polled every %d ms)\n",
+        kClickWaitMs, kWorkerPollMs);
+    std::printf("  rate    %.0f hands an hour, bound %.0f (%.2f clicks x %.3f s a hand)\n", perHour,
+                bound, static_cast<double>(clicks) / hands, kTickSeconds);
     std::printf("  share   %.1f %% of the bound   target >= %.0f %%: %s\n", share,
                 kShareTargetPercent, Verdict(share >= kShareTargetPercent));
     std::printf("  (no strategy plays faster than %.0f hands an hour: BET MAX and DRAW alone)\n",
@@ -255,8 +259,8 @@ bool LoadedPlayFigures(live::AssistantStage& stage, const Options& options) {
                 run.end.clicks - run.start.clicks, run.overlays);
     std::printf("  misses  %d%s   target 0: %s\n", misses, run.missed.c_str(),
                 Verdict(misses == 0));
-    std::printf("  counts  window \"%s\", \"%s\"; table %d hands, %+d tokens: %s\n",
-                games.c_str(), tokens.c_str(), hands, tokenChange, Verdict(counted));
+    std::printf("  counts  window \"%s\", \"%s\"; table %d hands, %+d tokens: %s\n", games.c_str(),
+                tokens.c_str(), hands, tokenChange, Verdict(counted));
     return misses == 0 && counted;
 }
 

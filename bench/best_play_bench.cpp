@@ -1,5 +1,6 @@
 // The exact expected-value engine: valuing one hand, building the tables, and the return
-// over every deal; the fifteen rules beside it. Before the benchmarks it prints how much memory one build adds.
+// over every deal; the fifteen rules beside it. Before the benchmarks it prints how much memory one
+// build adds.
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,7 @@
 // One full reading of a located game in the card phase: Locate in the follow box, then
-// GetState with five cards and the bet, in an app window and below a browser's bars. The screen copy is a plain copy of a cached screen,
-// measured on its own so it can be taken out of the figure.
+// GetState with five cards and the bet, in an app window and below a browser's bars. The screen
+// copy is a plain copy of a cached screen, measured on its own so it can be taken out of the
+// figure.
 
 #include <benchmark/benchmark.h>
 
@@ -8,12 +9,12 @@
 #include <string>
 
 #include "capture/window_capture.h"
-#include "snapshot/reading.h"
 #include "platform/sim/sim_desktop.h"
 #include "pngio/png_io.h"
 #include "reader/card_reading.h"
 #include "reader/game_screen.h"
 #include "reader/game_window.h"
+#include "snapshot/reading.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using namespace ventrolo;
 
 // A desktop whose screen is one fixed picture: a grab is a crop of it, nothing composed.
 class FixedScreenDesktop : public platform::sim::SimDesktop {
-public:
+  public:
     explicit FixedScreenDesktop(platform::Bitmap screen)
         : SimDesktop(screen.Width(), screen.Height()), screen_(std::move(screen)) {}
     bool GrabScreen(const Rect& r, platform::Bitmap& out) override {
@@ -29,7 +30,7 @@ public:
         return true;
     }
 
-private:
+  private:
     platform::Bitmap screen_;
 };
 
@@ -54,8 +55,7 @@ struct Located {
 Located LocatedScreen(const std::string& scene, const BrowserShape& shape = kAppWindow) {
     platform::Bitmap page;
     std::string error;
-    if (!pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page,
-                        error)) {
+    if (!pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page, error)) {
         std::abort();
     }
     platform::Bitmap screen(shape.width ? shape.width : page.Width(),

@@ -114,7 +114,8 @@ void Search(benchmark::State& state, const platform::Bitmap& screen, const Rect&
     scene.Show(screen);
     Point found;
     for (auto _ : state) {
-        const bool hit = capture::FindImageIn(scene.snapshot, scene.marker, found, quarter, kTolerance);
+        const bool hit =
+            capture::FindImageIn(scene.snapshot, scene.marker, found, quarter, kTolerance);
         benchmark::DoNotOptimize(hit);
         if (hit != expectFound) {
             state.SkipWithError("unexpected search result");
@@ -173,8 +174,9 @@ void MatchTemplate(benchmark::State& state, const platform::Bitmap& screen, cons
     Scene& scene = TheScene();
     scene.Show(screen);
     const cv::Mat snapshot = ToMat(scene.snapshot);
-    const cv::Mat region = snapshot(cv::Rect(quarter.left, quarter.top, quarter.right - quarter.left + 1,
-                                             quarter.bottom - quarter.top + 1));
+    const cv::Mat region =
+        snapshot(cv::Rect(quarter.left, quarter.top, quarter.right - quarter.left + 1,
+                          quarter.bottom - quarter.top + 1));
     const cv::Mat needle = ToMat(scene.marker);
     const int threads = cv::getNumThreads();
     if (state.range(0) > 0) {

@@ -43,8 +43,8 @@ bool FindImage(const platform::Bitmap& haystack, const platform::Bitmap& needle,
     return Search(RowsOf(haystack), needle, tolerance, 0, found);
 }
 
-bool FindImageFuzzy(const platform::Bitmap& haystack, const platform::Bitmap& needle,
-                    Point& found, int32_t tolerance, int32_t percent) {
+bool FindImageFuzzy(const platform::Bitmap& haystack, const platform::Bitmap& needle, Point& found,
+                    int32_t tolerance, int32_t percent) {
     return Search(RowsOf(haystack), needle, tolerance,
                   MismatchBudget(percent, needle.Width(), needle.Height()), found);
 }

@@ -14,8 +14,8 @@ namespace ventrolo::capture {
 // `found` is the centre of the match in haystack pixels, written only on success.
 bool FindImage(const platform::Bitmap& haystack, const platform::Bitmap& needle, Point& found,
                int32_t tolerance);
-bool FindImageFuzzy(const platform::Bitmap& haystack, const platform::Bitmap& needle,
-                    Point& found, int32_t tolerance, int32_t percent);
+bool FindImageFuzzy(const platform::Bitmap& haystack, const platform::Bitmap& needle, Point& found,
+                    int32_t tolerance, int32_t percent);
 
 // Searched in the inclusive rectangle `area` of `picture` (a window's snapshot, in window
 // coordinates); `found` is in the same coordinates. What lies outside the picture is black.

@@ -8,7 +8,6 @@ namespace ventrolo::capture {
 
 namespace {
 
-
 platform::MouseButton Physical(MouseButton button) {
     switch (button) {
         case MouseButton::Left:
@@ -40,15 +39,16 @@ void Press(platform::Desktop& desktop, platform::MouseButton button, uint32_t pr
 
 }  // namespace
 
-bool ClickInRect(platform::Desktop& desktop, WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
-                 uint32_t restoreDelay, uint32_t settleDelay, uint32_t pressTime) {
-    return ClickInRectEx(desktop, window, r, button, restoreCursor, false, restoreDelay, settleDelay,
-                         pressTime);
+bool ClickInRect(platform::Desktop& desktop, WindowId window, const Rect& r, MouseButton button,
+                 bool restoreCursor, uint32_t restoreDelay, uint32_t settleDelay,
+                 uint32_t pressTime) {
+    return ClickInRectEx(desktop, window, r, button, restoreCursor, false, restoreDelay,
+                         settleDelay, pressTime);
 }
 
-bool ClickInRectEx(platform::Desktop& desktop, WindowId window, const Rect& r, MouseButton button, bool restoreCursor,
-                   bool doubleClick, uint32_t restoreDelay, uint32_t settleDelay,
-                   uint32_t pressTime) {
+bool ClickInRectEx(platform::Desktop& desktop, WindowId window, const Rect& r, MouseButton button,
+                   bool restoreCursor, bool doubleClick, uint32_t restoreDelay,
+                   uint32_t settleDelay, uint32_t pressTime) {
     if (button != MouseButton::Middle && desktop.ButtonsSwapped()) {
         button = button == MouseButton::Left ? MouseButton::Right : MouseButton::Left;
     }

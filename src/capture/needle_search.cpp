@@ -24,8 +24,12 @@ Accepts AcceptsAround(Pixel p, int32_t tolerance) {
         return static_cast<uint8_t>(std::min(c + tolerance, 255) - low(c));
     };
     const int32_t b = platform::BlueOf(p), g = platform::GreenOf(p), r = platform::RedOf(p);
-    return {static_cast<uint8_t>(low(b)), static_cast<uint8_t>(low(g)),
-            static_cast<uint8_t>(low(r)), span(b), span(g), span(r)};
+    return {static_cast<uint8_t>(low(b)),
+            static_cast<uint8_t>(low(g)),
+            static_cast<uint8_t>(low(r)),
+            span(b),
+            span(g),
+            span(r)};
 }
 
 // A channel below `low` wraps round to a large difference. Branch-free so that runs of
@@ -50,7 +54,7 @@ int32_t ColourDistance(Pixel a, Pixel b) {
 // than average from the mean first, as a stretch of screen that differs from the needle
 // at all most likely differs there.
 class NeedlePlan {
-public:
+  public:
     // Neighbouring candidates tested side by side by the fuzzy scan.
     static constexpr int32_t kLanes = 16;
 
@@ -96,12 +100,12 @@ public:
                 return -1;
             }
         }
-        const auto* first = std::find_if(failures, failures + count,
-                                         [budget](int32_t f) { return f <= budget; });
+        const auto* first =
+            std::find_if(failures, failures + count, [budget](int32_t f) { return f <= budget; });
         return first == failures + count ? -1 : static_cast<int32_t>(first - failures);
     }
 
-private:
+  private:
     struct Entry {
         Pixel colour;
         int32_t distance;  // from the needle's mean colour
@@ -121,10 +125,10 @@ private:
             }
         }
         const auto first = entries.begin();
-        std::iter_swap(first, std::max_element(first, entries.end(),
-                                               [](const Entry& a, const Entry& b) {
-                                                   return a.distance < b.distance;
-                                               }));
+        std::iter_swap(first,
+                       std::max_element(first, entries.end(), [](const Entry& a, const Entry& b) {
+                           return a.distance < b.distance;
+                       }));
         if (entries.size() > 1) {
             const Pixel probeA = first->colour;
             std::iter_swap(first + 1, std::max_element(first + 1, entries.end(),
@@ -171,14 +175,12 @@ PixelRows RowsOf(const platform::Bitmap& bitmap) {
 }
 
 PixelRows RowsOf(const platform::Bitmap& bitmap, const Rect& r) {
-    return {bitmap.Row(r.top) + r.left, bitmap.Width(), r.right - r.left + 1,
-            r.bottom - r.top + 1};
+    return {bitmap.Row(r.top) + r.left, bitmap.Width(), r.right - r.left + 1, r.bottom - r.top + 1};
 }
 
 std::optional<Point> FindNeedle(const PixelRows& haystack, const platform::Bitmap& needle,
                                 int32_t tolerance, int32_t budget) {
-    if (needle.Empty() || needle.Width() > haystack.width ||
-        needle.Height() > haystack.height) {
+    if (needle.Empty() || needle.Width() > haystack.width || needle.Height() > haystack.height) {
         return std::nullopt;
     }
     const int64_t area = int64_t{needle.Width()} * needle.Height();

@@ -30,8 +30,8 @@ void DrawTransparent(const platform::Bitmap& picture, platform::Bitmap& target, 
     }
 }
 
-void DrawTransparentStretched(const platform::Bitmap& picture, platform::Bitmap& target,
-                              int32_t x, int32_t y, int32_t width, int32_t height) {
+void DrawTransparentStretched(const platform::Bitmap& picture, platform::Bitmap& target, int32_t x,
+                              int32_t y, int32_t width, int32_t height) {
     if (picture.Empty() || width <= 0 || height <= 0) {
         return;
     }

@@ -17,12 +17,12 @@ void DrawTransparent(const platform::Bitmap& picture, platform::Bitmap& target, 
 // Draws `picture` scaled to width x height at (x, y). Each target pixel averages the
 // picture's pixels it covers; the white share of them lets the background through in
 // proportion, so an all-white area leaves the target as it was.
-void DrawTransparentStretched(const platform::Bitmap& picture, platform::Bitmap& target,
-                              int32_t x, int32_t y, int32_t width, int32_t height);
+void DrawTransparentStretched(const platform::Bitmap& picture, platform::Bitmap& target, int32_t x,
+                              int32_t y, int32_t width, int32_t height);
 
 // A picture held for drawing as above.
 class CTransBmp {
-public:
+  public:
     CTransBmp() = default;
     explicit CTransBmp(platform::Bitmap picture) : picture_(std::move(picture)) {}
 
@@ -39,7 +39,7 @@ public:
         capture::DrawTransparentStretched(picture_, target, x, y, width, height);
     }
 
-private:
+  private:
     platform::Bitmap picture_;
 };
 

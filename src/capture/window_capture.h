@@ -16,8 +16,7 @@ using platform::WindowId;
 // Replaces `snapshot` by the screen under the window's rectangle, taken as inclusive, so
 // the copy also holds the column right of the window and the row below it. False, with
 // an empty snapshot, when the window is gone.
-bool CaptureWindowSnapshot(platform::Desktop& desktop, WindowId window,
-                           platform::Bitmap& snapshot);
+bool CaptureWindowSnapshot(platform::Desktop& desktop, WindowId window, platform::Bitmap& snapshot);
 
 // Cuts `r` (window coordinates) from a window's snapshot.
 bool CaptureRegion(const platform::Bitmap& snapshot, const Rect& r, platform::Bitmap& out);

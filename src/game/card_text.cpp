@@ -9,9 +9,13 @@ namespace {
 constexpr std::string_view kRankLetters = "??23456789TJQKA";  // index = rank code
 constexpr std::string_view kSuitLetters = "?CSHD";            // index = suit code
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char Upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 // Rank code for the text before the suit letter, -1 when it is no rank.
 int32_t ParseRank(std::string_view text) {

@@ -14,7 +14,8 @@ namespace {
 using snapshot::kSlotBetMax;
 using snapshot::SlotSeen;
 
-static_assert(std::atomic<Point>::is_always_lock_free, "the click point must publish without locks");
+static_assert(std::atomic<Point>::is_always_lock_free,
+              "the click point must publish without locks");
 
 // The button the betting screen wants pressed next, or nothing. `state` and `bet` are the
 // engine's copies, which a running worker keeps from the reading before.

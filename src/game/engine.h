@@ -24,7 +24,7 @@ bool StartDetachedThread(std::function<void()> body);
 bool CardsDiffer(const snapshot::CardList& a, const snapshot::CardList& b);
 
 class Engine {
-public:
+  public:
     explicit Engine(WorkerLauncher launcher = StartDetachedThread);
     virtual ~Engine() = default;
 
@@ -40,7 +40,7 @@ public:
     // The strategy for the hands to come; the hand on the table is looked at afresh.
     void SetStrategy(Strategy strategy);
 
-private:
+  private:
     // What a worker reads and writes. A worker keeps it alive: the engine may be gone
     // before a detached worker ends.
     struct Shared {

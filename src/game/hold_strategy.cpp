@@ -13,7 +13,9 @@ constexpr int32_t kJack = 11;
 constexpr int32_t kAce = 14;
 constexpr int32_t kAnySuit = -1;
 
-bool IsHigh(const snapshot::card& c) { return c.rank >= kJack; }
+bool IsHigh(const snapshot::card& c) {
+    return c.rank >= kJack;
+}
 
 // What the rules ask of the hand, counted once per run.
 struct HandCounts {
@@ -189,7 +191,9 @@ void SortAscending(int32_t* values, int count) {
     }
 }
 
-RankRunResult RankRun(Hand hand, int threshold) { return ScanSorted(SortedRanks(hand), threshold); }
+RankRunResult RankRun(Hand hand, int threshold) {
+    return ScanSorted(SortedRanks(hand), threshold);
+}
 
 HoldChoice DecideHold(Hand hand) {
     hand = hand.first(std::min<size_t>(hand.size(), 5));
@@ -197,7 +201,8 @@ HoldChoice DecideHold(Hand hand) {
     auto hold = [&](int rule, auto inHoldSet) { return HoldWhere(hand, rule, inHoldSet); };
 
     if (const int32_t quads = counts.LastRankCounted(4)) {
-        return hold(1, [&](const snapshot::card& c) { return c.rank == quads || c.rank == kDeuce; });
+        return hold(1,
+                    [&](const snapshot::card& c) { return c.rank == quads || c.rank == kDeuce; });
     }
 
     // A natural straight flush nine to king is worth more whole than four to the royal.
@@ -210,7 +215,8 @@ HoldChoice DecideHold(Hand hand) {
     if (const int32_t trips = counts.LastRankCounted(3)) {
         const int32_t pair = counts.LastRankCounted(2, trips);
         const int32_t partner = pair ? pair : kDeuce;
-        return hold(3, [&](const snapshot::card& c) { return c.rank == trips || c.rank == partner; });
+        return hold(3,
+                    [&](const snapshot::card& c) { return c.rank == trips || c.rank == partner; });
     }
 
     if (const int32_t s = counts.SuitWithAtLeast(5)) {
@@ -255,7 +261,8 @@ HoldChoice DecideHold(Hand hand) {
     }
 
     if (const int32_t pair = counts.LastRankCounted(2)) {
-        return hold(11, [&](const snapshot::card& c) { return c.rank == pair || c.rank == kDeuce; });
+        return hold(11,
+                    [&](const snapshot::card& c) { return c.rank == pair || c.rank == kDeuce; });
     }
 
     if (fourRun.counter >= 3) {

@@ -12,7 +12,6 @@
 
 namespace ventrolo::game {
 
-
 struct HoldValue {
     int64_t totalPay = 0;  // the sum of the pays over every draw for this hold
     int64_t draws = 0;     // C(47, 5 - cards kept)

@@ -4,8 +4,7 @@
 
 namespace ventrolo::game {
 
-Monitor::Monitor(const PlayParts& parts, const PlayController& play)
-    : parts_(parts), play_(play) {}
+Monitor::Monitor(const PlayParts& parts, const PlayController& play) : parts_(parts), play_(play) {}
 
 void Monitor::Start() {
     clockEnabled_ = false;
@@ -41,10 +40,10 @@ void Monitor::OnMonitorTick() {
             window.SetStatusText(kPaneStatus, "Game Not Found", true);
             parts_.statistics.GameLost();
         } else {
-            window.SetStatusText(kPaneStatus,
-                                 reader.ZoomResetPending() ? "searching for game area"
-                                                           : "Searching for game area",
-                                 true);
+            window.SetStatusText(
+                kPaneStatus,
+                reader.ZoomResetPending() ? "searching for game area" : "Searching for game area",
+                true);
         }
     }
     parts_.timers.ArmTimer(kTimerMonitor, kMonitorMs);
@@ -59,16 +58,16 @@ void Monitor::MonitorStep() {
         parts_.display.SetText(reading);
         heldBack = CheckHoldBack(reading, parts_.reader);
         if (parts_.settings.AlwaysHint) {
-            const snapshot::ClickList list = heldBack == HoldBack::None
-                                                 ? parts_.engine.NextClicks(reading, parts_.settings)
-                                                 : snapshot::ClickList{};
+            const snapshot::ClickList list =
+                heldBack == HoldBack::None ? parts_.engine.NextClicks(reading, parts_.settings)
+                                           : snapshot::ClickList{};
             parts_.display.SetMarkers(list, parts_.engine.ClickPoint());
         }
     }
-    const std::string status = parts_.engine.Busy()             ? "Thinking..."
-                               : heldBack != HoldBack::None     ? HoldBackText(heldBack)
-                               : playing                        ? "Playing..."
-                                                                : "Monitoring game...";
+    const std::string status = parts_.engine.Busy()         ? "Thinking..."
+                               : heldBack != HoldBack::None ? HoldBackText(heldBack)
+                               : playing                    ? "Playing..."
+                                                            : "Monitoring game...";
     parts_.window.SetStatusText(kPaneStatus, status, true);
 }
 

@@ -17,7 +17,7 @@ inline constexpr uint32_t kMonitorMs = 500;
 inline constexpr uint32_t kClockEnableMs = 60000;
 
 class Monitor {
-public:
+  public:
     Monitor(const PlayParts& parts, const PlayController& play);
 
     // Starts the tick and the one-minute wait before the play clock shows.
@@ -28,7 +28,7 @@ public:
 
     void MonitorStep();
 
-private:
+  private:
     void OnMonitorTick();
     void OnPlayClock();
 

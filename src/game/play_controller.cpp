@@ -143,8 +143,7 @@ void PlayController::AutoPlayStep() {
         stepReady_ = ClickElements(list, reading.places);
     }
     if (PlayHintMode_) {
-        if (!list.empty() ||
-            parts_.desktop.TickCount() - PlayHintStartTick_ >= kPlayHintGiveUpMs) {
+        if (!list.empty() || parts_.desktop.TickCount() - PlayHintStartTick_ >= kPlayHintGiveUpMs) {
             ToggleAutoPlay();
         }
     }
@@ -162,9 +161,9 @@ bool PlayController::ClickElements(const snapshot::ClickList& list,
             return true;
         }
         const Point point = parts_.engine.ClickPoint();
-        const bool startsNewGame =
-            slot == snapshot::kSlotNoElementB || slot == snapshot::kSlotBetMax ||
-            (slot == ClickPointSlot && point == places.ClickPointMiddle);
+        const bool startsNewGame = slot == snapshot::kSlotNoElementB ||
+                                   slot == snapshot::kSlotBetMax ||
+                                   (slot == ClickPointSlot && point == places.ClickPointMiddle);
         if (!parts_.settings.AlwaysPlayAgain && startsNewGame && !PlayHintMode_) {
             return true;
         }

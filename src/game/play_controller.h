@@ -35,7 +35,7 @@ struct PlayParts {
 };
 
 class PlayController {
-public:
+  public:
     explicit PlayController(PlayParts parts);
 
     void ToggleAutoPlay();
@@ -59,7 +59,7 @@ public:
     // Why the last step of automatic play clicked nothing, if it held back.
     HoldBack HeldBack() const { return heldBack_; }
 
-private:
+  private:
     void OnAutoPlayTick();
     void OnStepResult();
     void OnHintResult();

@@ -28,7 +28,7 @@ struct SessionPorts {
 };
 
 class Session {
-public:
+  public:
     Session(platform::Desktop& desktop, SessionPorts ports,
             WorkerLauncher launcher = StartDetachedThread);
     Session(const Session&) = delete;
@@ -42,7 +42,7 @@ public:
     PlayController& Play() { return play_; }
     Monitor& Heartbeat() { return monitor_; }
 
-private:
+  private:
     platform::Desktop& desktop_;
     settings::Settings settings_ = settings::StartValues();
     reader::GameScreen screen_;

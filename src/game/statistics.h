@@ -13,7 +13,7 @@
 namespace ventrolo::game {
 
 class Statistics {
-public:
+  public:
     void UpdateStatistics(const snapshot::Reading& reading, reader::GameReader& reader,
                           MainWindowPort& window);
     // The game was lost: the next reading sets the token baseline afresh.
@@ -23,7 +23,7 @@ public:
     int32_t Best() const { return best_; }
     int32_t TokenTotal() const { return tokenTotal_; }
 
-private:
+  private:
     int32_t games_ = 0;
     int32_t best_ = 0;
     int32_t tokenTotal_ = 0;

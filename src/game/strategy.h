@@ -44,7 +44,8 @@ struct ClickWalk {
 };
 
 // The cards' points must be distinct from each other and from `drawPoint`.
-ClickWalk WalkHold(std::array<snapshot::card, 5> hand, Point drawPoint, const Strategy& strategy = {});
+ClickWalk WalkHold(std::array<snapshot::card, 5> hand, Point drawPoint,
+                   const Strategy& strategy = {});
 
 // The cards the fifteen rules end up holding of a deal, clicked one at a time with the rules
 // run again after each click, as the assistant plays them.

@@ -25,7 +25,7 @@ enum TimerId : int {
 };
 
 class TimerHost {
-public:
+  public:
     virtual ~TimerHost() = default;
     // Arms (or re-arms) the timer to fire every `ms` milliseconds until killed.
     virtual void ArmTimer(int id, uint32_t ms) = 0;
@@ -33,10 +33,16 @@ public:
 };
 
 // Status panes: 0 status line, 1 play clock, 2 games, 3 best win, 4 tokens.
-enum StatusPane : int { kPaneStatus = 0, kPaneClock = 1, kPaneGames = 2, kPaneBest = 3, kPaneTokens = 4 };
+enum StatusPane : int {
+    kPaneStatus = 0,
+    kPaneClock = 1,
+    kPaneGames = 2,
+    kPaneBest = 3,
+    kPaneTokens = 4
+};
 
 class MainWindowPort {
-public:
+  public:
     virtual ~MainWindowPort() = default;
     // False for a pane above 4.
     virtual bool SetStatusText(int pane, const std::string& text, bool redraw) = 0;
@@ -49,7 +55,7 @@ public:
 };
 
 class HintDisplayPort {
-public:
+  public:
     virtual ~HintDisplayPort() = default;
     // The reading to show: its state, and the pictures it carries.
     virtual void SetText(const snapshot::Reading& reading) = 0;

@@ -17,12 +17,18 @@ using Pixel = uint32_t;
 inline constexpr Pixel MakePixel(uint8_t red, uint8_t green, uint8_t blue) {
     return (uint32_t{red} << 16) | (uint32_t{green} << 8) | blue;
 }
-inline constexpr uint8_t RedOf(Pixel p) { return static_cast<uint8_t>(p >> 16); }
-inline constexpr uint8_t GreenOf(Pixel p) { return static_cast<uint8_t>(p >> 8); }
-inline constexpr uint8_t BlueOf(Pixel p) { return static_cast<uint8_t>(p); }
+inline constexpr uint8_t RedOf(Pixel p) {
+    return static_cast<uint8_t>(p >> 16);
+}
+inline constexpr uint8_t GreenOf(Pixel p) {
+    return static_cast<uint8_t>(p >> 8);
+}
+inline constexpr uint8_t BlueOf(Pixel p) {
+    return static_cast<uint8_t>(p);
+}
 
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     // Filled with black.
     Bitmap(int32_t width, int32_t height);
@@ -41,7 +47,7 @@ public:
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
-private:
+  private:
     size_t Index(int32_t x, int32_t y) const {
         return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
     }

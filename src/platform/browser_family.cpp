@@ -7,8 +7,8 @@ namespace ventrolo::platform {
 
 BrowserFamily X11BrowserFamily(std::string_view className) {
     static constexpr std::array<std::string_view, 6> kChromium = {
-        "Chromium", "Chromium-browser", "Google-chrome",
-        "Brave-browser", "Microsoft-edge", "Vivaldi-stable"};
+        "Chromium",      "Chromium-browser", "Google-chrome",
+        "Brave-browser", "Microsoft-edge",   "Vivaldi-stable"};
     static constexpr std::array<std::string_view, 5> kMozilla = {
         "firefox", "Firefox", "firefox-esr", "Firefox-esr", "Navigator"};
     if (std::ranges::find(kChromium, className) != kChromium.end()) {

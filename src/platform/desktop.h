@@ -39,7 +39,7 @@ struct PageBounds {
 };
 
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
 
     // Windows

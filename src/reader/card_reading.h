@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "platform/bitmap.h"
-#include "platform/bitmap.h"
 #include "reader/text_recog.h"
 #include "snapshot/cards.h"
 

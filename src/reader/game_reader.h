@@ -9,7 +9,7 @@
 namespace ventrolo::reader {
 
 class GameReader {
-public:
+  public:
     virtual ~GameReader() = default;
 
     // Finds the game area; true when located.

@@ -27,7 +27,9 @@ GameScreen::GameScreen(platform::Desktop& desktop) : desktop_(desktop), window_(
 
 GameScreen::~GameScreen() = default;
 
-bool GameScreen::PrimaryButtonHeld() { return capture::IsMouseButtonDown(desktop_, false); }
+bool GameScreen::PrimaryButtonHeld() {
+    return capture::IsMouseButtonDown(desktop_, false);
+}
 
 Rect GameScreen::SearchRegion(int32_t counter, int32_t w, int32_t h) {
     switch (counter) {
@@ -126,7 +128,8 @@ void GameScreen::LookForHomeIcon(int32_t width) {
     // pixels off the icon.
     auto exactly = [&](const Rect& region) -> std::optional<Point> {
         Point found;
-        if (capture::FindResourceImage(snapshot_, bitmaps::HomeIcon, found, region, kHomeTolerance)) {
+        if (capture::FindResourceImage(snapshot_, bitmaps::HomeIcon, found, region,
+                                       kHomeTolerance)) {
             return found;
         }
         return std::nullopt;
@@ -167,7 +170,7 @@ bool GameScreen::TestElement(int slot) {
     };
     const Test test = slot == snapshot::kSlotBetMax    ? Test{bitmaps::MiddleGoldStrip, 25}
                       : slot == snapshot::kSlotBetStep ? Test{bitmaps::LeftGoldStrip, 25}
-                                                   : Test{bitmaps::GreenButtonStrip, 35};
+                                                       : Test{bitmaps::GreenButtonStrip, 35};
     Point found;
     return capture::FindResourceImage(snapshot_, test.bitmap, found, places_.ElementRect[slot],
                                       test.tolerance);
@@ -267,10 +270,10 @@ bool GameScreen::IsCovered() {
     if (!window) {
         return false;
     }
-    const Rect page = ScreenPhase_ == kPhaseCards ? PageAroundOrigin(origin_)
-                                                  : PageAroundHomeIcon(origin_);
-    const Rect onScreen{window->left + page.left, window->top + page.top,
-                        window->left + page.right, window->top + page.bottom};
+    const Rect page =
+        ScreenPhase_ == kPhaseCards ? PageAroundOrigin(origin_) : PageAroundHomeIcon(origin_);
+    const Rect onScreen{window->left + page.left, window->top + page.top, window->left + page.right,
+                        window->top + page.bottom};
     for (const Rect& above : desktop.RectsAbove(w)) {
         if (Overlap(above, onScreen)) {
             return true;

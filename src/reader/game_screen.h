@@ -18,10 +18,15 @@ namespace ventrolo::reader {
 
 // What the last successful look found: 0 never located, 2 the card area, 6 a prepared
 // browser showing the home icon but no card area, 7 a prepared browser showing neither.
-enum ScreenPhaseValue : int32_t { kPhaseNone = 0, kPhaseCards = 2, kPhaseHome = 6, kPhaseOverlay = 7 };
+enum ScreenPhaseValue : int32_t {
+    kPhaseNone = 0,
+    kPhaseCards = 2,
+    kPhaseHome = 6,
+    kPhaseOverlay = 7
+};
 
 class GameScreen : public GameReader {
-public:
+  public:
     explicit GameScreen(platform::Desktop& desktop);
     ~GameScreen() override;
     GameScreen(const GameScreen&) = delete;
@@ -59,7 +64,7 @@ public:
     // The part of the window the next unlocated search covers, for a window of `size`.
     static Rect SearchRegion(int32_t counter, int32_t width, int32_t height);
 
-private:
+  private:
     bool PrimaryButtonHeld();
     bool FindAnchor(const Rect& region, Point& found);
     // Whether and where the portal's home icon shows, beside a game-sized page at the

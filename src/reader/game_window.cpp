@@ -172,6 +172,8 @@ BrowserFamily GameWindow::Family() {
     return family_;
 }
 
-void GameWindow::BringToFront() const { desktop_.Activate(window_); }
+void GameWindow::BringToFront() const {
+    desktop_.Activate(window_);
+}
 
 }  // namespace ventrolo::reader

@@ -21,7 +21,7 @@ inline constexpr uint32_t kZoomResetDelayMs = 3000;
 int CollectCandidateWindows(platform::Desktop& desktop, std::vector<WindowId>& list);
 
 class GameWindow {
-public:
+  public:
     explicit GameWindow(platform::Desktop& desktop) : desktop_(desktop) {}
 
     // Chooses the game window. `origin` is the game-area origin in window coordinates,
@@ -55,7 +55,7 @@ public:
     bool HomeIconSeen() const { return homeIconSeen_; }
     std::optional<Point> HomeIconAt() const { return homeIconAt_; }
 
-private:
+  private:
     platform::BrowserFamily Family();
 
     platform::Desktop& desktop_;

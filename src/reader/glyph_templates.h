@@ -19,7 +19,7 @@ inline constexpr int32_t kLabelZero = -9999;
 
 // Ink of a glyph, row by row; bit x of a row is column x.
 class InkMask {
-public:
+  public:
     InkMask() = default;
     InkMask(int32_t width, int32_t height);
 
@@ -37,7 +37,7 @@ public:
     // Encodes the mask the same way.
     std::vector<int32_t> ToRuns() const;
 
-private:
+  private:
     int32_t wordsPerRow_ = 0;
     int32_t width_ = 0;
     int32_t height_ = 0;

@@ -42,10 +42,16 @@ Rect HeldMarkerBox(Point o, int card) {
     return Offset(o, -105 + k, -69, -15 + k, -38);
 }
 
-Rect BetDisplayBox(Point o) { return Offset(o, 34, 40, 58, 66); }
+Rect BetDisplayBox(Point o) {
+    return Offset(o, 34, 40, 58, 66);
+}
 
-Rect TokenCounterBox(Point o) { return Offset(o, 368, -504, 512, -484); }
+Rect TokenCounterBox(Point o) {
+    return Offset(o, 368, -504, 512, -484);
+}
 
-Rect CardAreaPictureBox(Point o) { return Offset(o, -111, -237, 413, 70); }
+Rect CardAreaPictureBox(Point o) {
+    return Offset(o, -111, -237, 413, 70);
+}
 
 }  // namespace ventrolo::reader

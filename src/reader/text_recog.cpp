@@ -61,7 +61,8 @@ const GlyphSet& TextRecog::CurrentSet() {
 
 std::string TextRecog::Recognize(const Rect& r, platform::Pixel ink, platform::Pixel background,
                                  int32_t tolerance) {
-    Bitmap region = snapshot_ ? snapshot_->Crop(r) : Bitmap(r.right - r.left + 1, r.bottom - r.top + 1);
+    Bitmap region =
+        snapshot_ ? snapshot_->Crop(r) : Bitmap(r.right - r.left + 1, r.bottom - r.top + 1);
     capture::IsolateColour(region, ink, background, region, tolerance);
 
     std::string text;

@@ -23,7 +23,7 @@ struct ProfileEntry {
 };
 
 class CConfig {
-public:
+  public:
     // The settings file beside the running executable.
     CConfig();
     explicit CConfig(const std::filesystem::path& executablePath);
@@ -47,7 +47,7 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

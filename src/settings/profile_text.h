@@ -11,7 +11,7 @@
 namespace ventrolo::settings {
 
 class ProfileText {
-public:
+  public:
     explicit ProfileText(std::string bytes = {}) : bytes_(std::move(bytes)) {}
 
     // The value under the key, blanks around it removed.
@@ -23,7 +23,7 @@ public:
 
     const std::string& Bytes() const { return bytes_; }
 
-private:
+  private:
     std::string bytes_;
 };
 

@@ -14,10 +14,12 @@ constexpr char kSound[] = "SOUND";
 constexpr char kStrategy[] = "STRATEGY";
 constexpr char kPayTable[] = "PAY-TABLE";
 constexpr std::array<const char*, kPayRows> kPayKeys = {
-    "NaturalRoyal:", "FourDeuces:", "WildRoyal:",  "FiveOfAKind:", "StraightFlush:",
-    "FourOfAKind:",  "FullHouse:",  "Flush:",      "Straight:",    "ThreeOfAKind:"};
+    "NaturalRoyal:", "FourDeuces:", "WildRoyal:", "FiveOfAKind:", "StraightFlush:",
+    "FourOfAKind:",  "FullHouse:",  "Flush:",     "Straight:",    "ThreeOfAKind:"};
 
-bool Within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+bool Within(int32_t value, int32_t low, int32_t high) {
+    return value >= low && value <= high;
+}
 
 }  // namespace
 

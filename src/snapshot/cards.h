@@ -15,7 +15,7 @@ inline constexpr int32_t SuitDiamonds = 4;
 // One card on the table. Rank 2..14 (10 for the ten, 14 for the ace), 0 when the glyph
 // was not recognised; suit 1..4 as above, 0 when not recognised.
 class card {
-public:
+  public:
     virtual ~card() = default;
     int32_t x = -1;
     int32_t y = -1;

@@ -13,7 +13,9 @@ namespace ventrolo::snapshot {
 using ClickList = std::vector<int32_t>;
 
 // A click point counts only when both coordinates are above -1.
-inline bool IsValidClickPoint(Point p) { return p.x > -1 && p.y > -1; }
+inline bool IsValidClickPoint(Point p) {
+    return p.x > -1 && p.y > -1;
+}
 inline constexpr Point kNoClickPoint{-1, -1};
 
 }  // namespace ventrolo::snapshot

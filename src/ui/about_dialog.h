@@ -9,14 +9,14 @@ namespace ventrolo::ui {
 
 class CAboutDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QWidget* contactArea_ = nullptr;
     QWidget* websiteArea_ = nullptr;
 };

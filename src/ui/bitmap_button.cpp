@@ -20,7 +20,9 @@ void CBitmapBtn::SetBitmaps(int normal, int hover, int pressed, int disabled) {
     update();
 }
 
-QSize CBitmapBtn::sizeHint() const { return normal_.isNull() ? QSize(90, 29) : normal_.size(); }
+QSize CBitmapBtn::sizeHint() const {
+    return normal_.isNull() ? QSize(90, 29) : normal_.size();
+}
 
 void CBitmapBtn::paintEvent(QPaintEvent*) {
     const QPixmap& picture = isDown()       ? pressed_

@@ -9,7 +9,7 @@ namespace ventrolo::ui {
 
 class CBitmapBtn : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     explicit CBitmapBtn(QWidget* parent = nullptr);
 
     // Resource numbers of the four pictures.
@@ -18,13 +18,13 @@ public:
     bool IsHovered() const { return hover_; }
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     QPixmap normal_, hover_picture_, pressed_, disabled_;
     bool hover_ = false;
 };

@@ -70,15 +70,14 @@ QString ReportText(const BugReportContent& content, const QString& description) 
     const QString window = content.gameWindow == platform::kNoWindow
                                ? QStringLiteral("(none)")
                                : QStringLiteral("0x") + QString::number(content.gameWindow, 16);
-    const QString picture =
-        content.picture.isNull()
-            ? QStringLiteral("(none: the game window has not been copied yet)")
-            : QStringLiteral("%1, %2 x %3 pixels")
-                  .arg(PictureFileName(content))
-                  .arg(content.picture.width())
-                  .arg(content.picture.height());
-    const QString words = description.trimmed().isEmpty() ? QStringLiteral("(not described)")
-                                                          : description.trimmed();
+    const QString picture = content.picture.isNull()
+                                ? QStringLiteral("(none: the game window has not been copied yet)")
+                                : QStringLiteral("%1, %2 x %3 pixels")
+                                      .arg(PictureFileName(content))
+                                      .arg(content.picture.width())
+                                      .arg(content.picture.height());
+    const QString words =
+        description.trimmed().isEmpty() ? QStringLiteral("(not described)") : description.trimmed();
     return QStringLiteral(
                "Vantry Kellup bug report\n"
                "Date and time: %1\n"

@@ -8,8 +8,8 @@
 #include <QString>
 #include <string>
 
-#include "platform/desktop.h"
 #include "platform/bitmap.h"
+#include "platform/desktop.h"
 #include "snapshot/reading.h"
 
 namespace ventrolo::ui {

@@ -15,8 +15,7 @@ QString AskForFolder(QWidget* parent) {
     return QFileDialog::getExistingDirectory(parent, QStringLiteral("Save the bug report in"));
 }
 
-CBugReportWindow::CBugReportWindow(BugReportContent content, FolderChooser chooser,
-                                   QWidget* parent)
+CBugReportWindow::CBugReportWindow(BugReportContent content, FolderChooser chooser, QWidget* parent)
     : QDialog(parent), content_(std::move(content)), chooser_(std::move(chooser)) {
     setWindowTitle(QString::fromLatin1(kBugReportTitle));
 
@@ -42,8 +41,8 @@ CBugReportWindow::CBugReportWindow(BugReportContent content, FolderChooser choos
     message_->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* save = buttons->addButton(QStringLiteral("Save Report..."),
-                                           QDialogButtonBox::AcceptRole);
+    QPushButton* save =
+        buttons->addButton(QStringLiteral("Save Report..."), QDialogButtonBox::AcceptRole);
     save->setObjectName(QStringLiteral("SaveReport"));
     buttons->addButton(QDialogButtonBox::Close);
     // Saving keeps the window open so the user reads how it went.
@@ -68,6 +67,8 @@ void CBugReportWindow::SaveReport() {
     message_->setText(SaveBugReport(folder, content_, description_->toPlainText()).message);
 }
 
-QString CBugReportWindow::Message() const { return message_->text(); }
+QString CBugReportWindow::Message() const {
+    return message_->text();
+}
 
 }  // namespace ventrolo::ui

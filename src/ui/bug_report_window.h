@@ -23,7 +23,7 @@ QString AskForFolder(QWidget* parent);
 
 class CBugReportWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CBugReportWindow(BugReportContent content, FolderChooser chooser = AskForFolder,
                               QWidget* parent = nullptr);
 
@@ -33,7 +33,7 @@ public:
 
     QString Message() const;
 
-private:
+  private:
     BugReportContent content_;
     FolderChooser chooser_;
     QPlainTextEdit* description_ = nullptr;

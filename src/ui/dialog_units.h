@@ -9,8 +9,12 @@
 
 namespace ventrolo::ui {
 
-inline int DluX(int units) { return static_cast<int>(std::lround(units * 1.5)); }
-inline int DluY(int units) { return static_cast<int>(std::lround(units * 1.625)); }
+inline int DluX(int units) {
+    return static_cast<int>(std::lround(units * 1.5));
+}
+inline int DluY(int units) {
+    return static_cast<int>(std::lround(units * 1.625));
+}
 
 inline QRect DluRect(int left, int top, int width, int height) {
     return QRect(DluX(left), DluY(top), DluX(width), DluY(height));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace ventrolo::ui {
 
 namespace {
@@ -51,8 +50,8 @@ void HintDisplayModel::SetText(const snapshot::Reading& reading) {
 Point HintDisplayModel::MapOntoPicture(Point click) const {
     const Rect& r = pictures_.CardAreaRect;
     const AreaSize area = CardAreaSize(r);
-    const float sx = static_cast<float>(std::min(area.width, kPictureMaxWidth)) /
-                     static_cast<float>(area.width);
+    const float sx =
+        static_cast<float>(std::min(area.width, kPictureMaxWidth)) / static_cast<float>(area.width);
     const float sy = static_cast<float>(std::min(area.height, kPictureMaxHeight)) /
                      static_cast<float>(area.height);
     return {static_cast<int32_t>(sx * static_cast<float>(click.x - r.left) + 1.0f),

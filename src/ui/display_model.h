@@ -7,9 +7,9 @@
 #include <array>
 
 #include "capture/transparent_bitmap.h"
+#include "platform/bitmap.h"
 #include "snapshot/clicks.h"
 #include "snapshot/reading.h"
-#include "platform/bitmap.h"
 
 namespace ventrolo::ui {
 
@@ -24,7 +24,7 @@ inline constexpr int32_t kPictureMaxHeight = 160;
 Point SlotPoint(int slot);
 
 class HintDisplayModel {
-public:
+  public:
     // `skin` is the window's skin; the display shows the part of it from (8, 11).
     HintDisplayModel(platform::Bitmap skin, platform::Bitmap marker);
 
@@ -39,7 +39,7 @@ public:
 
     const std::array<Point, kMarkerCount>& Markers() const { return markers_; }
 
-private:
+  private:
     // Draws the first overlay button or pressed element; false when none applies.
     bool DrawElement(platform::Bitmap& canvas) const;
     void DrawCardArea(platform::Bitmap& canvas) const;

@@ -12,7 +12,7 @@ namespace ventrolo::ui {
 
 class KellupDisplay : public QWidget, public game::HintDisplayPort {
     Q_OBJECT
-public:
+  public:
     // The markers follow the "Always hint" setting of `settings`, which outlives this.
     KellupDisplay(const settings::Settings& settings, QWidget* parent = nullptr);
 
@@ -21,10 +21,10 @@ public:
 
     const HintDisplayModel& Model() const { return model_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     const settings::Settings& settings_;
     HintDisplayModel model_;
 };

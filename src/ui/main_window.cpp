@@ -15,9 +15,9 @@
 
 #include "capture/mouse_input.h"
 #include "game/chosen_strategy.h"
+#include "platform/files.h"
 #include "reader/game_window.h"
 #include "resources/resource_numbers.h"
-#include "platform/files.h"
 #include "settings/settings.h"
 #include "settings/window_position.h"
 #include "ui/about_dialog.h"
@@ -57,8 +57,8 @@ QSize AdjustedWindowSize(int dpiSum, QSize skin) {
 CBaseTemplateDlg::CBaseTemplateDlg(platform::Desktop& desktop, QWidget* parent)
     : CBaseTemplateDlg(desktop, platform::ExecutablePath(), parent) {}
 
-CBaseTemplateDlg::CBaseTemplateDlg(platform::Desktop& desktop,
-                                   std::filesystem::path executablePath, QWidget* parent)
+CBaseTemplateDlg::CBaseTemplateDlg(platform::Desktop& desktop, std::filesystem::path executablePath,
+                                   QWidget* parent)
     : CSkinDialog(bitmaps::Skin, parent),
       executablePath_(std::move(executablePath)),
       // Waits between clicks keep the window alive.
@@ -170,9 +170,8 @@ void CBaseTemplateDlg::PlaceAtStart() {
     const auto ownWindow = static_cast<platform::WindowId>(winId());
     // Before the first show, so that Qt's -geometry option, applied while showing, wins. By
     // the client area: before the show, move() could not tell where the frame will be.
-    if (const auto at =
-            OpeningPosition(session_.Desktop(), settings::LoadWindowPosition(config), sizeHint(),
-                            ownWindow)) {
+    if (const auto at = OpeningPosition(session_.Desktop(), settings::LoadWindowPosition(config),
+                                        sizeHint(), ownWindow)) {
         setGeometry(QRect(*at, sizeHint()));
     }
     new PositionKeeper(*this, config, kPositionQuietMs);
@@ -189,21 +188,29 @@ bool CBaseTemplateDlg::SetStatusText(int pane, const std::string& text, bool red
     return CSkinDialog::SetStatusText(pane, QString::fromStdString(text), redraw);
 }
 
-void CBaseTemplateDlg::SetAutoPlayState(bool on) { CSkinDialog::SetAutoPlayState(on); }
+void CBaseTemplateDlg::SetAutoPlayState(bool on) {
+    CSkinDialog::SetAutoPlayState(on);
+}
 
 bool CBaseTemplateDlg::IsPointerOnAutoPlayButton() {
     return QApplication::widgetAt(QCursor::pos()) == autoPlay_;
 }
 
-bool CBaseTemplateDlg::IsBugReportOpen() { return ui::IsBugReportOpen(); }
+bool CBaseTemplateDlg::IsBugReportOpen() {
+    return ui::IsBugReportOpen();
+}
 
 void CBaseTemplateDlg::ArmTimer(int id, uint32_t ms) {
     timers_[id].start(static_cast<int>(ms), this);
 }
 
-void CBaseTemplateDlg::KillTimer(int id) { timers_[id].stop(); }
+void CBaseTemplateDlg::KillTimer(int id) {
+    timers_[id].stop();
+}
 
-void CBaseTemplateDlg::SetText(const snapshot::Reading& reading) { display_->SetText(reading); }
+void CBaseTemplateDlg::SetText(const snapshot::Reading& reading) {
+    display_->SetText(reading);
+}
 
 void CBaseTemplateDlg::SetMarkers(const snapshot::ClickList& list, Point clickPoint) {
     display_->SetMarkers(list, clickPoint);
@@ -249,8 +256,8 @@ void CBaseTemplateDlg::RunOptions() {
 void CBaseTemplateDlg::SubmitBugReport() {
     const int32_t phase = Screen().ScreenPhase();
     const Point origin = Screen().GetOrigin();
-    const std::string where = "Screen: " + std::to_string(phase) + ":" +
-                              std::to_string(origin.x) + "," + std::to_string(origin.y);
+    const std::string where = "Screen: " + std::to_string(phase) + ":" + std::to_string(origin.x) +
+                              "," + std::to_string(origin.y);
     if (phase != reader::kPhaseNone) {
         SetStatusText(game::kPaneBest, where, true);
     }

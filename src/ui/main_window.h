@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <map>
 
-#include "game/session.h"
 #include "game/hold_values_cache.h"
+#include "game/session.h"
 #include "game/strategy_returns.h"
 #include "game/ui_ports.h"
 #include "reader/game_screen.h"
@@ -35,7 +35,7 @@ class CBaseTemplateDlg : public CSkinDialog,
                          public game::TimerHost,
                          public game::HintDisplayPort {
     Q_OBJECT
-public:
+  public:
     // Reads and plays the game on `desktop`, which outlives the window.
     explicit CBaseTemplateDlg(platform::Desktop& desktop, QWidget* parent = nullptr);
     // Keeps its settings file beside `executablePath` instead of beside the running program.
@@ -67,13 +67,13 @@ public:
     reader::GameScreen& Screen() { return session_.Screen(); }
     game::PlayController& Play() { return session_.Play(); }
 
-protected:
+  protected:
     void timerEvent(QTimerEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
-private:
+  private:
     void BuildMenus();
     void BuildTray();
     // Loads the settings file into the live settings and applies what the window owns.

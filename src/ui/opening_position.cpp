@@ -49,9 +49,8 @@ const QScreen* ScreenShowing(const Rect& r) {
 
 }  // namespace
 
-std::optional<QPoint> OpeningPosition(platform::Desktop& desktop,
-                                      std::optional<Point> remembered, QSize size,
-                                      platform::WindowId ownWindow) {
+std::optional<QPoint> OpeningPosition(platform::Desktop& desktop, std::optional<Point> remembered,
+                                      QSize size, platform::WindowId ownWindow) {
     if (remembered) {
         std::vector<QRect> screens;
         for (const QScreen* screen : QGuiApplication::screens()) {

@@ -21,8 +21,7 @@ inline constexpr QMargins kFrameAllowance(8, 40, 8, 8);
 // it while that is still on a screen, else beside the topmost window that discovery could
 // take for the game; nothing leaves the choice to Qt. `size` is the client area's size;
 // `ownWindow` and the windows it owns are skipped.
-std::optional<QPoint> OpeningPosition(platform::Desktop& desktop,
-                                      std::optional<Point> remembered, QSize size,
-                                      platform::WindowId ownWindow);
+std::optional<QPoint> OpeningPosition(platform::Desktop& desktop, std::optional<Point> remembered,
+                                      QSize size, platform::WindowId ownWindow);
 
 }  // namespace ventrolo::ui

@@ -54,7 +54,9 @@ QPushButton* PlaceIconButton(QWidget* parent, QRect rect, const char* name, int 
 }
 
 // Only an item counts: typed text that names none stands for no selection.
-int SelectedItem(const QComboBox* list) { return list->findText(list->currentText()); }
+int SelectedItem(const QComboBox* list) {
+    return list->findText(list->currentText());
+}
 
 void SelectItem(QComboBox* list, int index) {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
@@ -103,9 +105,9 @@ void CProgramOptions::BuildControls() {
     alwaysPlayAgain_ = Place<QCheckBox>(this, DluRect(99, 18, 79, 10), "AlwaysPlayAgain",
                                         QStringLiteral("Always play again"));
     Place<QLabel>(this, DluRect(100, 33, 33, 10), nullptr, QStringLiteral("Play Time"));
-    playTime_ = PlaceList(this, DluRect(139, 31, 57, 12), "PlayTimeList",
-                          {"1 hour", "2 hour", "4 hour", "8 hour", "16 hour", "24 hour",
-                           "Never Stop"});
+    playTime_ =
+        PlaceList(this, DluRect(139, 31, 57, 12), "PlayTimeList",
+                  {"1 hour", "2 hour", "4 hour", "8 hour", "16 hour", "24 hour", "Never Stop"});
 
     Place<QGroupBox>(this, DluRect(7, 52, 198, 39), nullptr, QStringLiteral("Sound"));
     playSoundOnStart_ = Place<QCheckBox>(this, DluRect(18, 61, 88, 10), "PlaySoundOnStart",
@@ -143,9 +145,9 @@ void CProgramOptions::BuildControls() {
                                       QStringLiteral("Best return"));
     bestReturnReturn_ = Place<QLabel>(this, DluRect(78, 190, 40, 8), "BestReturnReturn");
     Place<QLabel>(this, DluRect(126, 174, 70, 8), nullptr, QStringLiteral("Pay table"));
-    payTable_ = PlaceList(this, DluRect(126, 186, 70, 12), "PayTableList",
-                          {QStringLiteral("Full pay"), QStringLiteral("NSUD"),
-                           QStringLiteral("Custom\u2026")});
+    payTable_ = PlaceList(
+        this, DluRect(126, 186, 70, 12), "PayTableList",
+        {QStringLiteral("Full pay"), QStringLiteral("NSUD"), QStringLiteral("Custom\u2026")});
 
     // The two pairs of radio buttons share the dialog, so each pair says it is one choice.
     for (QRadioButton* pair : {betPerDeal_, rules_}) {
@@ -218,8 +220,8 @@ settings::Settings CProgramOptions::ControlValues() const {
     values.SoundFile = soundFile_->text().toStdString();
     values.EditValue = SelectedItem(betList_);
     values.BetMax = betMax_->isChecked();
-    values.Strategy = bestReturn_->isChecked() ? settings::kStrategyBestReturn
-                                               : settings::kStrategyRules;
+    values.Strategy =
+        bestReturn_->isChecked() ? settings::kStrategyBestReturn : settings::kStrategyRules;
     values.PayTable = shownPayTable_;
     values.CustomPays = customPays_;
     return values;
@@ -243,7 +245,9 @@ void CProgramOptions::UpdateSpeedCaption() {
     speedGroup_->setTitle(QString::asprintf(kSpeedCaption, speed_->value()));
 }
 
-void CProgramOptions::RestoreDefaults() { ShowValues(settings::Settings{}); }
+void CProgramOptions::RestoreDefaults() {
+    ShowValues(settings::Settings{});
+}
 
 void CProgramOptions::TestSound() {
     const std::string text = soundFile_->text().toStdString();
@@ -253,8 +257,8 @@ void CProgramOptions::TestSound() {
 }
 
 void CProgramOptions::BrowseSoundFile() {
-    const QString chosen = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open"),
-                                                        QStringLiteral("*.wav"));
+    const QString chosen =
+        QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open"), QStringLiteral("*.wav"));
     if (!chosen.isEmpty()) {
         soundFile_->setText(chosen);
     }
@@ -274,8 +278,7 @@ void CProgramOptions::ChoosePayTable(int index) {
 }
 
 void CProgramOptions::ShowReturns() {
-    const game::StrategyReturn worked =
-        returns_.For(game::ChosenPayTable(ControlValues()));
+    const game::StrategyReturn worked = returns_.For(game::ChosenPayTable(ControlValues()));
     rulesReturn_->setText(ReturnText(worked.rules));
     bestReturnReturn_->setText(ReturnText(worked.best));
     if (IsReady(worked.rules) && IsReady(worked.best)) {

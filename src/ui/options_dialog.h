@@ -23,7 +23,7 @@ namespace ventrolo::ui {
 
 class CProgramOptions : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Saves into the settings file beside `executablePath` and looks for a relative sound
     // file below the executable's folder. Shows the `live` settings, and beside each
     // strategy its return on the chosen pay table, from `returns`.
@@ -35,7 +35,7 @@ public:
 
     void accept() override;
 
-private:
+  private:
     void BuildControls();
     void LoadValues(settings::Settings& live);
     void ShowValues(const settings::Settings& values);

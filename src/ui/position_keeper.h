@@ -15,15 +15,15 @@ namespace ventrolo::ui {
 
 class PositionKeeper : public QObject {
     Q_OBJECT
-public:
+  public:
     // Watches `window` as its child. A position counts once the window has not moved for
     // `quietMs`; a drag sends many moves, and each would rewrite the file.
     PositionKeeper(QWidget& window, settings::CConfig config, int quietMs);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void Settle();
 
     QWidget& window_;

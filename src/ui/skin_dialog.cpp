@@ -14,7 +14,9 @@ namespace {
 
 const QColor kPaleYellow(255, 255, 216);
 
-QRect QRectOf(const Rect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)); }
+QRect QRectOf(const Rect& r) {
+    return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+}
 
 }  // namespace
 
@@ -27,19 +29,19 @@ std::array<Rect, kPaneCount> PaneRects(int w, int h) {
 }
 
 class CSkinDialog::SkinSurface : public QWidget {
-public:
+  public:
     SkinSurface(CSkinDialog* owner) : QWidget(owner), owner_(owner) {
         setAttribute(Qt::WA_OpaquePaintEvent);  // the skin covers every pixel
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         owner_->PaintSurface(painter);
     }
     void resizeEvent(QResizeEvent*) override { owner_->OnSurfaceResized(width(), height()); }
 
-private:
+  private:
     CSkinDialog* owner_;
 };
 
@@ -61,14 +63,14 @@ CSkinDialog::CSkinDialog(int skinBitmap, QWidget* parent)
     playHint_ = new CBitmapBtn(surface_);
     showHint_ = new CBitmapBtn(surface_);
     collapse_ = new CBitmapBtn(surface_);
-    autoPlay_->SetBitmaps(bitmaps::AutoPlayNormal, bitmaps::AutoPlayHover,
-                          bitmaps::AutoPlayPressed, bitmaps::AutoPlayDisabled);
-    playHint_->SetBitmaps(bitmaps::PlayHintNormal, bitmaps::PlayHintHover,
-                          bitmaps::PlayHintPressed, bitmaps::PlayHintDisabled);
-    showHint_->SetBitmaps(bitmaps::ShowHintNormal, bitmaps::ShowHintHover,
-                          bitmaps::ShowHintPressed, bitmaps::ShowHintDisabled);
-    collapse_->SetBitmaps(bitmaps::CollapseNormal, bitmaps::CollapseHover,
-                          bitmaps::CollapsePressed, bitmaps::CollapseDisabled);
+    autoPlay_->SetBitmaps(bitmaps::AutoPlayNormal, bitmaps::AutoPlayHover, bitmaps::AutoPlayPressed,
+                          bitmaps::AutoPlayDisabled);
+    playHint_->SetBitmaps(bitmaps::PlayHintNormal, bitmaps::PlayHintHover, bitmaps::PlayHintPressed,
+                          bitmaps::PlayHintDisabled);
+    showHint_->SetBitmaps(bitmaps::ShowHintNormal, bitmaps::ShowHintHover, bitmaps::ShowHintPressed,
+                          bitmaps::ShowHintDisabled);
+    collapse_->SetBitmaps(bitmaps::CollapseNormal, bitmaps::CollapseHover, bitmaps::CollapsePressed,
+                          bitmaps::CollapseDisabled);
 }
 
 bool CSkinDialog::SetStatusText(int pane, const QString& text, bool redraw) {
@@ -100,8 +102,8 @@ void CSkinDialog::SetCollapsed(bool expanded) {
         collapse_->SetBitmaps(bitmaps::CollapseNormal, bitmaps::CollapseHover,
                               bitmaps::CollapsePressed, bitmaps::CollapseDisabled);
     } else {
-        collapse_->SetBitmaps(bitmaps::ExpandNormal, bitmaps::ExpandHover,
-                              bitmaps::ExpandPressed, bitmaps::ExpandDisabled);
+        collapse_->SetBitmaps(bitmaps::ExpandNormal, bitmaps::ExpandHover, bitmaps::ExpandPressed,
+                              bitmaps::ExpandDisabled);
     }
     surface_->update();
 }

@@ -5,8 +5,8 @@
 
 #include <QDialog>
 #include <QFont>
-#include <QPixmap>
 #include <QPainter>
+#include <QPixmap>
 #include <QString>
 #include <array>
 
@@ -23,7 +23,7 @@ std::array<Rect, kPaneCount> PaneRects(int w, int h);
 
 class CSkinDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     CSkinDialog(int skinBitmap, QWidget* parent = nullptr);
 
     // False, changing nothing, for a pane other than 0 to 4.
@@ -36,7 +36,7 @@ public:
 
     bool IsExpanded() const { return expanded_; }
 
-protected:
+  protected:
     // The area under the menu that the skin covers; buttons and display live on it.
     QWidget* Surface() const { return surface_; }
     void SetExpanded(bool expanded) { expanded_ = expanded; }
@@ -46,7 +46,7 @@ protected:
     CBitmapBtn* showHint_;
     CBitmapBtn* collapse_;
 
-private:
+  private:
     class SkinSurface;
     friend class SkinSurface;
     void PaintSurface(QPainter& painter);

@@ -33,7 +33,9 @@ SoundPlayer& CurrentPlayer() {
 
 }  // namespace
 
-void PlaySoundAsync(const std::filesystem::path& file) { CurrentPlayer()(file); }
+void PlaySoundAsync(const std::filesystem::path& file) {
+    CurrentPlayer()(file);
+}
 
 SoundPlayer ReplaceSoundPlayer(SoundPlayer player) {
     return std::exchange(CurrentPlayer(), std::move(player));

@@ -35,19 +35,24 @@ void HelpFile() {
                              .arg(places.join(QStringLiteral("\nor "))));
 }
 
-void Forum() { OpenUrl(MakerPage("/")); }
+void Forum() {
+    OpenUrl(MakerPage("/"));
+}
 
-void RequestAFeature() { OpenUrl(MakerPage(kFeatureRequestPath)); }
+void RequestAFeature() {
+    OpenUrl(MakerPage(kFeatureRequestPath));
+}
 
 void BugReport(BugReportContent content) {
     // Owned by the active window, so it stays above a main window kept on top.
-    CBugReportWindow window(std::move(content), AskForFolder,
-                            QApplication::activeWindow());
+    CBugReportWindow window(std::move(content), AskForFolder, QApplication::activeWindow());
     BugReportOpen() = true;
     window.exec();
     BugReportOpen() = false;
 }
 
-bool IsBugReportOpen() { return BugReportOpen(); }
+bool IsBugReportOpen() {
+    return BugReportOpen();
+}
 
 }  // namespace ventrolo::ui

@@ -14,9 +14,13 @@ UrlOpener& CurrentOpener() {
 
 }  // namespace
 
-QUrl MakerPage(const char* path) { return QUrl(QString::fromLatin1(kMakerWebsite) + path); }
+QUrl MakerPage(const char* path) {
+    return QUrl(QString::fromLatin1(kMakerWebsite) + path);
+}
 
-void OpenUrl(const QUrl& url) { CurrentOpener()(url); }
+void OpenUrl(const QUrl& url) {
+    CurrentOpener()(url);
+}
 
 UrlOpener ReplaceUrlOpener(UrlOpener opener) {
     return std::exchange(CurrentOpener(), std::move(opener));

@@ -10,10 +10,10 @@
 
 #include "assistant_stage.h"
 #include "busy_loops.h"
-#include "snapshot/reading.h"
 #include "game/ui_ports.h"
 #include "reader/game_screen.h"
 #include "settings/settings.h"
+#include "snapshot/reading.h"
 #include "ui/display_model.h"
 #include "x_client.h"  // last: Xlib's macros break Qt's headers
 
@@ -151,9 +151,9 @@ TEST_F(AssistantLive, PlaysFiftyHandsWithoutAMissAndCountsThemAsTheTableDoes) {
 // A browser as people have it: tabs and bars above the page, a window larger than the
 // game. An interstitial every five hands, the last one right after the last hand.
 TEST_F(AssistantLive, PlaysInAnOrdinaryChromiumWindowAndSizesItsPage) {
-    ASSERT_NO_FATAL_FAILURE(Begin("seed=12&overlay=5",
-                                  {.browser = Browser::Chromium, .appWindow = false,
-                                   .width = 1100, .height = 850}));
+    ASSERT_NO_FATAL_FAILURE(
+        Begin("seed=12&overlay=5",
+              {.browser = Browser::Chromium, .appWindow = false, .width = 1100, .height = 850}));
     ASSERT_TRUE(stage->PumpUntil(
         [&] { return Truth().viewWidth == 848 && Truth().viewHeight == 600; }, kFindGameMs))
         << "the page stayed " << Truth().viewWidth << " x " << Truth().viewHeight;
@@ -167,8 +167,8 @@ TEST_F(AssistantLive, PlaysInFirefox) {
     if (!HaveProgram(BrowserProgram(Browser::Firefox))) {
         GTEST_SKIP() << "firefox-esr is not installed (scripts/install-packages live)";
     }
-    ASSERT_NO_FATAL_FAILURE(Begin("seed=13&overlay=5",
-                                  {.browser = Browser::Firefox, .width = 1000, .height = 800}));
+    ASSERT_NO_FATAL_FAILURE(
+        Begin("seed=13&overlay=5", {.browser = Browser::Firefox, .width = 1000, .height = 800}));
     PlayRun run;
     ASSERT_NO_FATAL_FAILURE(PlayHands(20, run));
     ExpectCleanRun(run, 20, 4);
@@ -223,8 +223,8 @@ TEST_F(AssistantLive, ShowHintMarksTheWantedCardAndPlayHintClicksItOnce) {
 TEST_F(AssistantLive, PlayHintFollowsTheStrategyOfTheSettings) {
     settings::Settings best;
     best.Strategy = settings::kStrategyBestReturn;
-    ASSERT_NO_FATAL_FAILURE(Begin("seed=3&hands=KC,9D,JD,5S,2H",
-                                  AssistantStage::GameSizedAppWindow(), best));
+    ASSERT_NO_FATAL_FAILURE(
+        Begin("seed=3&hands=KC,9D,JD,5S,2H", AssistantStage::GameSizedAppWindow(), best));
     window->Play().PlayHint();  // deals
     ASSERT_TRUE(stage->PumpUntil([&] { return !Running() && Truth().phase == "draw"; }, 10000));
     window->Play().PlayHint();
@@ -241,7 +241,8 @@ TEST_F(AssistantLive, HoldingThePrimaryButtonOnThePageStopsAutomaticPlay) {
     ASSERT_NO_FATAL_FAILURE(Begin("seed=9&overlay=0"));
     ASSERT_NO_FATAL_FAILURE(StartAutoPlay());
 
-    const PrimaryButtonHeld held(stage->Desktop(), stage->PagePoint(kQuietPagePoint.x, kQuietPagePoint.y));
+    const PrimaryButtonHeld held(stage->Desktop(),
+                                 stage->PagePoint(kQuietPagePoint.x, kQuietPagePoint.y));
     stage->Pump(kTitleLagMs);
     const int clicks = Truth().clicks;
     stage->Pump(2000 - kTitleLagMs);
@@ -262,8 +263,7 @@ TEST_F(AssistantLive, ClosingTheBrowserMidHandStopsAutomaticPlayWithoutACrash) {
 
     stage->CloseTable();
     EXPECT_TRUE(stage->PumpUntil([&] { return !Running(); }, 3000));
-    EXPECT_TRUE(
-        stage->PumpUntil([&] { return Pane(game::kPaneStatus) == "Game Not Found"; }, 5000))
+    EXPECT_TRUE(stage->PumpUntil([&] { return Pane(game::kPaneStatus) == "Game Not Found"; }, 5000))
         << Pane(game::kPaneStatus);
     EXPECT_TRUE(window->isVisible());
 }
@@ -284,7 +284,7 @@ TEST_F(AssistantLive, ACoveredGameGetsNoClicks) {
         SCOPED_TRACE(takesFocus ? "a cover that takes the focus" : "a cover that leaves it");
         WindowSpec wanted;
         wanted.rect = {page->left + kCoverOnPage.left, page->top + kCoverOnPage.top,
-                     page->left + kCoverOnPage.right, page->top + kCoverOnPage.bottom};
+                       page->left + kCoverOnPage.right, page->top + kCoverOnPage.bottom};
         wanted.title = "cover";
         wanted.overrideRedirect = !takesFocus;
         wanted.events = ButtonPressMask;
@@ -339,9 +339,9 @@ TEST_F(AssistantLive, OurOwnWindowOverTheCardsHoldsPlayBack) {
     ASSERT_TRUE(stage->PumpUntil(
         [&] {
             const auto r = desktop.WindowRect(ours);
-            return r && Overlap(*r, {page->left + kCoverOnPage.left, page->top + kCoverOnPage.top,
-                                     page->left + kCoverOnPage.right,
-                                     page->top + kCoverOnPage.bottom});
+            return r &&
+                   Overlap(*r, {page->left + kCoverOnPage.left, page->top + kCoverOnPage.top,
+                                page->left + kCoverOnPage.right, page->top + kCoverOnPage.bottom});
         },
         5000));
     ASSERT_TRUE(stage->PumpUntil([&] { return Pane(game::kPaneStatus) == "Game covered"; },

@@ -149,7 +149,9 @@ ui::CBaseTemplateDlg& AssistantStage::OpenWindow(const settings::Settings& saved
     return *window_;
 }
 
-void AssistantStage::CloseWindow() { window_.reset(); }
+void AssistantStage::CloseWindow() {
+    window_.reset();
+}
 
 PlayRun AssistantStage::PlayHands(ui::CBaseTemplateDlg& window, int hands, int handDeadlineMs) {
     auto truth = [&] { return Truth().value_or(TableTruth{}); };

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "browser_app.h"
+#include "demo/table_truth.h"
 #include "platform/rect.h"
 #include "settings/settings.h"
-#include "demo/table_truth.h"
 #include "ui/main_window.h"
 #include "virtual_screen.h"
 

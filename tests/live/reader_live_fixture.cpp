@@ -49,7 +49,7 @@ void ReaderLiveTest::TearDown() {
 void ReaderLiveTest::OpenTable(const std::string& query, int width, int height) {
     std::string error;
     browser = BrowserApp::Start(screen->Name(),
-                                 {.url = TableUrl(query), .width = width, .height = height}, error);
+                                {.url = TableUrl(query), .width = width, .height = height}, error);
     ASSERT_TRUE(browser) << error;
     ASSERT_TRUE(WaitUntil(
         [&] {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "browser_app.h"
+#include "demo/table_truth.h"
 #include "reader/game_screen.h"
 #include "reading_tally.h"
-#include "demo/table_truth.h"
 
 namespace ventrolo::live {
 

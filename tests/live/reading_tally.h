@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "snapshot/reading.h"
 #include "demo/table_truth.h"
+#include "snapshot/reading.h"
 
 namespace ventrolo::live {
 

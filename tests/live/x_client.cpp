@@ -182,10 +182,10 @@ TestWindow::TestWindow(XClient& client, const WindowSpec& wanted)
     attributes.background_pixmap = pattern_;
     attributes.override_redirect = wanted.overrideRedirect ? True : False;
     attributes.event_mask = wanted.events;
-    window_ =
-        XCreateWindow(d, client.Root(), wanted.rect.left, wanted.rect.top, static_cast<unsigned>(width),
-                      static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
-                      CWBackPixmap | CWOverrideRedirect | CWEventMask, &attributes);
+    window_ = XCreateWindow(d, client.Root(), wanted.rect.left, wanted.rect.top,
+                            static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
+                            CopyFromParent, InputOutput, CopyFromParent,
+                            CWBackPixmap | CWOverrideRedirect | CWEventMask, &attributes);
     XSizeHints hints{};
     hints.flags = USPosition | USSize;
     hints.x = wanted.rect.left;

@@ -178,8 +178,9 @@ std::string ReturnLine(const Advisor& advisor) {
     const auto values = advisor.values ? advisor.values
                                        : std::shared_ptr<const game::HoldValues>(
                                              game::HoldValues::Build(advisor.options.payTable));
-    const double value = advisor.options.bestReturn ? game::ReturnOfBestPlay(*values)
-                                                    : game::ReturnOf(*values, game::FifteenRulesHold);
+    const double value = advisor.options.bestReturn
+                             ? game::ReturnOfBestPlay(*values)
+                             : game::ReturnOf(*values, game::FifteenRulesHold);
     char text[64];
     std::snprintf(text, sizeof text, "%.7f\t%.3f %%", value, value * 100.0);
     return text;

@@ -43,7 +43,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 }
 
 class Demo {
-public:
+  public:
     Demo(ui::CBaseTemplateDlg& window, Options options) : window_(window), options_(options) {}
 
     // Called every poll; false once the demo is over.
@@ -93,12 +93,13 @@ public:
         std::printf("  tokens before/after %d / %d\n", start_.tokens, last_.tokens);
         std::printf("  table misses        %d\n", last_.misses - start_.misses);
         for (int pane : {game::kPaneGames, game::kPaneBest, game::kPaneTokens}) {
-            std::printf("  assistant           %s\n", window_.StatusText(pane).toStdString().c_str());
+            std::printf("  assistant           %s\n",
+                        window_.StatusText(pane).toStdString().c_str());
         }
         return failed_ ? 1 : 0;
     }
 
-private:
+  private:
     std::optional<demo::TableTruth> Truth() {
         const auto w = window_.Screen().Window();
         return w == platform::kNoWindow

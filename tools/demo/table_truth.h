@@ -16,7 +16,7 @@ struct TableTruth {
     int played = 0;
     int clicks = 0;
     int misses = 0;
-    std::string last;  // what the last click hit: "card-2", "deal-draw", "continue", ...
+    std::string last;   // what the last click hit: "card-2", "deal-draw", "continue", ...
     int viewWidth = 0;  // the browser's viewport, in page pixels
     int viewHeight = 0;
 };

@@ -56,8 +56,8 @@ bool CaptionBox(const platform::Bitmap& page, const Rect& area, Rect& box) {
 // A strip of the caption's middle rows; `alignRight` keeps its right part, else its middle.
 Rect CaptionStrip(const Rect& caption, int32_t width, int32_t height, bool alignRight) {
     const int32_t top = (caption.top + caption.bottom + 1) / 2 - height / 2;
-    const int32_t left = alignRight ? caption.right + 2 - width
-                                    : (caption.left + caption.right + 1) / 2 - width / 2;
+    const int32_t left =
+        alignRight ? caption.right + 2 - width : (caption.left + caption.right + 1) / 2 - width / 2;
     return {left, top, left + width - 1, top + height - 1};
 }
 
@@ -96,8 +96,9 @@ bool CutLabels(const std::filesystem::path& fixtures, const char* scene, const R
     // Inside the rounded corners, where the button is all blue but for its caption.
     constexpr int32_t kInset = 6;
     Rect caption;
-    if (!CaptionBox(page, {button.left + kInset, button.top + kInset, button.right - kInset,
-                           button.bottom - kInset},
+    if (!CaptionBox(page,
+                    {button.left + kInset, button.top + kInset, button.right - kInset,
+                     button.bottom - kInset},
                     caption)) {
         error = std::string(scene) + ": no caption on the overlay button";
         return false;

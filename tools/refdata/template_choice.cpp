@@ -101,8 +101,9 @@ reader::GlyphSet BuildGlyphSet(int32_t number, std::string_view labels, const Sa
 std::vector<std::string> Misreadings(const reader::GlyphSet& set, const Samples& samples) {
     std::vector<std::string> wrong;
     for (const auto& [label, renderings] : samples) {
-        const bool inSet = std::any_of(set.templates.begin(), set.templates.end(),
-                                       [&](const reader::GlyphTemplate& t) { return t.label == label; });
+        const bool inSet =
+            std::any_of(set.templates.begin(), set.templates.end(),
+                        [&](const reader::GlyphTemplate& t) { return t.label == label; });
         if (!inSet) {
             continue;  // shown by the table, but no template of this set reads it
         }

@@ -42,9 +42,13 @@ const SimWindow* SimDesktop::Find(WindowId w) const {
     return it == windows_.end() ? nullptr : &it->second;
 }
 
-std::vector<WindowId> SimDesktop::TopLevelWindows() { return stacking_; }
+std::vector<WindowId> SimDesktop::TopLevelWindows() {
+    return stacking_;
+}
 
-bool SimDesktop::Exists(WindowId w) { return w == kDesktop || Find(w) != nullptr; }
+bool SimDesktop::Exists(WindowId w) {
+    return w == kDesktop || Find(w) != nullptr;
+}
 
 std::string SimDesktop::ClassName(WindowId w) {
     const SimWindow* s = Find(w);
@@ -141,7 +145,9 @@ BrowserFamily SimDesktop::FamilyOf(const std::string& className) {
     return X11BrowserFamily(className);
 }
 
-Rect SimDesktop::ScreenRect() { return {0, 0, background_.Width(), background_.Height()}; }
+Rect SimDesktop::ScreenRect() {
+    return {0, 0, background_.Width(), background_.Height()};
+}
 
 bool SimDesktop::GrabScreen(const Rect& inclusive, Bitmap& out) {
     Bitmap screen = background_;
@@ -152,8 +158,8 @@ bool SimDesktop::GrabScreen(const Rect& inclusive, Bitmap& out) {
         }
         for (int32_t y = std::max(s.rect.top, 0); y < std::min(s.rect.bottom, screen.Height());
              ++y) {
-            for (int32_t x = std::max(s.rect.left, 0);
-                 x < std::min(s.rect.right, screen.Width()); ++x) {
+            for (int32_t x = std::max(s.rect.left, 0); x < std::min(s.rect.right, screen.Width());
+                 ++x) {
                 const int32_t cx = x - s.rect.left;
                 const int32_t cy = y - s.rect.top;
                 const bool inContent = cx < s.content.Width() && cy < s.content.Height();

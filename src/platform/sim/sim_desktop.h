@@ -40,7 +40,7 @@ struct InputEvent {
 };
 
 class SimDesktop : public Desktop {
-public:
+  public:
     explicit SimDesktop(int32_t screenWidth = 1920, int32_t screenHeight = 1080);
 
     // Adds the window on top of all others.
@@ -102,7 +102,7 @@ public:
     uint32_t TickCount() override { return tick_; }
     void Sleep(uint32_t ms) override { tick_ += ms; }
 
-private:
+  private:
     static constexpr WindowId kDesktop = 1;
 
     const SimWindow* Find(WindowId w) const;

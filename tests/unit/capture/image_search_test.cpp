@@ -80,8 +80,7 @@ TEST_F(ImageSearchTest, ToleranceBoundsEachChannelOnItsOwn) {
     };
     for (const Case& c : cases) {
         Point found;
-        EXPECT_EQ(Find(Filled(1, 1, c.pixel), needle, found), c.matches)
-            << std::hex << c.pixel;
+        EXPECT_EQ(Find(Filled(1, 1, c.pixel), needle, found), c.matches) << std::hex << c.pixel;
     }
 
     Point found;

@@ -12,7 +12,7 @@ using platform::sim::InputKind;
 using PhysicalButton = platform::MouseButton;
 
 class MouseInputTest : public SimDesktopTest {
-protected:
+  protected:
     platform::WindowId window = AddWindow({100, 50, 900, 650});
 };
 
@@ -22,7 +22,8 @@ TEST_F(MouseInputTest, ClickLandsInsideTheHalfOpenSquareAndPutsTheCursorBack) {
     int minX = 1000, maxX = -1000, minY = 1000, maxY = -1000;
     for (int i = 0; i < 400; ++i) {
         sim->ClearEvents();
-        ASSERT_TRUE(ClickInRect(*sim, window, {397, 297, 403, 303}, MouseButton::Left, true, 20, 0, 8));
+        ASSERT_TRUE(
+            ClickInRect(*sim, window, {397, 297, 403, 303}, MouseButton::Left, true, 20, 0, 8));
         const auto& e = sim->Events();
         ASSERT_EQ(e.size(), 4u);
         EXPECT_EQ(e[0].kind, InputKind::Move);

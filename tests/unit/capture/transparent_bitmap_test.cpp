@@ -13,7 +13,6 @@ using platform::MakePixel;
 const platform::Pixel kGround = MakePixel(10, 120, 30);
 const platform::Pixel kWhite = MakePixel(255, 255, 255);
 
-
 TEST(TransparentBitmap, WhiteIsLeftOutAndEverythingElseCovers) {
     Bitmap picture = Filled(3, 2, kWhite);
     picture.Set(1, 0, MakePixel(200, 0, 0));

@@ -22,7 +22,7 @@ TEST(DeckCardTest, IndexRoundTripsEveryCardAndRejectsTheRest) {
     EXPECT_EQ(ToCardIndex(2, snapshot::SuitClubs), 0);
     EXPECT_EQ(ToCardIndex(14, snapshot::SuitDiamonds), 51);
     EXPECT_EQ(ToCardIndex(0, snapshot::SuitClubs), kNoCard);  // unrecognised rank
-    EXPECT_EQ(ToCardIndex(9, 0), kNoCard);          // unrecognised suit
+    EXPECT_EQ(ToCardIndex(9, 0), kNoCard);                    // unrecognised suit
     EXPECT_EQ(ToCardIndex(15, snapshot::SuitClubs), kNoCard);
     EXPECT_EQ(ToCardIndex(9, 5), kNoCard);
 }

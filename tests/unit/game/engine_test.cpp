@@ -19,7 +19,7 @@ namespace {
 constexpr Point kOrigin{600, 500};
 
 class EngineTest : public testing::Test {
-protected:
+  protected:
     EngineTest() {
         settings.BetMax = false;
         settings.EditValue = settings::kBetCurrent;
@@ -123,9 +123,11 @@ TEST_F(EngineTest, WhileBusyTheReadingIsNotCopiedAndNoSecondWorkerStarts) {
     EXPECT_EQ(launches, 1);
 
     // Overlay and betting answers need no worker and come even now.
-    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotContinue}), settings), snapshot::ClickList{snapshot::kSlotContinue});
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotContinue}), settings),
+              snapshot::ClickList{snapshot::kSlotContinue});
     settings.BetMax = true;
-    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotBetMax, snapshot::kSlotBetStep}), settings), snapshot::ClickList{snapshot::ClickPointSlot});
+    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotBetMax, snapshot::kSlotBetStep}), settings),
+              snapshot::ClickList{snapshot::ClickPointSlot});
     EXPECT_EQ(ClickPoint(), layout.ClickPointMiddle);
     EXPECT_EQ(launches, 1);
     RunPendingWorker();
@@ -143,10 +145,13 @@ TEST_F(EngineTest, OverlayComesFirstAndTheScreenBehindIsAnalysedAfresh) {
     engine.NextClicks(draw(), settings);
     RunPendingWorker();
 
-    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotReturnToGame, snapshot::kSlotBetMax, snapshot::kSlotDraw}), settings),
+    EXPECT_EQ(engine.NextClicks(
+                  State({snapshot::kSlotReturnToGame, snapshot::kSlotBetMax, snapshot::kSlotDraw}),
+                  settings),
               snapshot::ClickList{snapshot::kSlotReturnToGame});
-    EXPECT_EQ(engine.NextClicks(State({snapshot::kSlotContinue, snapshot::kSlotReturnToGame}), settings),
-              snapshot::ClickList{snapshot::kSlotContinue});
+    EXPECT_EQ(
+        engine.NextClicks(State({snapshot::kSlotContinue, snapshot::kSlotReturnToGame}), settings),
+        snapshot::ClickList{snapshot::kSlotContinue});
     EXPECT_EQ(launches, 1);
 
     engine.NextClicks(draw(), settings);  // same hand, same screen as analysed before the overlay
@@ -244,12 +249,36 @@ TEST_P(BettingDecision, PicksTheButtonForTheWantedBet) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BettingDecision,
     testing::Values(
-        BetCase{true, 3, 1, {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}, Button::Middle},
-        BetCase{false, 5, 1, {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}, Button::Middle},
-        BetCase{false, 3, 1, {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}, Button::Left},
-        BetCase{false, 3, 3, {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}, Button::Right},
-        BetCase{false, 0, 5, {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}, Button::Middle},
-        BetCase{false, 0, 2, {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}, Button::Right},
+        BetCase{true,
+                3,
+                1,
+                {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal},
+                Button::Middle},
+        BetCase{false,
+                5,
+                1,
+                {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal},
+                Button::Middle},
+        BetCase{false,
+                3,
+                1,
+                {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal},
+                Button::Left},
+        BetCase{false,
+                3,
+                3,
+                {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal},
+                Button::Right},
+        BetCase{false,
+                0,
+                5,
+                {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal},
+                Button::Middle},
+        BetCase{false,
+                0,
+                2,
+                {snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal},
+                Button::Right},
         BetCase{false, 0, 2, {snapshot::kSlotBetMax, snapshot::kSlotBetStep}, Button::Left},
         BetCase{false, 3, 3, {snapshot::kSlotBetMax}, Button::None},
         // Nothing read from the bet display never equals a wanted bet.
@@ -258,7 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EngineTest, RandomBetIsDrawnAnewAtEveryCall) {
     settings.EditValue = settings::kBetRandom;
     bet = 3;
-    auto betting = [&] { return State({snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal}); };
+    auto betting = [&] {
+        return State({snapshot::kSlotBetMax, snapshot::kSlotBetStep, snapshot::kSlotDeal});
+    };
 
     std::srand(20261212);
     std::vector<int> wanted;
@@ -286,8 +317,9 @@ TEST(CardsDiffer, ComparesRankSuitAndHeldButNotPoints) {
 
     snapshot::CardList shorter(base.begin(), base.begin() + 4);
     EXPECT_TRUE(CardsDiffer(base, shorter));
-    for (auto change : {+[](snapshot::card& c) { c.rank = 3; }, +[](snapshot::card& c) { c.suit = 4; },
-                        +[](snapshot::card& c) { c.held = true; }}) {
+    for (auto change :
+         {+[](snapshot::card& c) { c.rank = 3; }, +[](snapshot::card& c) { c.suit = 4; },
+          +[](snapshot::card& c) { c.held = true; }}) {
         snapshot::CardList other = base;
         change(other[4]);
         EXPECT_TRUE(CardsDiffer(base, other));
@@ -296,7 +328,7 @@ TEST(CardsDiffer, ComparesRankSuitAndHeldButNotPoints) {
 
 // Real worker threads; these run under ThreadSanitizer too.
 class EngineThreadTest : public EngineTest {
-protected:
+  protected:
     EngineThreadTest() {
         launch = [this](std::function<void()> body) {
             ++launches;

@@ -12,7 +12,7 @@
 namespace ventrolo::game {
 
 class GameLogicTest : public SimDesktopTest {
-protected:
+  protected:
     GameLogicTest() { sim->PlaceCursor({400, 300}); }
 
     void Deal(const std::string& hand) {

@@ -54,60 +54,44 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, HoldWalk,
     testing::Values(
         // Four of a kind; four deuces keep just the deuces.
-        WalkCase{"7H 7C 7D 7S 2H", 1, "1 2 3 4 5 D"},
-        WalkCase{"2C 2D 2H 2S KD", 1, "1 2 3 4 D"},
+        WalkCase{"7H 7C 7D 7S 2H", 1, "1 2 3 4 5 D"}, WalkCase{"2C 2D 2H 2S KD", 1, "1 2 3 4 D"},
         // Four to a natural royal, discarding a deuce of any suit or the nine.
-        WalkCase{"TH JH QH KH 2S", 2, "1 2 3 4 D"},
-        WalkCase{"TH JH QH KH 2H", 2, "1 2 3 4 D"},
+        WalkCase{"TH JH QH KH 2S", 2, "1 2 3 4 D"}, WalkCase{"TH JH QH KH 2H", 2, "1 2 3 4 D"},
         WalkCase{"9S TS JS QS AS", 2, "2 3 4 5 D"},
         // The nine-to-king straight flush is not broken up.
-        WalkCase{"9S TS JS QS KS", 4, "1 2 3 4 5 D"},
-        WalkCase{"2D 2S 2H KC KD", 3, "1 2 3 4 5 D"},
-        WalkCase{"7C 7D 7H 2S KC", 3, "1 2 3 4 D"},
-        WalkCase{"3D 8D JD 4D 6D", 4, "1 2 3 4 5 D"},
+        WalkCase{"9S TS JS QS KS", 4, "1 2 3 4 5 D"}, WalkCase{"2D 2S 2H KC KD", 3, "1 2 3 4 5 D"},
+        WalkCase{"7C 7D 7H 2S KC", 3, "1 2 3 4 D"}, WalkCase{"3D 8D JD 4D 6D", 4, "1 2 3 4 5 D"},
         // A straight goes up by rank wherever the cards lie.
-        WalkCase{"KC 9D TH QS JC", 5, "2 3 5 4 1 D"},
-        WalkCase{"2D JC QH KS AC", 5, "2 3 4 5 D"},
-        WalkCase{"AC 2D 3H 4S 5C", 12, "2 3 4 5 D"},
-        WalkCase{"AC 2D 3D 4D 5D", 6, "2 3 4 5 D"},
-        WalkCase{"5H 6H 7H 8H KC", 6, "1 2 3 4 D"},
-        WalkCase{"5H 6H 6S 7H 8H", 6, "1 2 4 5 D"},
-        WalkCase{"2C 2D 7H 7S KD", 7, "1 2 3 4 D"},
-        WalkCase{"JC JD 2H 5S 9C", 8, "1 2 3 D"},
-        WalkCase{"TD JD KD 4D 6C", 9, "1 2 3 D"},
-        WalkCase{"5C 5D TH JH QH", 9, "3 4 5 D"},
-        WalkCase{"4C 8C 6C 9C KD", 10, "1 2 3 4 D"},
-        WalkCase{"4S 4H 2C 8D KC", 11, "1 2 3 D"},
-        WalkCase{"2S 2H 5C 8D KH", 11, "1 2 D"},
-        WalkCase{"3C 4D 5H 6S KC", 12, "1 2 3 4 D"},
-        WalkCase{"4H QH KH 9S 7C", 13, "1 2 3 D"},
-        WalkCase{"2C 5D 8H JS QC", 14, "1 4 5 D"},
+        WalkCase{"KC 9D TH QS JC", 5, "2 3 5 4 1 D"}, WalkCase{"2D JC QH KS AC", 5, "2 3 4 5 D"},
+        WalkCase{"AC 2D 3H 4S 5C", 12, "2 3 4 5 D"}, WalkCase{"AC 2D 3D 4D 5D", 6, "2 3 4 5 D"},
+        WalkCase{"5H 6H 7H 8H KC", 6, "1 2 3 4 D"}, WalkCase{"5H 6H 6S 7H 8H", 6, "1 2 4 5 D"},
+        WalkCase{"2C 2D 7H 7S KD", 7, "1 2 3 4 D"}, WalkCase{"JC JD 2H 5S 9C", 8, "1 2 3 D"},
+        WalkCase{"TD JD KD 4D 6C", 9, "1 2 3 D"}, WalkCase{"5C 5D TH JH QH", 9, "3 4 5 D"},
+        WalkCase{"4C 8C 6C 9C KD", 10, "1 2 3 4 D"}, WalkCase{"4S 4H 2C 8D KC", 11, "1 2 3 D"},
+        WalkCase{"2S 2H 5C 8D KH", 11, "1 2 D"}, WalkCase{"3C 4D 5H 6S KC", 12, "1 2 3 4 D"},
+        WalkCase{"4H QH KH 9S 7C", 13, "1 2 3 D"}, WalkCase{"2C 5D 8H JS QC", 14, "1 4 5 D"},
         // A lone deuce with nothing else is not worth keeping.
         WalkCase{"2H 5C 7D 9S TH", 15, "D"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    HeldCards, HoldWalk,
-    testing::Values(
-        // A card held though no rule wants it stays held.
-        WalkCase{"3C* JD JH 8S 5D", 8, "2 3 D"},
-        // The walk carries on from the cards already held.
-        WalkCase{"7H* 7C* 7D 7S 2H", 1, "3 4 5 D"},
-        WalkCase{"KC* 9D TH* QS JC", 5, "2 5 4 D"},
-        // A run value already held by another card is not clicked again.
-        WalkCase{"5H 6S* 6H 7H 8H", 6, "1 4 5 D"}));
+INSTANTIATE_TEST_SUITE_P(HeldCards, HoldWalk,
+                         testing::Values(
+                             // A card held though no rule wants it stays held.
+                             WalkCase{"3C* JD JH 8S 5D", 8, "2 3 D"},
+                             // The walk carries on from the cards already held.
+                             WalkCase{"7H* 7C* 7D 7S 2H", 1, "3 4 5 D"},
+                             WalkCase{"KC* 9D TH* QS JC", 5, "2 5 4 D"},
+                             // A run value already held by another card is not clicked again.
+                             WalkCase{"5H 6S* 6H 7H 8H", 6, "1 4 5 D"}));
 
 // An unreadable card has rank 0, which counts like a rank but never names a rule's rank.
 INSTANTIATE_TEST_SUITE_P(
     Unrecognised, HoldWalk,
-    testing::Values(WalkCase{"?? ?? ?? ?? ??", 15, "D"},
-                    WalkCase{"?? ?? ?? ?? 7H", 15, "D"},
-                    WalkCase{"?? ?? ?? 7H 2C", 15, "D"},
-                    WalkCase{"2? 2? 2? 2? 7H", 1, "1 2 3 4 D"},
+    testing::Values(WalkCase{"?? ?? ?? ?? ??", 15, "D"}, WalkCase{"?? ?? ?? ?? 7H", 15, "D"},
+                    WalkCase{"?? ?? ?? 7H 2C", 15, "D"}, WalkCase{"2? 2? 2? 2? 7H", 1, "1 2 3 4 D"},
                     WalkCase{"7H 7C 7D ?? ??", 3, "1 2 3 D"},
                     // The last card of a pair names it: an unreadable pair last hides a
                     // real one from the pair rules.
-                    WalkCase{"?? ?? 4H 4S 9D", 11, "3 4 D"},
-                    WalkCase{"4H 4S 9D ?? ??", 15, "D"},
+                    WalkCase{"?? ?? 4H 4S 9D", 11, "3 4 D"}, WalkCase{"4H 4S 9D ?? ??", 15, "D"},
                     WalkCase{"?? ?? KH KS 5D", 8, "3 4 D"},
                     WalkCase{"7? 8? 9? T? 3C", 12, "1 2 3 4 D"}));
 
@@ -124,12 +108,9 @@ TEST(HoldStrategy, RankRunThresholdDecidesWhetherAGapEmptiesTheRun) {
         int counter;
         std::vector<int32_t> run;
     } cases[] = {
-        {"3C 4D 5H 6S 9C", 3, 3, {3, 4, 5, 6}},
-        {"3C 4D 5H 6S 9C", 4, 0, {}},
-        {"3C 4D 4H 5S 6C", 3, 3, {3, 4, 5, 6}},
-        {"2D JC QH KS AC", 4, 3, {11, 12, 13, 14}},
-        {"AC 2D 3H 4S 5C", 4, 0, {}},
-        {"9C TD JH QS KC", 4, 4, {9, 10, 11, 12, 13}},
+        {"3C 4D 5H 6S 9C", 3, 3, {3, 4, 5, 6}}, {"3C 4D 5H 6S 9C", 4, 0, {}},
+        {"3C 4D 4H 5S 6C", 3, 3, {3, 4, 5, 6}}, {"2D JC QH KS AC", 4, 3, {11, 12, 13, 14}},
+        {"AC 2D 3H 4S 5C", 4, 0, {}},           {"9C TD JH QS KC", 4, 4, {9, 10, 11, 12, 13}},
     };
     for (const auto& c : cases) {
         const HandCards hand = Deal(c.hand);

@@ -13,10 +13,10 @@
 #include "game/engine.h"
 #include "game/play_controller.h"
 #include "game/statistics.h"
-#include "settings/settings.h"
 #include "game/ui_ports.h"
 #include "reader/game_reader.h"
 #include "reader/layout.h"
+#include "settings/settings.h"
 
 namespace ventrolo::game {
 
@@ -45,7 +45,7 @@ inline snapshot::CardList ReadCardsOf(const std::string& hand) {
 
 // The game at origin (270, 515) as a reader would report it, scripted by the test.
 class ScriptedReader : public reader::GameReader {
-public:
+  public:
     bool Locate() override {
         ++locates;
         located = locateSucceeds;
@@ -91,7 +91,7 @@ public:
 };
 
 class RecordingWindow : public MainWindowPort {
-public:
+  public:
     bool SetStatusText(int pane, const std::string& text, bool) override {
         if (pane < 0 || pane > 4) {
             return false;
@@ -110,7 +110,7 @@ public:
 };
 
 class RecordingDisplay : public HintDisplayPort {
-public:
+  public:
     void SetText(const snapshot::Reading& reading) override { texts.push_back(reading.state); }
     void SetMarkers(const snapshot::ClickList& list, Point clickPoint) override {
         markers.push_back(list);
@@ -123,7 +123,7 @@ public:
 };
 
 class FakeTimers : public TimerHost {
-public:
+  public:
     void ArmTimer(int id, uint32_t ms) override { armed[id] = ms; }
     void KillTimer(int id) override { armed.erase(id); }
     bool IsArmed(int id) const { return armed.count(id) != 0; }
@@ -133,4 +133,3 @@ public:
 };
 
 }  // namespace ventrolo::game
-

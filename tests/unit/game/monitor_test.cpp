@@ -5,9 +5,8 @@
 namespace ventrolo::game {
 namespace {
 
-
 class MonitorTest : public GameLogicTest {
-protected:
+  protected:
     void SetUp() override {
         immediateWorker = false;
         monitor.Start();

@@ -8,9 +8,8 @@ namespace {
 using platform::MouseButton;
 using platform::sim::InputKind;
 
-
 class PlayControllerTest : public GameLogicTest {
-protected:
+  protected:
     // Fires a timer the way the window's timer handler would, advancing the clock first.
     void Fire(int id) {
         sim->AdvanceClock(timers.Period(id));
@@ -34,9 +33,9 @@ TEST_F(PlayControllerTest, SwitchingOnArmsThePlayTimersAndLiftsThePointer) {
     EXPECT_TRUE(Running());
     EXPECT_EQ(sim->CursorPos(), (Point{400, 275}));
     EXPECT_EQ(timers.armed, (std::map<int, uint32_t>{{kTimerAutoPlay, 500},
-                                                      {kTimerPlayTimeOver, 7200000},
-                                                      {kTimerPlayClock, 1000},
-                                                      {kTimerKeepInFront, 500}}));
+                                                     {kTimerPlayTimeOver, 7200000},
+                                                     {kTimerPlayClock, 1000},
+                                                     {kTimerKeepInFront, 500}}));
     EXPECT_EQ(reader.broughtToFront, 1);
     EXPECT_EQ(window.autoPlayStates, std::vector<bool>{true});
 
@@ -289,10 +288,10 @@ TEST_F(PlayControllerTest, HintsOnAnUnreadableOrCoveredHandMarkAndClickNothing) 
 // What may be pressed while play runs: each entry in turn with the play speed's pause
 // between, the engine's point as a square around it.
 class ClickElementsTest : public PlayControllerTest {
-protected:
+  protected:
     void SetUp() override {
-        reader.state = StateWith({snapshot::kSlotDeal, snapshot::kSlotBetMax,
-                                  snapshot::kSlotBetStep});
+        reader.state =
+            StateWith({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
         places = reader::LayoutFor({270, 515});
         engine.NextClicks(reader.GetState(), settings);  // bet max: its point is the middle
         ASSERT_EQ(engine.ClickPoint(), places.ClickPointMiddle);

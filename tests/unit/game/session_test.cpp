@@ -13,8 +13,8 @@ namespace {
 platform::Bitmap Shot(const std::string& scene) {
     platform::Bitmap page;
     std::string error;
-    EXPECT_TRUE(pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page,
-                               error))
+    EXPECT_TRUE(
+        pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page, error))
         << error;
     return page;
 }
@@ -30,7 +30,7 @@ struct Ports {
 // Two windows in one process, each with its own session: what one reads and counts, the
 // other does not see.
 class TwoSessionsTest : public SimDesktopTest {
-protected:
+  protected:
     TwoSessionsTest() {
         platform::sim::SimWindow w;
         w.className = "Chromium";

@@ -8,7 +8,7 @@ namespace ventrolo::game {
 namespace {
 
 class StatisticsTest : public testing::Test {
-protected:
+  protected:
     void Read(const snapshot::StateString& state) {
         reader.state = state;
         statistics.UpdateStatistics(reader.GetState(), reader, window);
@@ -23,7 +23,8 @@ protected:
     Statistics statistics;
     ScriptedReader reader;
     RecordingWindow window;
-    const snapshot::StateString betting = StateWith({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
+    const snapshot::StateString betting =
+        StateWith({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
     const snapshot::StateString dealt = StateWith({snapshot::kSlotDraw});
 };
 
@@ -55,13 +56,13 @@ TEST_F(StatisticsTest, ChangesOutsideTheBelievableRangeCountAsNothing) {
         const char* best;
         const char* total;
     } steps[] = {
-        {1245, "Games: 1", "Best: 245", "Tokens: 245"},     // a win of 250 at bet 5
-        {1240, "Games: 2", "Best: 245", "Tokens: 240"},     // a loss
-        {21240, "Games: 3", "Best: 245", "Tokens: 240"},    // a jump
-        {21234, "Games: 4", "Best: 245", "Tokens: 240"},    // a fall below -5
-        {21229, "Games: 5", "Best: 245", "Tokens: 235"},    // exactly -5
+        {1245, "Games: 1", "Best: 245", "Tokens: 245"},       // a win of 250 at bet 5
+        {1240, "Games: 2", "Best: 245", "Tokens: 240"},       // a loss
+        {21240, "Games: 3", "Best: 245", "Tokens: 240"},      // a jump
+        {21234, "Games: 4", "Best: 245", "Tokens: 240"},      // a fall below -5
+        {21229, "Games: 5", "Best: 245", "Tokens: 235"},      // exactly -5
         {31229, "Games: 6", "Best: 10000", "Tokens: 10235"},  // exactly 10000
-        {-40, "Games: 7", "Best: 10000", "Tokens: 10235"},  // a negative reading is 0
+        {-40, "Games: 7", "Best: 10000", "Tokens: 10235"},    // a negative reading is 0
     };
     for (const auto& s : steps) {
         Hand(s.tokens);
@@ -82,7 +83,7 @@ TEST_F(StatisticsTest, DarkButtonsSeenBehindAnotherWindowDoNotArm) {
 
 TEST_F(StatisticsTest, ASplashOrOverlayBeforeTheBettingScreenIsNoHand) {
     reader.gameButtonsShown = false;
-    Read(StateWith({}));  // the portal's splash
+    Read(StateWith({}));                             // the portal's splash
     Read(StateWith({snapshot::kSlotReturnToGame}));  // an interstitial
     reader.gameButtonsShown = true;
     Read(betting);

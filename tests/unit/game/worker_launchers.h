@@ -8,7 +8,7 @@
 namespace ventrolo::game {
 
 class DeferredWorker {
-public:
+  public:
     bool Launch(std::function<void()> body) {
         ++launches;
         pending = std::move(body);

@@ -12,15 +12,15 @@
 namespace ventrolo::reader {
 namespace {
 
-using snapshot::StateString;
 using platform::sim::InputKind;
+using snapshot::StateString;
 
 // The practice table's screenshots; page coordinates are window coordinates here.
 platform::Bitmap Shot(const std::string& scene) {
     platform::Bitmap page;
     std::string error;
-    EXPECT_TRUE(pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page,
-                               error))
+    EXPECT_TRUE(
+        pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page, error))
         << error;
     return page;
 }
@@ -45,7 +45,7 @@ std::string Cards(const snapshot::Reading& reading) {
 }
 
 class GameScreenTest : public SimDesktopTest {
-protected:
+  protected:
     void SetUp() override {
         platform::sim::SimWindow w;
         w.className = "Chromium";
@@ -74,8 +74,8 @@ protected:
 };
 
 TEST_F(GameScreenTest, UnlocatedWindowIsSweptRegionByRegion) {
-    const Rect expected[] = {{0, 0, 500, 350},  {500, 0, 1000, 350}, {0, 350, 500, 700},
-                             {500, 350, 1000, 700}, {470, 0, 530, 700}, {0, 320, 1000, 380}};
+    const Rect expected[] = {{0, 0, 500, 350},      {500, 0, 1000, 350}, {0, 350, 500, 700},
+                             {500, 350, 1000, 700}, {470, 0, 530, 700},  {0, 320, 1000, 380}};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(GameScreen::SearchRegion(i + 1, 1000, 700), expected[i]) << i + 1;
     }
@@ -118,7 +118,8 @@ TEST_F(GameScreenTest, CardsBetAndTokensOfEachPhase) {
         {"dealt-markerb", State({snapshot::kSlotDraw}), "3S 8H QC KD 2S", 1, 999},
         {"result", State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}),
          "2H JC TD 9S QH", 1, 1001},
-        {"betting-bet3", State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}),
+        {"betting-bet3",
+         State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}),
          "?? ?? ?? ?? ??", 3, 12345},
         {"tokens-1234", State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}),
          "?? ?? ?? ?? ??", 1, 1234},

@@ -9,8 +9,7 @@ using platform::kNoWindow;
 using platform::sim::InputKind;
 
 class GameWindowTest : public SimDesktopTest {
-protected:
-
+  protected:
     std::vector<WindowId> Candidates() {
         std::vector<WindowId> list;
         const int added = CollectCandidateWindows(*sim, list);

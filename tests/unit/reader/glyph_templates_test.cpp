@@ -54,15 +54,14 @@ TEST(GlyphTemplates, OverlapLaysTopLeftCornersTogether) {
 }
 
 TEST(GlyphTemplates, SectionsParseWithLabelsAndThresholds) {
-    const std::vector<int32_t> table = {
-        2010, 65, 0,                          //
-        1, 1, 0, 1, 1, 0, -9999,              // "0"
-        1, 2, 0, -7,                          // "7"
-        2000,                                 //
-        2002, 70, 0,                          //
-        2, 1, 1, 0, -65,                      // "A"
-        1, 1, 1, 0, 1, 1, 0, -81,             // "Q"
-        2000};
+    const std::vector<int32_t> table = {2010, 65, 0,                          //
+                                        1,    1,  0, 1,  1,   0, -9999,       // "0"
+                                        1,    2,  0, -7,                      // "7"
+                                        2000,                                 //
+                                        2002, 70, 0,                          //
+                                        2,    1,  1, 0,  -65,                 // "A"
+                                        1,    1,  1, 0,  1,   1, 0,     -81,  // "Q"
+                                        2000};
     const GlyphSet tokens = ParseGlyphSet(table, 2010);
     EXPECT_EQ(tokens.threshold, 65);
     ASSERT_EQ(tokens.templates.size(), 2u);
@@ -122,8 +121,8 @@ TEST(GlyphTemplates, BestTemplateAtOrAboveThresholdWinsAndTheEarlierOnTies) {
 
 TEST(GlyphTemplates, ParseDigitsSkipsOtherCharacters) {
     const std::pair<std::string, int32_t> cases[] = {
-        {"", 0}, {"A", 0}, {"7.", 7}, {"1.234", 1234}, {"11", 11}, {"-12", -12}, {"1-2", 12},
-        {"4294967297", 1}};  // 32-bit arithmetic wraps
+        {"", 0},    {"A", 0},     {"7.", 7},   {"1.234", 1234},
+        {"11", 11}, {"-12", -12}, {"1-2", 12}, {"4294967297", 1}};  // 32-bit arithmetic wraps
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(ParseDigits(text), value) << text;
     }

@@ -42,11 +42,11 @@ TEST(ProfileText, EditsInPlaceAndKeepsEveryOtherByte) {
         const char* after;
     } cases[] = {
         // Existing line rewritten in place, with the caller's spelling of the key.
-        {"; mine\n[speed]\n playspeed: = 3 ; x\nUnknown=keep \n", "SPEED", "PlaySpeed:",
-         "; mine\n[speed]\nPlaySpeed:=5\nUnknown=keep \n"},
+        {"; mine\n[speed]\n playspeed: = 3 ; x\nUnknown=keep \n", "SPEED",
+         "PlaySpeed:", "; mine\n[speed]\nPlaySpeed:=5\nUnknown=keep \n"},
         // New key at the end of its section, before trailing blank lines.
-        {"[SPEED]\nA=1\n\n[SOUND]\nB=2\n", "SPEED", "PlaySpeed:",
-         "[SPEED]\nA=1\nPlaySpeed:=5\n\n[SOUND]\nB=2\n"},
+        {"[SPEED]\nA=1\n\n[SOUND]\nB=2\n", "SPEED",
+         "PlaySpeed:", "[SPEED]\nA=1\nPlaySpeed:=5\n\n[SOUND]\nB=2\n"},
         {"[SPEED]\n[SOUND]\n", "SPEED", "PlaySpeed:", "[SPEED]\nPlaySpeed:=5\n[SOUND]\n"},
         // New section at the end, also after a last line without newline.
         {"[SOUND]\nB=2", "SPEED", "PlaySpeed:", "[SOUND]\nB=2\n[SPEED]\nPlaySpeed:=5\n"},
@@ -56,8 +56,8 @@ TEST(ProfileText, EditsInPlaceAndKeepsEveryOtherByte) {
         {"[SPEED]\r\nA=1\r\n", "SPEED", "PlaySpeed:", "[SPEED]\r\nA=1\r\nPlaySpeed:=5\r\n"},
         {"[SPEED]\r\nPlaySpeed:=1\r\n", "SPEED", "PlaySpeed:", "[SPEED]\r\nPlaySpeed:=5\r\n"},
         // Only the first of duplicate keys and sections is touched.
-        {"[SPEED]\nPlaySpeed:=1\nPlaySpeed:=2\n[SPEED]\nPlaySpeed:=3\n", "SPEED", "PlaySpeed:",
-         "[SPEED]\nPlaySpeed:=5\nPlaySpeed:=2\n[SPEED]\nPlaySpeed:=3\n"},
+        {"[SPEED]\nPlaySpeed:=1\nPlaySpeed:=2\n[SPEED]\nPlaySpeed:=3\n", "SPEED",
+         "PlaySpeed:", "[SPEED]\nPlaySpeed:=5\nPlaySpeed:=2\n[SPEED]\nPlaySpeed:=3\n"},
         // A key without its colon is another key.
         {"[SPEED]\nPlaySpeed=1\n", "SPEED", "PlaySpeed:", "[SPEED]\nPlaySpeed=1\nPlaySpeed:=5\n"},
     };

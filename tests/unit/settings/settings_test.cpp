@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SettingsFile : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
                  ("ventrolo-settings-" + std::to_string(::getpid()) + "-" +
@@ -148,8 +148,8 @@ TEST_F(SettingsFile, StrategyAndCustomPayTableAreReadAndNormalised) {
     EXPECT_EQ(s.PayTable, kPayTableCustom);
     EXPECT_EQ(s.CustomPays, (std::array<int32_t, kPayRows>{940, 200, 25, 16, 9, 5, 3, 2, 2, 1}));
 
-    for (const char* bad : {"[STRATEGY]\nStrategy:=2\nPayTable:=3\n",
-                            "[STRATEGY]\nStrategy:=-1\nPayTable:=-1\n"}) {
+    for (const char* bad :
+         {"[STRATEGY]\nStrategy:=2\nPayTable:=3\n", "[STRATEGY]\nStrategy:=-1\nPayTable:=-1\n"}) {
         const Settings n = LoadFrom(bad);
         EXPECT_EQ(n.Strategy, kStrategyRules) << bad;
         EXPECT_EQ(n.PayTable, kPayTableFull) << bad;

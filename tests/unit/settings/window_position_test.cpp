@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class WindowPositionFile : public testing::Test {
-protected:
+  protected:
     WindowPositionFile()
         : folder(fs::temp_directory_path() /
                  ("ventrolo-position-" + std::to_string(::getpid()) + "-" +

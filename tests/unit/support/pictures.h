@@ -33,8 +33,7 @@ inline platform::Bitmap Patterned(int32_t width, int32_t height, uint8_t seed = 
 }
 
 // Copies `picture` into `target` with its top-left corner at (x, y).
-inline void Paint(platform::Bitmap& target, const platform::Bitmap& picture, int32_t x,
-                  int32_t y) {
+inline void Paint(platform::Bitmap& target, const platform::Bitmap& picture, int32_t x, int32_t y) {
     for (int32_t py = 0; py < picture.Height(); ++py) {
         for (int32_t px = 0; px < picture.Width(); ++px) {
             target.Set(x + px, y + py, picture.At(px, py));

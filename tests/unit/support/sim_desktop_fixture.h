@@ -10,8 +10,7 @@ namespace ventrolo {
 
 // An in-memory desktop for the length of a test.
 class SimDesktopTest : public testing::Test {
-protected:
-
+  protected:
     platform::WindowId AddWindow(Rect rect, std::string className = "Chromium",
                                  std::string title = "Deuces Wild") {
         platform::sim::SimWindow w;
@@ -21,7 +20,8 @@ protected:
         return sim->AddWindow(std::move(w));
     }
 
-    std::unique_ptr<platform::sim::SimDesktop> owned = std::make_unique<platform::sim::SimDesktop>();
+    std::unique_ptr<platform::sim::SimDesktop> owned =
+        std::make_unique<platform::sim::SimDesktop>();
     platform::sim::SimDesktop* sim = owned.get();
 };
 

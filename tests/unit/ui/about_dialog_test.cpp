@@ -12,7 +12,7 @@ namespace ventrolo::ui {
 namespace {
 
 class AboutBoxTest : public testing::Test {
-protected:
+  protected:
     QRect Area(const char* name) const {
         const auto* area = about.findChild<QWidget*>(QLatin1String(name));
         EXPECT_NE(area, nullptr) << name;

@@ -16,7 +16,6 @@ const platform::Pixel kSkin = MakePixel(20, 90, 40);
 const platform::Pixel kRed = MakePixel(220, 0, 0);
 const platform::Pixel kWhite = MakePixel(255, 255, 255);
 
-
 // A 23 x 23 marker: white all round, one red pixel at its centre.
 Bitmap Marker() {
     Bitmap m = Filled(23, 23, kWhite);
@@ -33,11 +32,10 @@ snapshot::StateString State(std::initializer_list<int> seen) {
 }
 
 class DisplayModelTest : public testing::Test {
-protected:
+  protected:
     DisplayModelTest() {
         pictures.CardAreaRect = {100, 200, 624, 507};  // 525 x 308
-        pictures.CardAreaPicture =
-            std::make_shared<Bitmap>(Filled(525, 308, MakePixel(0, 0, 150)));
+        pictures.CardAreaPicture = std::make_shared<Bitmap>(Filled(525, 308, MakePixel(0, 0, 150)));
         pictures.ElementPicture[16] = std::make_shared<Bitmap>(Filled(5, 5, MakePixel(0, 160, 0)));
     }
 

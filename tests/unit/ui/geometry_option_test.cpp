@@ -8,11 +8,11 @@
 #include <QApplication>
 #include <memory>
 
-#include "snapshot/reading.h"
 #include "reader/game_window.h"
 #include "settings/settings.h"
 #include "settings/window_position.h"
 #include "sim_desktop_fixture.h"
+#include "snapshot/reading.h"
 #include "temp_folder.h"
 #include "ui/main_window.h"
 
@@ -20,14 +20,14 @@ namespace ventrolo::ui {
 namespace {
 
 class QtWithGeometryOption : public testing::Environment {
-public:
+  public:
     void SetUp() override {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override { app_.reset(); }
 
-private:
+  private:
     int argc_ = 3;
     char name_[16] = "ventrolo";
     char option_[32] = "-qwindowgeometry";
@@ -40,7 +40,7 @@ const testing::Environment* const kQtEnvironment =
     testing::AddGlobalTestEnvironment(new QtWithGeometryOption);
 
 class GeometryOptionTest : public SimDesktopTest {
-protected:
+  protected:
     TempFolder folder;
 };
 

@@ -5,12 +5,12 @@
 #include <QImage>
 #include <QScreen>
 
-#include "snapshot/reading.h"
+#include "pngio/png_io.h"
 #include "reader/game_window.h"
 #include "settings/settings.h"
-#include "pngio/png_io.h"
 #include "settings/window_position.h"
 #include "sim_desktop_fixture.h"
+#include "snapshot/reading.h"
 #include "temp_folder.h"
 #include "ui/opening_position.h"
 
@@ -39,13 +39,13 @@ TEST(AdjustedWindowSize, GrowsOnlyOnHighResolutionScreens) {
 }
 
 class MainWindowTest : public SimDesktopTest {
-protected:
+  protected:
     // The practice table's betting screen in a browser window, found by the window.
     void ShowGame() {
         platform::Bitmap page;
         std::string error;
-        ASSERT_TRUE(pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/betting.png", page,
-                                   error))
+        ASSERT_TRUE(
+            pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/betting.png", page, error))
             << error;
         platform::sim::SimWindow w;
         w.className = "Chromium";
@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, PaneTextIsCutAtThePaneEdge) {
 
 // The window opens on Qt's offscreen screen, which the sim desktop's windows share.
 class MainWindowPlacementTest : public SimDesktopTest {
-protected:
+  protected:
     std::unique_ptr<CBaseTemplateDlg> Open() {
         auto window = std::make_unique<CBaseTemplateDlg>(*sim, folder.Path() / "ventrolo");
         window->show();

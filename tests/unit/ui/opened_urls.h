@@ -10,7 +10,7 @@
 namespace ventrolo::ui {
 
 class OpenedUrls {
-public:
+  public:
     OpenedUrls() : previous_(ReplaceUrlOpener([this](const QUrl& url) { urls.push_back(url); })) {}
     ~OpenedUrls() { ReplaceUrlOpener(previous_); }
     OpenedUrls(const OpenedUrls&) = delete;
@@ -18,7 +18,7 @@ public:
 
     std::vector<QUrl> urls;
 
-private:
+  private:
     UrlOpener previous_;
 };
 

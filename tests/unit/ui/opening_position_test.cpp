@@ -10,7 +10,7 @@ namespace {
 
 // Qt's offscreen screen stands for the sim desktop's screen.
 class OpeningPositionTest : public SimDesktopTest {
-protected:
+  protected:
     std::optional<QPoint> Opening(std::optional<Point> remembered = std::nullopt) {
         return OpeningPosition(*sim, remembered, kSize, ownWindow);
     }

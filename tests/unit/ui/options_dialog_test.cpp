@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class OptionsDialogTest : public testing::Test {
-protected:
+  protected:
     OptionsDialogTest() { live = settings::LoadSettings(settings::CConfig(Executable())); }
 
     settings::Settings& Live() { return live; }

@@ -16,7 +16,7 @@ namespace {
 constexpr int kQuietMs = 300;
 
 class PositionKeeperTest : public testing::Test {
-protected:
+  protected:
     PositionKeeperTest() {
         window.resize(200, 100);
         window.move(10, 10);  // placed before it is shown, as at start-up

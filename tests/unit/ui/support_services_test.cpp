@@ -12,10 +12,10 @@
 #include <regex>
 
 #include "capture/window_capture.h"
-#include "snapshot/reading.h"
 #include "opened_urls.h"
 #include "platform/files.h"
 #include "reader/game_screen.h"
+#include "snapshot/reading.h"
 #include "temp_folder.h"
 #include "ui/bug_report_window.h"
 #include "ui/user_guide_path.h"
@@ -42,7 +42,7 @@ TEST(SupportServices, OpenTheMakersPagesAndTheShippedUserGuide) {
 }
 
 class BugReportTest : public testing::Test {
-protected:
+  protected:
     // A window whose folder dialog answers `target` at once.
     CBugReportWindow WindowSavingTo(const fs::path& target,
                                     platform::WindowId game = platform::kNoWindow) const {
@@ -110,9 +110,9 @@ TEST_F(BugReportTest, WithoutAWindowCopyOnlyTheTextIsSaved) {
     bool asked = false;
     CBugReportWindow cancelled(CollectBugReport("hlpmenu", platform::kNoWindow, last, windowCopy),
                                [&](QWidget*) {
-        asked = true;
-        return QString();
-    });
+                                   asked = true;
+                                   return QString();
+                               });
     cancelled.SaveReport();
     EXPECT_TRUE(asked);
     EXPECT_TRUE(FileNames().empty());

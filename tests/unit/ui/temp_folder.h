@@ -11,7 +11,7 @@
 namespace ventrolo::ui {
 
 class TempFolder {
-public:
+  public:
     TempFolder()
         : path_(std::filesystem::temp_directory_path() /
                 ("ventrolo-ui-" + std::to_string(::getpid()) + "-" +
@@ -25,7 +25,7 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
