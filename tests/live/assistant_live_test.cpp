@@ -282,7 +282,7 @@ TEST_F(AssistantLive, ACoveredGameGetsNoClicks) {
 
     for (const bool takesFocus : {true, false}) {
         SCOPED_TRACE(takesFocus ? "a cover that takes the focus" : "a cover that leaves it");
-        WindowSpec wanted;
+        WindowDescription wanted;
         wanted.rect = {page->left + kCoverOnPage.left, page->top + kCoverOnPage.top,
                        page->left + kCoverOnPage.right, page->top + kCoverOnPage.bottom};
         wanted.title = "cover";

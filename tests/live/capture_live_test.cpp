@@ -60,7 +60,7 @@ class CaptureLive : public LiveDesktopTest, public testing::WithParamInterface<i
 };
 
 TEST_P(CaptureLive, AWindowsRectangleHoldsItsPixelsExactly) {
-    WindowSpec wanted;
+    WindowDescription wanted;
     wanted.rect = {200, 150, 200 + 301, 150 + 207};
     TestWindow w(*client, wanted);
     ASSERT_TRUE(w.Show());
@@ -84,10 +84,10 @@ TEST_P(CaptureLive, AWindowsRectangleHoldsItsPixelsExactly) {
 
 TEST_P(CaptureLive, WhatLiesOffTheScreenIsBlack) {
     // Windows over two corners of the screen, partly off it.
-    WindowSpec topLeft;
+    WindowDescription topLeft;
     topLeft.rect = {-10, -6, 40, 34};
     topLeft.overrideRedirect = true;
-    WindowSpec bottomRight;
+    WindowDescription bottomRight;
     bottomRight.rect = {1280 - 30, 1024 - 20, 1280 + 20, 1024 + 20};
     bottomRight.overrideRedirect = true;
     TestWindow a(*client, topLeft);

@@ -143,10 +143,10 @@ TEST_F(ChromiumLive, ControlZeroUndoesAZoom) {
     desktop->Activate(window);
     ASSERT_TRUE(WaitUntil([&] { return desktop->ForegroundWindow() == window; }));
     ASSERT_EQ(Report().zoom, 100);
-    const Bitmap original = PagePixels();
+    const Bitmap atHundred = PagePixels();
 
     client->PressWithControl(XK_equal);
-    ASSERT_TRUE(WaitUntil([&] { return Report().zoom > 100 && PagePixels() != original; }))
+    ASSERT_TRUE(WaitUntil([&] { return Report().zoom > 100 && PagePixels() != atHundred; }))
         << "the page did not zoom in; title " << desktop->Title(window);
 
     desktop->SendKey(Key::Control, true);
@@ -154,7 +154,7 @@ TEST_F(ChromiumLive, ControlZeroUndoesAZoom) {
     desktop->SendKey(Key::Digit0, false);
     desktop->SendKey(Key::Control, false);
     // The zoom bubble over the page fades a few seconds after the last change.
-    EXPECT_TRUE(WaitUntil([&] { return Report().zoom == 100 && PagePixels() == original; }, 20000))
+    EXPECT_TRUE(WaitUntil([&] { return Report().zoom == 100 && PagePixels() == atHundred; }, 20000))
         << "title " << desktop->Title(window);
 }
 

@@ -17,7 +17,7 @@ class InputLive : public LiveDesktopTest {
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        WindowSpec wanted;
+        WindowDescription wanted;
         wanted.rect = {300, 200, 700, 500};
         wanted.events = ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask;
         target = std::make_unique<TestWindow>(*client, wanted);

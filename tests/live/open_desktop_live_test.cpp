@@ -56,7 +56,7 @@ TEST_F(OpenDesktopLive, AServerWithoutSharedMemoryIsCopiedByXGetImage) {
     ASSERT_TRUE(desktop);
     EXPECT_EQ(desktop->CaptureInUse(), CaptureMethod::GetImage);
 
-    WindowSpec wanted;
+    WindowDescription wanted;
     wanted.rect = {40, 30, 140, 90};
     TestWindow w(client, wanted);
     ASSERT_TRUE(w.Show());

@@ -24,8 +24,8 @@ class WindowsLive : public LiveDesktopTest {
         return order;
     }
 
-    WindowSpec At(int left, int top, std::string title = "probe") {
-        WindowSpec wanted;
+    WindowDescription At(int left, int top, std::string title = "probe") {
+        WindowDescription wanted;
         wanted.rect = {left, top, left + 200, top + 150};
         wanted.title = std::move(title);
         return wanted;
@@ -55,10 +55,10 @@ TEST_F(WindowsLive, ListsTopmostFirstAndFollowsRaisingAndActivation) {
 }
 
 TEST_F(WindowsLive, DescribesAWindow) {
-    WindowSpec wanted = At(120, 140, "Deuces \xE2\x80\x94 Wild \xE2\x99\xA6");
+    WindowDescription wanted = At(120, 140, "Deuces \xE2\x80\x94 Wild \xE2\x99\xA6");
     wanted.rect = {120, 140, 571, 541};  // 451 x 401
     TestWindow w(*client, wanted);
-    WindowSpec latin1 = At(700, 140, "Caf\xE9 table");
+    WindowDescription latin1 = At(700, 140, "Caf\xE9 table");
     latin1.utf8Title = false;
     latin1.className = "Other";
     TestWindow old(*client, latin1);
@@ -128,7 +128,7 @@ TEST_F(WindowsLive, MinimisedWindowsAreListedButNotVisibleAndWithdrawnOnesLeave)
 
 TEST_F(WindowsLive, ATransientWindowNamesItsOwner) {
     TestWindow owner(*client, At(50, 50));
-    WindowSpec dialogSpec = At(100, 100);
+    WindowDescription dialogSpec = At(100, 100);
     dialogSpec.transientFor = owner.Id();
     dialogSpec.types = {"_NET_WM_WINDOW_TYPE_DIALOG"};
     TestWindow dialog(*client, dialogSpec);
@@ -156,13 +156,13 @@ TEST_F(WindowsLive, WindowTypesDecideWhatIsOrdinary) {
         {{"_KDE_NET_WM_WINDOW_TYPE_OVERRIDE", "_NET_WM_WINDOW_TYPE_DOCK"}, false},
     };
     for (const Case& c : cases) {
-        WindowSpec wanted = At(200, 200);
+        WindowDescription wanted = At(200, 200);
         wanted.types = c.types;
         TestWindow w(*client, wanted);
         ASSERT_TRUE(w.Show());
         EXPECT_EQ(desktop->IsOrdinary(w.Id()), c.ordinary) << testing::PrintToString(c.types);
     }
-    WindowSpec popup = At(10, 10);
+    WindowDescription popup = At(10, 10);
     popup.overrideRedirect = true;
     TestWindow menu(*client, popup);
     ASSERT_TRUE(menu.Show());

@@ -171,7 +171,7 @@ void XClient::PressWithControl(KeySym key) {
     XSync(display_, False);
 }
 
-TestWindow::TestWindow(XClient& client, const WindowSpec& wanted)
+TestWindow::TestWindow(XClient& client, const WindowDescription& wanted)
     : client_(client), wanted_(wanted), window_(None), pattern_(None) {
     Display* d = client.display();
     const int width = wanted.rect.right - wanted.rect.left;

@@ -22,7 +22,7 @@ using platform::Pixel;
 // Polls `done` until it holds or `timeoutMs` passes; true when it held.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 
-struct WindowSpec {
+struct WindowDescription {
     Rect rect{100, 100, 420, 300};  // where the client area should go; right, bottom exclusive
     std::string title = "probe";
     bool utf8Title = true;  // _NET_WM_NAME; otherwise only a Latin-1 WM_NAME
@@ -77,7 +77,7 @@ class XClient {
 // A window the test made; destroyed with this object unless destroyed before.
 class TestWindow {
   public:
-    TestWindow(XClient& client, const WindowSpec& wanted);
+    TestWindow(XClient& client, const WindowDescription& wanted);
     ~TestWindow();
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
@@ -89,7 +89,7 @@ class TestWindow {
 
   private:
     XClient& client_;
-    WindowSpec wanted_;
+    WindowDescription wanted_;
     Window window_;
     Pixmap pattern_;
 };
