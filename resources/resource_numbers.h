@@ -22,11 +22,11 @@ inline constexpr int32_t ContinueGameLabelA = 991;
 inline constexpr int32_t ContinueGameLabelB = 992;
 
 // The window's own pictures.
-inline constexpr int32_t AppIcon = 128;          // 32 x 32
-inline constexpr int32_t PlayIcon = 133;         // 16 x 16, a red play triangle
-inline constexpr int32_t FolderIcon = 134;       // 16 x 16, an open folder
-inline constexpr int32_t Skin = 156;             // 227 x 328
-inline constexpr int32_t HintMarker = 158;       // 23 x 23, white is transparent
+inline constexpr int32_t AppIcon = 128;     // 32 x 32
+inline constexpr int32_t PlayIcon = 133;    // 16 x 16, a red play triangle
+inline constexpr int32_t FolderIcon = 134;  // 16 x 16, an open folder
+inline constexpr int32_t Skin = 156;        // 227 x 328
+inline constexpr int32_t HintMarker = 158;  // 23 x 23, white is transparent
 
 // Button pictures, 90 x 29: normal, hover, pressed, disabled.
 inline constexpr int32_t CollapseNormal = 138;
