@@ -112,8 +112,10 @@ BENCHMARK(BM_ScreenCopyAlone)->Unit(benchmark::kMicrosecond);
 void BM_CardsOnly(benchmark::State& state) {
     const auto screen = LocatedScreen("held");
     reader::TextRecog recog;
+    capture::ScaleOneCopy page;
+    page.Reset(screen->WindowSnapshot(), {});
     for (auto _ : state) {
-        reader::ReadCards(recog, screen->WindowSnapshot(), screen->GetOrigin());
+        reader::ReadCards(recog, page, screen->GetOrigin());
     }
 }
 BENCHMARK(BM_CardsOnly)->Unit(benchmark::kMicrosecond);

@@ -66,6 +66,46 @@ bool FindImageIn(const platform::Bitmap& picture, const platform::Bitmap& needle
     return hit;
 }
 
+int64_t NeedleDistance(const platform::Bitmap& picture, const platform::Bitmap& needle,
+                       Point centre) {
+    auto channel = [](platform::Pixel a, platform::Pixel b, int shift) {
+        const int32_t d =
+            static_cast<int32_t>((a >> shift) & 0xff) - static_cast<int32_t>((b >> shift) & 0xff);
+        return d < 0 ? -d : d;
+    };
+    const int32_t left = centre.x - needle.Width() / 2;
+    const int32_t top = centre.y - needle.Height() / 2;
+    int64_t sum = 0;
+    for (int32_t y = 0; y < needle.Height(); ++y) {
+        for (int32_t x = 0; x < needle.Width(); ++x) {
+            const int32_t px = left + x;
+            const int32_t py = top + y;
+            const bool inside = px >= 0 && py >= 0 && px < picture.Width() && py < picture.Height();
+            const platform::Pixel p = inside ? picture.At(px, py) : 0;
+            const platform::Pixel n = needle.At(x, y);
+            sum += std::max({channel(p, n, 0), channel(p, n, 8), channel(p, n, 16)});
+        }
+    }
+    return sum;
+}
+
+Point ClosestCentreNear(const platform::Bitmap& picture, const platform::Bitmap& needle,
+                        Point centre, int32_t reach) {
+    Point best = centre;
+    int64_t bestDistance = -1;
+    for (int32_t dy = -reach; dy <= reach; ++dy) {
+        for (int32_t dx = -reach; dx <= reach; ++dx) {
+            const Point at{centre.x + dx, centre.y + dy};
+            const int64_t d = NeedleDistance(picture, needle, at);
+            if (bestDistance < 0 || d < bestDistance) {
+                bestDistance = d;
+                best = at;
+            }
+        }
+    }
+    return best;
+}
+
 bool FindResourceImage(const platform::Bitmap& picture, int32_t number, Point& found,
                        const Rect& area, int32_t tolerance) {
     return FindImageIn(picture, LoadResourceBitmap(number), found, area, tolerance);

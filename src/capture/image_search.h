@@ -28,4 +28,13 @@ bool FindResourceImage(const platform::Bitmap& picture, int32_t number, Point& f
 bool FindResourceImageFuzzy(const platform::Bitmap& picture, int32_t number, Point& found,
                             const Rect& area, int32_t tolerance, int32_t percent);
 
+// How far the needle with its centre at `centre` lies from the picture: the sum over its
+// pixels of the largest channel difference; what lies outside the picture is black.
+int64_t NeedleDistance(const platform::Bitmap& picture, const platform::Bitmap& needle,
+                       Point centre);
+// The centre within `reach` pixels of `centre`, either way, where the needle lies closest
+// (topmost, then leftmost, of equals).
+Point ClosestCentreNear(const platform::Bitmap& picture, const platform::Bitmap& needle,
+                        Point centre, int32_t reach);
+
 }  // namespace ventrolo::capture

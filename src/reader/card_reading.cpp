@@ -13,10 +13,11 @@ constexpr platform::Pixel kCardGround = platform::MakePixel(255, 255, 255);
 constexpr int32_t kInkTolerance = 35;
 constexpr int32_t kHeldMarkerTolerance = 25;
 
-bool IsHeld(const platform::Bitmap& snapshot, const Rect& markerBox) {
+bool IsHeld(capture::ScaleOneCopy& page, const Rect& markerBox, const ScaleSlack& slack) {
     Point found;
-    return capture::FindResourceImage(snapshot, resources::bitmaps::HeldMarker, found, markerBox,
-                                      kHeldMarkerTolerance);
+    return capture::FindResourceImageFuzzy(page.Ready(markerBox), resources::bitmaps::HeldMarker,
+                                           found, markerBox, kHeldMarkerTolerance + slack.tolerance,
+                                           slack.percent);
 }
 
 int32_t RankOfLetter(char c) {
@@ -49,12 +50,11 @@ int32_t SuitOfLetter(char c) {
     }
 }
 
-}  // namespace
-
-int32_t ReadRank(TextRecog& recog, const platform::Bitmap& snapshot, Point origin, const Rect& box,
-                 platform::Pixel ink) {
-    recog.Init(snapshot, origin, kGlyphSetRanks);
-    const std::string text = recog.Recognize(box, ink, kCardGround, kInkTolerance);
+// The rank code of the glyphs in `box` (a ten still reads as 1 here), 0 when unread.
+int32_t ReadRank(TextRecog& recog, capture::ScaleOneCopy& page, Point origin, const Rect& box,
+                 platform::Pixel ink, int32_t tolerance) {
+    recog.Init(page.Ready(box), origin, kGlyphSetRanks);
+    const std::string text = recog.Recognize(box, ink, kCardGround, kInkTolerance + tolerance);
     const int32_t n = ParseDigits(text);
     if (n == 11) {
         return 1;  // both glyphs of the ten carry the label 1
@@ -65,36 +65,41 @@ int32_t ReadRank(TextRecog& recog, const platform::Bitmap& snapshot, Point origi
     return n;
 }
 
-int32_t ReadSuit(TextRecog& recog, const platform::Bitmap& snapshot, Point origin, const Rect& box,
-                 platform::Pixel ink) {
-    recog.Init(snapshot, origin, kGlyphSetSuits);
-    const std::string text = recog.Recognize(box, ink, kCardGround, kInkTolerance);
+// The suit code of the pip in `box`, 0 when unread.
+int32_t ReadSuit(TextRecog& recog, capture::ScaleOneCopy& page, Point origin, const Rect& box,
+                 platform::Pixel ink, int32_t tolerance) {
+    recog.Init(page.Ready(box), origin, kGlyphSetSuits);
+    const std::string text = recog.Recognize(box, ink, kCardGround, kInkTolerance + tolerance);
     return text.empty() ? 0 : SuitOfLetter(text.front());
 }
 
-snapshot::CardList ReadCards(TextRecog& recog, const platform::Bitmap& snapshot, Point origin) {
+}  // namespace
+
+snapshot::CardList ReadCards(TextRecog& recog, capture::ScaleOneCopy& page, Point origin,
+                             const ScaleSlack& slack) {
+    const int32_t tolerance = slack.ink;
     snapshot::CardList cards;
     for (int k = 0; k < kCardCount; ++k) {
         Rect rankBox = RankGlyphBox(origin, k);
         Rect suitBox = SuitGlyphBox(origin, k);
         snapshot::card c;
-        c.held = IsHeld(snapshot, HeldMarkerBox(origin, k));
+        c.held = IsHeld(page, HeldMarkerBox(origin, k), slack);
         if (c.held) {
             rankBox = capture::OffsetRectY(rankBox, kHeldShift);
             suitBox = capture::OffsetRectY(suitBox, kHeldShift);
         }
-        c.rank = ReadRank(recog, snapshot, origin, rankBox, kDarkInk);
+        c.rank = ReadRank(recog, page, origin, rankBox, kDarkInk, tolerance);
         if (c.rank == 0) {
-            c.rank = ReadRank(recog, snapshot, origin, rankBox, kRedInk);
+            c.rank = ReadRank(recog, page, origin, rankBox, kRedInk, tolerance);
         }
         if (c.rank == 1) {
             c.rank = 10;
         }
         c.x = rankBox.left + 5;
         c.y = rankBox.top + 5;
-        c.suit = ReadSuit(recog, snapshot, origin, suitBox, kDarkInk);
+        c.suit = ReadSuit(recog, page, origin, suitBox, kDarkInk, tolerance);
         if (c.suit == 0) {
-            c.suit = ReadSuit(recog, snapshot, origin, suitBox, kRedInk);
+            c.suit = ReadSuit(recog, page, origin, suitBox, kRedInk, tolerance);
         }
         cards.push_back(c);
     }

@@ -19,7 +19,7 @@ Rect PageAroundHomeIcon(Point home) {
 }
 
 std::optional<Rect> BrowserPage(const platform::PageBounds& bounds, const Rect& window,
-                                std::optional<Point> home) {
+                                std::optional<Point> home, const capture::PageScale& scale) {
     const Rect area{bounds.area.left - window.left, bounds.area.top - window.top,
                     bounds.area.right - window.left, bounds.area.bottom - window.top};
     if (bounds.pageOnly) {
@@ -28,8 +28,10 @@ std::optional<Rect> BrowserPage(const platform::PageBounds& bounds, const Rect& 
     if (!home) {
         return std::nullopt;
     }
-    const Rect page{home->x - kHomeIconOnPage.x, home->y - kHomeIconOnPage.y, area.right,
-                    area.bottom};
+    const Point corner{home->x - kHomeIconOnPage.x, home->y - kHomeIconOnPage.y};
+    const Rect cornerOnScreen =
+        capture::CoveringScreenRect(scale, {corner.x, corner.y, corner.x, corner.y});
+    const Rect page{cornerOnScreen.left, cornerOnScreen.top, area.right, area.bottom};
     if (page.left < area.left || page.top < area.top || page.right <= page.left ||
         page.bottom <= page.top) {
         return std::nullopt;  // not an icon of this page at 100 %

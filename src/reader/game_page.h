@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "capture/page_scale.h"
 #include "platform/desktop.h"
 
 namespace ventrolo::reader {
@@ -21,12 +22,13 @@ inline constexpr Point kHomeIconOnPage{817, 100};
 Rect PageAroundOrigin(Point origin);
 Rect PageAroundHomeIcon(Point home);
 
-// The page of a browser window in window coordinates (`window` is the window's screen
-// rectangle). A window with nothing but the page shows it wherever the page is; any other
-// has bars of unknown height above it, so the page is placed by the home icon's centre
-// `home` (window coordinates), found at 100 % zoom: it starts there and reaches the
-// bottom-right corner of `bounds`. Nothing when it cannot tell.
+// The page of a browser window in the window's screen pixels (`window` is the window's
+// screen rectangle). A window with nothing but the page shows it wherever the page is; any
+// other has bars of unknown height above it, so the page is placed by the home icon's
+// centre `home` (window coordinates at scale 1), found at 100 % zoom on a page drawn at
+// `scale`: it starts there and reaches the bottom-right corner of `bounds`. Nothing when it
+// cannot tell.
 std::optional<Rect> BrowserPage(const platform::PageBounds& bounds, const Rect& window,
-                                std::optional<Point> home);
+                                std::optional<Point> home, const capture::PageScale& scale);
 
 }  // namespace ventrolo::reader

@@ -1,10 +1,14 @@
 #include "reader/game_screen.h"
 
+#include <numeric>
+
 #include "capture/geometry.h"
 #include "capture/image_search.h"
 #include "capture/mouse_input.h"
+#include "capture/resource_bitmaps.h"
 #include "capture/window_capture.h"
 #include "reader/card_reading.h"
+#include "reader/scale_slack.h"
 #include "resources/resource_numbers.h"
 
 namespace ventrolo::reader {
@@ -20,6 +24,8 @@ constexpr int32_t kFollowCounter = 7;
 constexpr int32_t kHomeIconHalfSize = 11;
 constexpr int32_t kHomeTolerance = 45;
 constexpr int32_t kOverlayTolerance = 55;
+// How far from where a picture fits best a match within a scale's slack may lie.
+constexpr int32_t kSettleReach = 5;
 
 }  // namespace
 
@@ -48,20 +54,117 @@ Rect GameScreen::SearchRegion(int32_t counter, int32_t w, int32_t h) {
     }
 }
 
-bool GameScreen::FindAnchor(const Rect& region, Point& found) {
-    const platform::WindowId w = window_.Handle();
+bool GameScreen::Find(int32_t bitmap, const Rect& area, int32_t tolerance, int32_t percent,
+                      Point& found) {
+    const ScaleSlack slack = SlackAt(page_.Scale());
+    return capture::FindResourceImageFuzzy(page_.Ready(area), bitmap, found, area,
+                                           tolerance + slack.tolerance, percent + slack.percent);
+}
+
+Point GameScreen::Settle(int32_t bitmap, Point found) {
+    if (page_.Scale().IsOne()) {
+        return found;
+    }
+    const platform::Bitmap& needle = capture::LoadResourceBitmap(bitmap);
+    const int32_t reachX = needle.Width() / 2 + kSettleReach + 1;
+    const int32_t reachY = needle.Height() / 2 + kSettleReach + 1;
+    const platform::Bitmap& picture =
+        page_.Ready({found.x - reachX, found.y - reachY, found.x + reachX, found.y + reachY});
+    return capture::ClosestCentreNear(picture, needle, found, kSettleReach);
+}
+
+std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
     constexpr int32_t kTolerance = 25;
-    return capture::FindResourceImage(snapshot_, bitmaps::CardAreaMarkerA, found, region,
-                                      kTolerance) ||
-           capture::FindResourceImage(snapshot_, bitmaps::CardAreaMarkerB, found, region,
-                                      kTolerance);
+    for (const int32_t marker : {bitmaps::CardAreaMarkerA, bitmaps::CardAreaMarkerB}) {
+        Point found;
+        if (Find(marker, region, kTolerance, 0, found)) {
+            anchorMarker_ = marker;
+            return Settle(marker, found);
+        }
+    }
+    return std::nullopt;
+}
+
+GameScreen::ScaleFit GameScreen::FitPhase(const capture::PageScale& scale, int32_t bitmap,
+                                          Point centre) {
+    // Phases step by the smallest whole number of quarters a screen pixel edge can fall on.
+    const int32_t step = std::gcd(4, scale.quarters);
+    const platform::Bitmap& needle = capture::LoadResourceBitmap(bitmap);
+    const int32_t reachX = needle.Width() / 2 + kSettleReach + 1;
+    const int32_t reachY = needle.Height() / 2 + kSettleReach + 1;
+    const Rect around{centre.x - reachX, centre.y - reachY, centre.x + reachX, centre.y + reachY};
+    std::optional<ScaleFit> best;
+    for (int32_t py = 0; py < scale.quarters; py += step) {
+        for (int32_t px = 0; px < scale.quarters; px += step) {
+            const capture::PageScale tried{scale.quarters, {px, py}};
+            page_.Reset(snapshot_, tried);
+            const platform::Bitmap& picture = page_.Ready(around);
+            const Point at = capture::ClosestCentreNear(picture, needle, centre, kSettleReach);
+            const int64_t d = capture::NeedleDistance(picture, needle, at) /
+                              (int64_t{needle.Width()} * needle.Height());
+            if (!best || d < best->distance) {
+                best = ScaleFit{tried, d};
+            }
+        }
+    }
+    return *best;
+}
+
+std::optional<capture::PageScale> GameScreen::FindScale(bool follow) {
+    std::optional<ScaleFit> best;
+    std::optional<Point> anchor;
+    for (const int32_t quarters : capture::kReadableQuarters) {
+        const capture::PageScale tried{quarters, {}};
+        if (!LookAt(tried, follow, anchor)) {
+            continue;
+        }
+        if (tried.IsOne()) {
+            return tried;  // seen without any slack: nothing else fits as well
+        }
+        const ScaleFit fit =
+            anchor ? FitPhase(tried, anchorMarker_, *anchor)
+                   : FitPhase(tried, bitmaps::HomeIcon, window_.HomeIconAt().value_or(homePoint_));
+        if (!best || fit.distance < best->distance) {
+            best = fit;
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return best->scale;
+}
+
+bool GameScreen::LookAt(const capture::PageScale& scale, bool follow,
+                        std::optional<Point>& anchor) {
+    page_.Reset(snapshot_, scale);
+    const Rect rect = previousWindowRect_;
+    const int32_t width =
+        capture::PageLength(rect.right - rect.left, scale.quarters, scale.phase.x);
+    const int32_t height =
+        capture::PageLength(rect.bottom - rect.top, scale.quarters, scale.phase.y);
+    Rect region;
+    if (follow) {
+        const Point a = anchorPoint_;
+        region = {a.x - kFollowHalfSize, a.y - kFollowHalfSize, a.x + kFollowHalfSize,
+                  a.y + kFollowHalfSize};
+    } else {
+        region = SearchRegion(regionCounter_, width, height);
+    }
+    LookForHomeIcon(width);
+    anchor = FindAnchor(region);
+    return anchor || window_.HomeIconSeen();
+}
+
+Point GameScreen::ScreenOrigin() const {
+    const auto scale = window_.Scale();
+    return scale && origin_ != Point{} ? capture::ToScreen(*scale, origin_) : origin_;
 }
 
 bool GameScreen::Locate() {
     if (PrimaryButtonHeld()) {
         return located_;  // the user is changing the screen
     }
-    if (!window_.FindGameWindow(origin_)) {
+    if (!window_.FindGameWindow(ScreenOrigin())) {
         window_.Lost();
         located_ = false;
         origin_ = {};
@@ -86,24 +189,27 @@ bool GameScreen::Locate() {
     if (++regionCounter_ >= kFollowCounter) {
         regionCounter_ = 1;
     }
-    Rect region;
-    if (located_ && ScreenPhase_ != kPhaseHome && ScreenPhase_ != kPhaseOverlay) {
+    const bool follow = located_ && ScreenPhase_ != kPhaseHome && ScreenPhase_ != kPhaseOverlay;
+    if (follow) {
         regionCounter_ = kFollowCounter;
-        const Point a = anchorPoint_;
-        region = {a.x - kFollowHalfSize, a.y - kFollowHalfSize, a.x + kFollowHalfSize,
-                  a.y + kFollowHalfSize};
-    } else {
-        region = SearchRegion(regionCounter_, width, height);
     }
 
     capture::CaptureWindowSnapshot(desktop, w, snapshot_);
 
-    LookForHomeIcon(width);
+    // A window's scale is found once, from how well each readable one fits, and kept.
+    std::optional<Point> anchor;
+    std::optional<capture::PageScale> scale = window_.Scale();
+    if (!scale) {
+        scale = FindScale(follow);
+        window_.SetScale(scale);
+    }
+    if (scale) {
+        LookAt(*scale, follow, anchor);
+    }
 
-    Point anchor;
-    if (FindAnchor(region, anchor)) {
-        anchorPoint_ = anchor;
-        origin_ = anchor;
+    if (anchor) {
+        anchorPoint_ = *anchor;
+        origin_ = *anchor;
         places_ = LayoutFor(origin_);
         ScreenPhase_ = kPhaseCards;
         located_ = true;
@@ -117,20 +223,25 @@ bool GameScreen::Locate() {
         origin_ = {};
         located_ = false;
     }
+    // A window that showed nothing of the game for a whole sweep may have changed its
+    // scale: it is looked at at every scale again.
+    blindLooks_ = located_ ? 0 : blindLooks_ + 1;
+    if (blindLooks_ >= kFollowCounter - 1) {
+        blindLooks_ = 0;
+        window_.SetScale(std::nullopt);
+    }
     return located_;
 }
 
 void GameScreen::LookForHomeIcon(int32_t width) {
-    const platform::WindowId w = window_.Handle();
     const Rect rightEdge{width - 60, 70, width, 375};
     const Rect band{0, rightEdge.top, width, rightEdge.bottom};
     // Exact where the page's place is worked out from it: a fuzzy match may lie a few
     // pixels off the icon.
     auto exactly = [&](const Rect& region) -> std::optional<Point> {
         Point found;
-        if (capture::FindResourceImage(snapshot_, bitmaps::HomeIcon, found, region,
-                                       kHomeTolerance)) {
-            return found;
+        if (Find(bitmaps::HomeIcon, region, kHomeTolerance, 0, found)) {
+            return Settle(bitmaps::HomeIcon, found);
         }
         return std::nullopt;
     };
@@ -150,8 +261,7 @@ void GameScreen::LookForHomeIcon(int32_t width) {
         }
     }
     Point home;
-    bool seen = capture::FindResourceImageFuzzy(snapshot_, bitmaps::HomeIcon, home, rightEdge,
-                                                kHomeTolerance, 15);
+    bool seen = Find(bitmaps::HomeIcon, rightEdge, kHomeTolerance, 15, home);
     const std::optional<Point> at = exactly(seen ? near(home) : band);
     if (!seen && at) {
         seen = true;
@@ -172,15 +282,13 @@ bool GameScreen::TestElement(int slot) {
                       : slot == snapshot::kSlotBetStep ? Test{bitmaps::LeftGoldStrip, 25}
                                                        : Test{bitmaps::GreenButtonStrip, 35};
     Point found;
-    return capture::FindResourceImage(snapshot_, test.bitmap, found, places_.ElementRect[slot],
-                                      test.tolerance);
+    return Find(test.bitmap, places_.ElementRect[slot], test.tolerance, 0, found);
 }
 
 void GameScreen::TestOverlayContinue(StateString& state) {
     const int slot = snapshot::kSlotContinue;
     Point c;
-    if (!capture::FindResourceImageFuzzy(snapshot_, bitmaps::ContinueLabel, c,
-                                         places_.ElementRect[slot], kOverlayTolerance, 20)) {
+    if (!Find(bitmaps::ContinueLabel, places_.ElementRect[slot], kOverlayTolerance, 20, c)) {
         return;
     }
     state[slot] = snapshot::kSeen;
@@ -192,9 +300,7 @@ void GameScreen::TestOverlayReturnToGame(StateString& state) {
     const int slot = snapshot::kSlotReturnToGame;
     const Rect area = places_.ElementRect[slot];
     Point c;
-    auto find = [&](int32_t bitmap) {
-        return capture::FindResourceImageFuzzy(snapshot_, bitmap, c, area, kOverlayTolerance, 20);
-    };
+    auto find = [&](int32_t bitmap) { return Find(bitmap, area, kOverlayTolerance, 20, c); };
     Rect button;
     if (find(bitmaps::ContinueGameLabelA) || find(bitmaps::ContinueGameLabelB)) {
         // The label is the caption's right part; the button reaches further left.
@@ -219,7 +325,6 @@ snapshot::Reading GameScreen::GetState() {
         return lastReading_;
     }
     StateString& state = reading.state;
-    const platform::WindowId w = window_.Handle();
     if (ScreenPhase_ == kPhaseCards) {
         auto mark = [&](int slot) {
             if (TestElement(slot)) {
@@ -230,11 +335,16 @@ snapshot::Reading GameScreen::GetState() {
         mark(snapshot::kSlotBetStep);
         mark(snapshot::SlotSeen(state, snapshot::kSlotBetMax) ? snapshot::kSlotDeal
                                                               : snapshot::kSlotDraw);
-        reading.cards = ReadCards(recog_, snapshot_, origin_);
+        reading.cards = ReadCards(recog_, page_, origin_, SlackAt(page_.Scale()));
         reading.BetDisplayValue = ReadBetDisplay();
         reading.tokens = ReadTokenCounter();
         pictures_.CardAreaRect = CardAreaPictureBox(origin_);
-        pictures_.CardAreaPicture = Cut(pictures_.CardAreaRect);
+        // As the screen shows it: the display fits it into its box whatever the scale.
+        auto picture = std::make_shared<platform::Bitmap>();
+        capture::CaptureRegion(snapshot_,
+                               capture::CoveringScreenRect(page_.Scale(), pictures_.CardAreaRect),
+                               *picture);
+        pictures_.CardAreaPicture = std::move(picture);
     } else if (ScreenPhase_ == kPhaseOverlay) {
         TestOverlayContinue(state);
         TestOverlayReturnToGame(state);
@@ -252,7 +362,7 @@ snapshot::Reading GameScreen::GetState() {
 
 std::shared_ptr<const platform::Bitmap> GameScreen::Cut(const Rect& r) {
     auto picture = std::make_shared<platform::Bitmap>();
-    capture::CaptureRegion(snapshot_, r, *picture);
+    capture::CaptureRegion(page_.Ready(r), r, *picture);
     return picture;
 }
 
@@ -270,8 +380,9 @@ bool GameScreen::IsCovered() {
     if (!window) {
         return false;
     }
-    const Rect page =
-        ScreenPhase_ == kPhaseCards ? PageAroundOrigin(origin_) : PageAroundHomeIcon(origin_);
+    const Rect page = capture::OuterScreenRect(page_.Scale(), ScreenPhase_ == kPhaseCards
+                                                                  ? PageAroundOrigin(origin_)
+                                                                  : PageAroundHomeIcon(origin_));
     const Rect onScreen{window->left + page.left, window->top + page.top, window->left + page.right,
                         window->top + page.bottom};
     for (const Rect& above : desktop.RectsAbove(w)) {
@@ -292,23 +403,27 @@ bool GameScreen::IsLocatedAndForeground() {
 
 void GameScreen::ClickInWindow(const Rect& target) {
     const platform::WindowId w = window_.Handle();
-    if (capture::PointInWindow(desktop_, w, target.left, target.top) &&
-        capture::PointInWindow(desktop_, w, target.right, target.bottom)) {
-        capture::ClickInRect(desktop_, w, target, capture::MouseButton::Left, true, 20, 0, 8);
+    const Rect onScreen = capture::InnerScreenRect(page_.Scale(), target);
+    if (capture::PointInWindow(desktop_, w, onScreen.left, onScreen.top) &&
+        capture::PointInWindow(desktop_, w, onScreen.right, onScreen.bottom)) {
+        capture::ClickInRect(desktop_, w, onScreen, capture::MouseButton::Left, true, 20, 0, 8);
     }
 }
 
 int32_t GameScreen::ReadBetDisplay() {
-    recog_.Init(snapshot_, origin_, kGlyphSetBet);
-    return ParseDigits(recog_.Recognize(BetDisplayBox(origin_), platform::MakePixel(255, 255, 255),
-                                        platform::MakePixel(0, 0, 0), 25));
+    const Rect box = BetDisplayBox(origin_);
+    recog_.Init(page_.Ready(box), origin_, kGlyphSetBet);
+    return ParseDigits(recog_.Recognize(box, platform::MakePixel(255, 255, 255),
+                                        platform::MakePixel(0, 0, 0),
+                                        25 + SlackAt(page_.Scale()).ink));
 }
 
 int32_t GameScreen::ReadTokenCounter() {
-    recog_.Init(snapshot_, origin_, kGlyphSetTokens);
-    return ParseDigits(recog_.Recognize(TokenCounterBox(origin_),
-                                        platform::MakePixel(222, 210, 171),
-                                        platform::MakePixel(255, 255, 255), 25));
+    const Rect box = TokenCounterBox(origin_);
+    recog_.Init(page_.Ready(box), origin_, kGlyphSetTokens);
+    return ParseDigits(recog_.Recognize(box, platform::MakePixel(222, 210, 171),
+                                        platform::MakePixel(255, 255, 255),
+                                        25 + SlackAt(page_.Scale()).ink));
 }
 
 }  // namespace ventrolo::reader

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "capture/page_scale.h"
+#include "capture/scale_one_copy.h"
 #include "platform/bitmap.h"
 #include "reader/game_reader.h"
 #include "reader/game_window.h"
@@ -47,8 +49,12 @@ class GameScreen : public GameReader {
 
     int32_t ReadBetDisplay();
     int32_t ReadTokenCounter();
+    // The device scale the game window's page is drawn at, once the game was seen in it.
+    std::optional<capture::PageScale> Scale() const { return window_.Scale(); }
     // Our own main window is never taken for the game.
     void SetOwnMainWindow(platform::WindowId w) { window_.SetOwnMainWindow(w); }
+    // Window coordinates here are those of the window at scale 1, as the page lays itself
+    // out; the window copy and clicks are in screen pixels.
     Point GetOrigin() const { return origin_; }
     int32_t ScreenPhase() const { return ScreenPhase_; }
     // Which part of the window the next unlocated search covers (1 to 6; 7 following).
@@ -57,7 +63,8 @@ class GameScreen : public GameReader {
     const GameWindow& Discovery() const { return window_; }
     // Where the last look placed every element (a reading also narrows the overlays').
     const snapshot::ElementPlaces& Places() const { return places_; }
-    // The last full reading, and the copy of the game window it was taken from.
+    // The last full reading, and the copy of the game window it was taken from, as the
+    // screen shows it.
     const snapshot::Reading& LastReading() const { return lastReading_; }
     const platform::Bitmap& WindowSnapshot() const { return snapshot_; }
 
@@ -66,10 +73,30 @@ class GameScreen : public GameReader {
 
   private:
     bool PrimaryButtonHeld();
-    bool FindAnchor(const Rect& region, Point& found);
+    // One look at the window copy as a page of `scale`: the home icon, and the card-area
+    // marker in the search region or the follow box. Whether either showed.
+    bool LookAt(const capture::PageScale& scale, bool follow, std::optional<Point>& anchor);
+    // How well a scale fits the page: the phase of the page's grid at which the reference
+    // picture `bitmap` found near `centre` fits closest, and its mean distance per pixel.
+    struct ScaleFit {
+        capture::PageScale scale;
+        int64_t distance = 0;
+    };
+    ScaleFit FitPhase(const capture::PageScale& scale, int32_t bitmap, Point centre);
+    // Tries each readable scale on a window whose scale is not known yet; the one that fits
+    // best, if any showed the game.
+    std::optional<capture::PageScale> FindScale(bool follow);
+    // A reference picture in `area` of the page at scale 1, given the scale's slack.
+    bool Find(int32_t bitmap, const Rect& area, int32_t tolerance, int32_t percent, Point& found);
+    // Away from scale 1 a match within the slack may lie a pixel off; this puts it where
+    // the picture fits closest.
+    Point Settle(int32_t bitmap, Point found);
+    // The card-area marker's centre in `region`; `anchorMarker_` says which one it was.
+    std::optional<Point> FindAnchor(const Rect& region);
     // Whether and where the portal's home icon shows, beside a game-sized page at the
     // window's right edge or anywhere across a wider page.
     void LookForHomeIcon(int32_t width);
+    Point ScreenOrigin() const;
     bool TestElement(int slot);
     void TestOverlayContinue(snapshot::StateString& state);
     void TestOverlayReturnToGame(snapshot::StateString& state);
@@ -84,10 +111,14 @@ class GameScreen : public GameReader {
     Rect previousWindowRect_;
     int32_t regionCounter_ = 0;
     Point anchorPoint_;
+    int32_t anchorMarker_ = 0;
     Point homePoint_;
     int32_t ScreenPhase_ = kPhaseNone;
-    // The copy of the game window every test of one look reads.
+    // Looks in a row that saw nothing of the game at the window's scale.
+    int32_t blindLooks_ = 0;
+    // The copy of the game window every test of one look reads, and that copy at scale 1.
     platform::Bitmap snapshot_;
+    capture::ScaleOneCopy page_;
     snapshot::ElementPlaces places_;
     snapshot::ScreenPictures pictures_;
     snapshot::Reading lastReading_;

@@ -29,19 +29,23 @@ void SendZoomReset(platform::Desktop& desktop) {
     desktop.SendKey(platform::Key::Control, false);
 }
 
-// Sizes the window so that its page becomes 848 x 600. A too-wide page is first made
-// 5 pixels narrower than wanted and widened on a later call, as the browser reflows.
-void SizePage(platform::Desktop& desktop, WindowId w, const Rect& window, const Rect& page) {
+// Sizes the window so that its page becomes 848 x 600 page pixels (`page` and the sizes
+// in screen pixels). A too-wide page is first made 5 pixels narrower than wanted and
+// widened on a later call, as the browser reflows.
+void SizePage(platform::Desktop& desktop, WindowId w, const Rect& window, const Rect& page,
+              const capture::PageScale& scale) {
+    const int32_t wantedWidth = kPageWidth * scale.quarters / 4;
+    const int32_t wantedHeight = kPageHeight * scale.quarters / 4;
     const int32_t windowWidth = window.right - window.left;
     const int32_t windowHeight = window.bottom - window.top;
     const int32_t pageWidth = page.right - page.left;
     const int32_t pageHeight = page.bottom - page.top;
-    const int32_t target = windowWidth - pageWidth + kPageWidth;
-    if (pageHeight != kPageHeight) {
-        desktop.Resize(w, target - 5, windowHeight - pageHeight + kPageHeight);
-    } else if (pageWidth > kPageWidth) {
+    const int32_t target = windowWidth - pageWidth + wantedWidth;
+    if (pageHeight != wantedHeight) {
+        desktop.Resize(w, target - 5, windowHeight - pageHeight + wantedHeight);
+    } else if (pageWidth > wantedWidth) {
         desktop.Resize(w, target - 5, windowHeight);
-    } else if (pageWidth < kPageWidth) {
+    } else if (pageWidth < wantedWidth) {
         desktop.Resize(w, target, windowHeight);
     }
 }
@@ -120,6 +124,7 @@ bool GameWindow::PrepareBrowserWindow() {
         preparedWindow_ = kNoWindow;
         homeIconSeen_ = false;
         homeIconAt_.reset();
+        scale_.reset();
         if (window_ != kNoWindow) {
             zoomResetPending_ = true;
             windowChangedAt_ = now;
@@ -140,12 +145,13 @@ bool GameWindow::PrepareBrowserWindow() {
                                 ? desktop.PageArea(window_)
                                 : std::nullopt;
         const auto window = desktop.WindowRect(window_);
+        const capture::PageScale scale = scale_.value_or(capture::PageScale{});
         const auto page =
-            bounds && window ? BrowserPage(*bounds, *window, homeIconAt_) : std::nullopt;
+            bounds && window ? BrowserPage(*bounds, *window, homeIconAt_, scale) : std::nullopt;
         if (page) {
             preparedWindow_ = window_;
             if (family == BrowserFamily::Chromium && mayChangeWindows_) {
-                SizePage(desktop, window_, *window, *page);
+                SizePage(desktop, window_, *window, *page, scale);
             }
         }
     }
@@ -157,6 +163,7 @@ bool GameWindow::PrepareBrowserWindow() {
 void GameWindow::Lost() {
     preparedWindow_ = kNoWindow;
     homeIconSeen_ = false;
+    scale_.reset();
 }
 
 void GameWindow::SawHomeIcon(bool seen, std::optional<Point> at) {

@@ -1,12 +1,14 @@
 #pragma once
 
 // Which top-level window shows the game, kept while it stays usable, and the one-time
-// preparation of a browser window: zoom back to 100 % and a page area of 848 x 600.
+// preparation of a browser window: zoom back to 100 % and a page area of 848 x 600 page
+// pixels, which at a device scale above 100 % are more screen pixels.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "capture/page_scale.h"
 #include "platform/desktop.h"
 #include "reader/game_page.h"
 
@@ -24,8 +26,8 @@ class GameWindow {
   public:
     explicit GameWindow(platform::Desktop& desktop) : desktop_(desktop) {}
 
-    // Chooses the game window. `origin` is the game-area origin in window coordinates,
-    // (0, 0) when not known; with one known, a window that covers it makes this fail.
+    // Chooses the game window. `origin` is the game-area origin in the window's screen
+    // pixels, (0, 0) when not known; with one known, a window that covers it makes this fail.
     bool FindGameWindow(Point origin);
 
     // One preparation step for the chosen window. True when the game window differs from
@@ -49,8 +51,12 @@ class GameWindow {
     // game window is lost.
     WindowId PreparedWindow() const { return preparedWindow_; }
     void Lost();
+    // The device scale the reader saw the game at in this window; none until it has, and
+    // again after the window changed or was lost.
+    void SetScale(std::optional<capture::PageScale> scale) { scale_ = scale; }
+    std::optional<capture::PageScale> Scale() const { return scale_; }
     // What the reader's last look found of the portal's home icon: whether it showed, and
-    // where exactly (window coordinates) when it showed at 100 % zoom.
+    // where exactly (window coordinates at scale 1) when it showed at 100 % zoom.
     void SawHomeIcon(bool seen, std::optional<Point> at);
     bool HomeIconSeen() const { return homeIconSeen_; }
     std::optional<Point> HomeIconAt() const { return homeIconAt_; }
@@ -70,6 +76,7 @@ class GameWindow {
     WindowId preparedWindow_ = platform::kNoWindow;
     bool homeIconSeen_ = false;
     std::optional<Point> homeIconAt_;
+    std::optional<capture::PageScale> scale_;
     // The browser family of window `familyOf_`, asked once: a class never changes.
     WindowId familyOf_ = platform::kNoWindow;
     platform::BrowserFamily family_{};
