@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace ventrolo::platform {
 
@@ -30,6 +31,38 @@ std::filesystem::path ExecutablePath() {
     std::error_code ec;
     auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path{} : path;
+}
+
+bool FolderTakesNewFiles(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return false;
+    }
+    std::string probe = (folder / ".ventrolo-probe-XXXXXX").string();
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+bool MakeFolders(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (folder.empty()) {
+        return false;
+    }
+    if (std::filesystem::is_directory(folder, ec)) {
+        return true;
+    }
+    const auto parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !MakeFolders(parent)) {
+        return false;
+    }
+    if (::mkdir(folder.c_str(), 0700) == 0) {
+        return true;
+    }
+    return errno == EEXIST && std::filesystem::is_directory(folder, ec);  // made meanwhile
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {

@@ -10,6 +10,14 @@ namespace ventrolo::platform {
 // The path of the running executable.
 std::filesystem::path ExecutablePath();
 
+// Whether a new file can be made in `folder`, found by making one and removing it again:
+// permission bits alone do not say so for root, read-only mounts or access lists.
+bool FolderTakesNewFiles(const std::filesystem::path& folder);
+
+// Makes `folder` and any missing folder above it, each private to the user (0700) as the
+// XDG base-directory rules ask. True when `folder` exists as a folder afterwards.
+bool MakeFolders(const std::filesystem::path& folder);
+
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 

@@ -1,6 +1,7 @@
 #include "settings/config.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -52,6 +53,13 @@ CConfig::CConfig() : CConfig(platform::ExecutablePath()) {}
 CConfig::CConfig(const std::filesystem::path& executablePath)
     : path_(executablePath.parent_path() / kSettingsFileName) {}
 
+CConfig CConfig::UserFile(std::filesystem::path file) {
+    CConfig config{std::filesystem::path{}};
+    config.path_ = std::move(file);
+    config.makeFolders_ = true;
+    return config;
+}
+
 int32_t CConfig::GetInt(std::string_view section, std::string_view key,
                         int32_t defaultValue) const {
     const auto value = ReadValue(path_, section, key);
@@ -93,7 +101,40 @@ bool CConfig::WriteEntries(std::span<const ProfileEntry> entries) const {
     for (const auto& e : entries) {
         profile.Set(e.section, e.key, e.text);
     }
+    if (makeFolders_ && !platform::MakeFolders(path_.parent_path())) {
+        return false;
+    }
     return platform::ReplaceFileContents(path_, profile.Bytes());
+}
+
+ConfigEnvironment ConfigEnvironment::FromProcess() {
+    auto value = [](const char* name) {
+        const char* text = std::getenv(name);
+        return std::string(text ? text : "");
+    };
+    return {value("XDG_CONFIG_HOME"), value("HOME")};
+}
+
+std::filesystem::path UserSettingsFile(const ConfigEnvironment& environment) {
+    std::filesystem::path base(environment.xdgConfigHome);
+    if (!base.is_absolute()) {
+        const std::filesystem::path home(environment.home);
+        if (!home.is_absolute()) {
+            return {};
+        }
+        base = home / ".config";
+    }
+    return base / kSettingsFolderName / kSettingsFileName;
+}
+
+CConfig ProgramConfig(const std::filesystem::path& executablePath,
+                      const ConfigEnvironment& environment) {
+    const CConfig portable(executablePath);
+    if (platform::FolderTakesNewFiles(executablePath.parent_path())) {
+        return portable;
+    }
+    const auto user = UserSettingsFile(environment);
+    return user.empty() ? portable : CConfig::UserFile(user);
 }
 
 }  // namespace ventrolo::settings

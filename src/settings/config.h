@@ -1,7 +1,8 @@
 #pragma once
 
-// Single values of the settings file "Ventrolo.ini", which always lies beside the
-// executable. Each call reads or rewrites the whole file; nothing is cached.
+// Single values of the settings file "Ventrolo.ini": beside the executable while its folder
+// takes new files (a portable copy), otherwise in the user's configuration folder. Each call
+// reads or rewrites the whole file; nothing is cached.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,8 @@
 namespace ventrolo::settings {
 
 inline constexpr char kSettingsFileName[] = "Ventrolo.ini";
+// The folder below the user's configuration folder that holds the settings file.
+inline constexpr char kSettingsFolderName[] = "ventrolo";
 
 // Longest text a value read returns.
 inline constexpr size_t kMaxValueLength = 32767;
@@ -28,6 +31,10 @@ class CConfig {
     CConfig();
     explicit CConfig(const std::filesystem::path& executablePath);
     virtual ~CConfig() = default;
+
+    // The settings file `file` in the user's configuration folder; a write first makes the
+    // missing folders, which a fresh account does not have yet.
+    static CConfig UserFile(std::filesystem::path file);
 
     // The stored integer, or `defaultValue` when the file, section or key is missing.
     // A value that does not start with a number reads as 0.
@@ -49,6 +56,25 @@ class CConfig {
 
   private:
     std::filesystem::path path_;
+    bool makeFolders_ = false;
 };
+
+// The environment the user's configuration folder comes from; empty values when unset.
+struct ConfigEnvironment {
+    std::string xdgConfigHome;
+    std::string home;
+    static ConfigEnvironment FromProcess();
+};
+
+// $XDG_CONFIG_HOME/ventrolo/Ventrolo.ini, with $HOME/.config in place of an unset, empty or
+// relative $XDG_CONFIG_HOME (the XDG rules ignore relative ones). Empty when neither names
+// an absolute folder.
+std::filesystem::path UserSettingsFile(const ConfigEnvironment& environment);
+
+// The settings file of the program at `executablePath`: beside it while its folder takes new
+// files, otherwise the user's. With no user's file to fall back on it stays beside the
+// program, where a save then fails and says so.
+CConfig ProgramConfig(const std::filesystem::path& executablePath,
+                      const ConfigEnvironment& environment);
 
 }  // namespace ventrolo::settings

@@ -44,23 +44,31 @@ Settings LoadSettings(const CConfig& config) {
     s.PlaySoundOnStart = flag(kSound, "PlaySoundOnStart2:", defaults.PlaySoundOnStart);
     s.SoundFile = config.GetString(kSound, "SoundFile:", defaults.SoundFile);
     s.EditValue = config.GetInt(kAutoPlay, "EditValue:", defaults.EditValue);
+    s.BetMax = flag(kAutoPlay, "BetMax:", defaults.BetMax);
+    s.Strategy = config.GetInt(kStrategy, "Strategy:", defaults.Strategy);
+    s.PayTable = config.GetInt(kStrategy, "PayTable:", defaults.PayTable);
+    for (int row = 0; row < kPayRows; ++row) {
+        s.CustomPays[row] = config.GetInt(kPayTable, kPayKeys[row], kFullPayRows[row]);
+    }
+    return Normalised(s);
+}
+
+Settings Normalised(Settings s) {
+    const Settings defaults;
     if (s.EditValue < kBetCurrent || s.EditValue > kBetRandom) {
         s.EditValue = kBetCurrent;
     }
-    s.BetMax = flag(kAutoPlay, "BetMax:", defaults.BetMax);
-    s.Strategy = config.GetInt(kStrategy, "Strategy:", defaults.Strategy);
     if (!Within(s.Strategy, kStrategyRules, kStrategyBestReturn)) {
         s.Strategy = defaults.Strategy;
     }
-    s.PayTable = config.GetInt(kStrategy, "PayTable:", defaults.PayTable);
     if (!Within(s.PayTable, kPayTableFull, kPayTableCustom)) {
         s.PayTable = defaults.PayTable;
     }
     for (int row = 0; row < kPayRows; ++row) {
-        const int32_t pay = config.GetInt(kPayTable, kPayKeys[row], kFullPayRows[row]);
-        s.CustomPays[row] = Within(pay, 0, kMaxPay) ? pay : kFullPayRows[row];
+        if (!Within(s.CustomPays[row], 0, kMaxPay)) {
+            s.CustomPays[row] = kFullPayRows[row];
+        }
     }
-
     if (s.PlaySpeed < 1 || s.PlaySpeed > 10) {
         s.PlaySpeed = defaults.PlaySpeed;
     }

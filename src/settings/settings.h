@@ -54,6 +54,10 @@ Settings StartValues();
 // Reads the file (defaults for whatever is missing) and normalises.
 Settings LoadSettings(const CConfig& config);
 
+// What a load makes of `values`: each value out of its range replaced as a load replaces it.
+// For values that could not be saved and are kept for the running program instead.
+Settings Normalised(Settings values);
+
 // Writes every value: the ten options in their fixed order, then the strategy, the pay
 // table and the custom table's rows. False when any write failed.
 bool SaveSettings(const CConfig& config, const Settings& values);

@@ -1,14 +1,82 @@
 // ventrolo: the deuces-wild assistant's window.
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
 
+#include "platform/files.h"
 #include "platform/open_desktop.h"
+#include "settings/config.h"
 #include "ui/main_window.h"
 
+namespace {
+
+void DescribeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral(
+        "Finds the deuces-wild game in a browser window on this X display, shows the card to "
+        "hold next and, on request, plays by itself.\n\nSettings are kept in Ventrolo.ini "
+        "beside the program when its folder can be written to, otherwise in "
+        "$XDG_CONFIG_HOME/ventrolo/ (~/.config/ventrolo/).\n\nQt's own options, such as -geometry "
+        "+870+40, are taken as well; --help-all lists them."));
+    // Qt's option names are single-dash words: -geometry is one option, not -g -e -o ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    // Qt takes -geometry out of the arguments on X11 only; elsewhere it is accepted and left.
+    QCommandLineOption geometry(QStringLiteral("geometry"), QString(), QStringLiteral("geometry"));
+    geometry.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(geometry);
+}
+
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("ventrolo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VENTROLO_VERSION));
+
+    // Help and version need no display. Qt's own options are still in the arguments here and
+    // unknown to the parser, so only these two are acted on before the application exists;
+    // --help-all, which lists Qt's options, waits for it.
+    {
+        QCommandLineParser early;
+        DescribeOptions(early);
+        early.parse(Arguments(argc, argv));
+        for (const char* option : {"version", "help"}) {
+            if (early.isSet(QLatin1String(option))) {
+                const QCoreApplication named(argc, argv);  // names the program in the usage line
+                QCommandLineParser answer;
+                DescribeOptions(answer);
+                // Prints Qt's text for the option and exits with status 0.
+                answer.process({QCoreApplication::arguments().constFirst(),
+                                QStringLiteral("--") + QLatin1String(option)});
+            }
+        }
+    }
+
     const auto desktop = ventrolo::platform::SessionDesktopOrExit();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ventrolo"));
-    ventrolo::ui::CBaseTemplateDlg window(*desktop);
+    QGuiApplication::setDesktopFileName(QStringLiteral(VENTROLO_APP_ID));
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    parser.process(app);  // what Qt left: anything unknown is refused here
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "ventrolo: unexpected argument '%s'\n",
+                     qPrintable(parser.positionalArguments().constFirst()));
+        return 1;  // as Qt's parser ends for an unknown option
+    }
+
+    const auto executable = ventrolo::platform::ExecutablePath();
+    ventrolo::ui::CBaseTemplateDlg window(
+        *desktop, executable,
+        ventrolo::settings::ProgramConfig(executable,
+                                          ventrolo::settings::ConfigEnvironment::FromProcess()));
     return window.exec();
 }

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimerEvent>
 #include <QUrl>
@@ -55,12 +56,20 @@ QSize AdjustedWindowSize(int dpiSum, QSize skin) {
 }
 
 CBaseTemplateDlg::CBaseTemplateDlg(platform::Desktop& desktop, QWidget* parent)
-    : CBaseTemplateDlg(desktop, platform::ExecutablePath(), parent) {}
+    : CBaseTemplateDlg(desktop, platform::ExecutablePath(),
+                       settings::ProgramConfig(platform::ExecutablePath(),
+                                               settings::ConfigEnvironment::FromProcess()),
+                       parent) {}
 
 CBaseTemplateDlg::CBaseTemplateDlg(platform::Desktop& desktop, std::filesystem::path executablePath,
                                    QWidget* parent)
+    : CBaseTemplateDlg(desktop, executablePath, settings::CConfig(executablePath), parent) {}
+
+CBaseTemplateDlg::CBaseTemplateDlg(platform::Desktop& desktop, std::filesystem::path executablePath,
+                                   settings::CConfig config, QWidget* parent)
     : CSkinDialog(bitmaps::Skin, parent),
-      executablePath_(std::move(executablePath)),
+      programFolder_(executablePath.parent_path()),
+      config_(std::move(config)),
       // Waits between clicks keep the window alive.
       session_(desktop, {*this, *this, *this, [] { QCoreApplication::processEvents(); }}),
       display_(new KellupDisplay(session_.Settings(), Surface())) {
@@ -117,11 +126,12 @@ void CBaseTemplateDlg::BuildMenus() {
     QMenu* rooms = bar->addMenu(tr("Rooms"));
     rooms->addAction(QStringLiteral("Tilko"), this,
                      [] { OpenUrl(QUrl(QString::fromLatin1(kPortalGamePage))); });
+    rooms->addAction(tr("Practice table"), this, [this] { PracticeTable(programFolder_); });
     QMenu* help = bar->addMenu(tr("Help"));
     help->addAction(tr("About Vantry Kellup"), this, [this] { CAboutDlg(this).exec(); });
     help->addSeparator();
     help->addAction(tr("Website"), this, [] { Forum(); });
-    help->addAction(tr("Instructions"), this, [] { HelpFile(); });
+    help->addAction(tr("Instructions"), this, [this] { HelpFile(programFolder_); });
     help->addSeparator();
     help->addAction(tr("&Submit a bug report"), this, [this] { SubmitBugReport(); });
     layout()->setMenuBar(bar);
@@ -145,7 +155,11 @@ void CBaseTemplateDlg::BuildTray() {
 }
 
 void CBaseTemplateDlg::ApplySettings() {
-    session_.Settings() = settings::LoadSettings(settings::CConfig(executablePath_));
+    UseSettings(settings::LoadSettings(config_));
+}
+
+void CBaseTemplateDlg::UseSettings(const settings::Settings& values) {
+    session_.Settings() = values;
     ApplyTopMost();
     session_.GameEngine().SetStrategy(game::ChosenStrategy(session_.Settings(), holdValues_));
 }
@@ -166,20 +180,31 @@ void CBaseTemplateDlg::ApplyTopMost() {
 }
 
 void CBaseTemplateDlg::PlaceAtStart() {
-    const settings::CConfig config(executablePath_);
     const auto ownWindow = static_cast<platform::WindowId>(winId());
     // Before the first show, so that Qt's -geometry option, applied while showing, wins. By
     // the client area: before the show, move() could not tell where the frame will be.
-    if (const auto at = OpeningPosition(session_.Desktop(), settings::LoadWindowPosition(config),
+    if (const auto at = OpeningPosition(session_.Desktop(), settings::LoadWindowPosition(config_),
                                         sizeHint(), ownWindow)) {
         setGeometry(QRect(*at, sizeHint()));
     }
-    new PositionKeeper(*this, config, kPositionQuietMs);
+    new PositionKeeper(*this, config_, kPositionQuietMs, [this] { ShowPositionNotSaved(); });
+}
+
+void CBaseTemplateDlg::ShowPositionNotSaved() {
+    // Without waiting for an answer: it comes from a timer after a drag, maybe during play.
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, windowTitle(),
+        QStringLiteral("Where the window stands could not be saved in\n%1\n\nCheck that this "
+                       "folder can be written to. Until then the window opens beside the game.")
+            .arg(QString::fromStdString(config_.Path().string())),
+        QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void CBaseTemplateDlg::PlayStartupSound() {
-    const auto folder = executablePath_.parent_path();
-    if (const auto sound = StartupSoundPath(session_.Settings(), folder)) {
+    const auto folders = SoundFolders(programFolder_, config_.Path());
+    if (const auto sound = StartupSoundPath(session_.Settings(), folders)) {
         PlaySoundAsync(*sound);
     }
 }
@@ -247,9 +272,16 @@ void CBaseTemplateDlg::ToggleCollapse() {
 }
 
 void CBaseTemplateDlg::RunOptions() {
-    CProgramOptions options(executablePath_, session_.Settings(), returns_, this);
-    if (options.exec() == QDialog::Accepted) {
+    CProgramOptions options(config_, SoundFolders(programFolder_, config_.Path()),
+                            session_.Settings(), returns_, this);
+    if (options.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (options.Saved()) {
         ApplySettings();
+    } else {
+        // The dialog told the user they are not kept; they hold until the program ends.
+        UseSettings(settings::Normalised(options.ControlValues()));
     }
 }
 

@@ -14,6 +14,8 @@
 #include "game/strategy_returns.h"
 #include "game/ui_ports.h"
 #include "reader/game_screen.h"
+#include "settings/config.h"
+#include "settings/settings.h"
 #include "ui/kellup_display.h"
 #include "ui/skin_dialog.h"
 
@@ -36,11 +38,15 @@ class CBaseTemplateDlg : public CSkinDialog,
                          public game::HintDisplayPort {
     Q_OBJECT
   public:
-    // Reads and plays the game on `desktop`, which outlives the window.
+    // Reads and plays the game on `desktop`, which outlives the window, with the running
+    // program's settings file (settings::ProgramConfig).
     explicit CBaseTemplateDlg(platform::Desktop& desktop, QWidget* parent = nullptr);
-    // Keeps its settings file beside `executablePath` instead of beside the running program.
+    // As the program at `executablePath`, with its settings file beside it.
     CBaseTemplateDlg(platform::Desktop& desktop, std::filesystem::path executablePath,
                      QWidget* parent = nullptr);
+    // As the program at `executablePath`, with the settings file `config`.
+    CBaseTemplateDlg(platform::Desktop& desktop, std::filesystem::path executablePath,
+                     settings::CConfig config, QWidget* parent = nullptr);
     ~CBaseTemplateDlg() override;
 
     // game::MainWindowPort
@@ -78,13 +84,16 @@ class CBaseTemplateDlg : public CSkinDialog,
     void BuildTray();
     // Loads the settings file into the live settings and applies what the window owns.
     void ApplySettings();
+    void UseSettings(const settings::Settings& values);
+    void ShowPositionNotSaved();
     void ApplyTopMost();
     void HideToTray();
     void RestoreFromTray();
     void PlayStartupSound();
     void PlaceAtStart();
 
-    const std::filesystem::path executablePath_;
+    const std::filesystem::path programFolder_;
+    const settings::CConfig config_;
     // The pay tables the best-return strategy was asked to play, built once each.
     game::HoldValuesCache holdValues_;
     // The strategies' returns shown in the options, worked out once per pay table.

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -76,11 +77,13 @@ bool IsReady(const std::shared_future<double>& worked) {
 
 }  // namespace
 
-CProgramOptions::CProgramOptions(const std::filesystem::path& executablePath,
+CProgramOptions::CProgramOptions(settings::CConfig config,
+                                 std::vector<std::filesystem::path> soundFolders,
                                  settings::Settings& live, game::StrategyReturns& returns,
                                  QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      executablePath_(executablePath),
+      config_(std::move(config)),
+      soundFolders_(std::move(soundFolders)),
       returns_(returns) {
     setWindowTitle(QStringLiteral("Program options"));
     setFont(DialogFont());
@@ -252,7 +255,7 @@ void CProgramOptions::RestoreDefaults() {
 void CProgramOptions::TestSound() {
     const std::string text = soundFile_->text().toStdString();
     if (!text.empty()) {
-        PlaySoundAsync(ResolveSoundPath(executablePath_.parent_path(), text));
+        PlaySoundAsync(ResolveSoundPath(soundFolders_, text));
     }
 }
 
@@ -289,8 +292,16 @@ void CProgramOptions::ShowReturns() {
 }
 
 void CProgramOptions::accept() {
-    // A failed write changes nothing: the main window reloads whatever the file holds.
-    settings::SaveSettings(settings::CConfig(executablePath_), ControlValues());
+    saved_ = settings::SaveSettings(config_, ControlValues());
+    if (!saved_) {
+        const auto file = QString::fromStdString(config_.Path().string());
+        QMessageBox::warning(
+            this, windowTitle(),
+            QStringLiteral("The options could not be saved in\n%1\n\nCheck that this folder "
+                           "can be written to and the disk is not full. The file is unchanged; "
+                           "the new options apply until ventrolo closes.")
+                .arg(file));
+    }
     QDialog::accept();
 }
 

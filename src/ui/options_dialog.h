@@ -1,11 +1,13 @@
 #pragma once
 
 // "Program options": edits the settings. OK writes them to the settings file, from which
-// the main window then reloads the live settings; Cancel writes nothing.
+// the main window then reloads the live settings; Cancel writes nothing. An OK whose write
+// fails says so and leaves the file as it was.
 
 #include <QDialog>
 #include <QTimer>
 #include <filesystem>
+#include <vector>
 
 #include "game/strategy_returns.h"
 #include "settings/settings.h"
@@ -24,14 +26,18 @@ namespace ventrolo::ui {
 class CProgramOptions : public QDialog {
     Q_OBJECT
   public:
-    // Saves into the settings file beside `executablePath` and looks for a relative sound
-    // file below the executable's folder. Shows the `live` settings, and beside each
-    // strategy its return on the chosen pay table, from `returns`.
-    CProgramOptions(const std::filesystem::path& executablePath, settings::Settings& live,
-                    game::StrategyReturns& returns, QWidget* parent = nullptr);
+    // Saves into `config` and looks for a relative sound file in `soundFolders`. Shows the
+    // `live` settings, and beside each strategy its return on the chosen pay table, from
+    // `returns`.
+    CProgramOptions(settings::CConfig config, std::vector<std::filesystem::path> soundFolders,
+                    settings::Settings& live, game::StrategyReturns& returns,
+                    QWidget* parent = nullptr);
 
     // What OK would save now: the controls' values, -1 for a list without a selection.
     settings::Settings ControlValues() const;
+
+    // Whether the last OK wrote the settings file.
+    bool Saved() const { return saved_; }
 
     void accept() override;
 
@@ -49,7 +55,9 @@ class CProgramOptions : public QDialog {
     // Shows the returns on the chosen table, as far as they are worked out.
     void ShowReturns();
 
-    std::filesystem::path executablePath_;
+    const settings::CConfig config_;
+    const std::vector<std::filesystem::path> soundFolders_;
+    bool saved_ = false;
     QCheckBox* alwaysOnTop_ = nullptr;
     QCheckBox* alwaysHint_ = nullptr;
     QCheckBox* minimizeToTray_ = nullptr;

@@ -2,13 +2,18 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <utility>
 
 #include "settings/window_position.h"
 
 namespace ventrolo::ui {
 
-PositionKeeper::PositionKeeper(QWidget& window, settings::CConfig config, int quietMs)
-    : QObject(&window), window_(window), config_(std::move(config)) {
+PositionKeeper::PositionKeeper(QWidget& window, settings::CConfig config, int quietMs,
+                               std::function<void()> saveFailed)
+    : QObject(&window),
+      window_(window),
+      config_(std::move(config)),
+      saveFailed_(std::move(saveFailed)) {
     quiet_.setSingleShot(true);
     quiet_.setInterval(quietMs);
     connect(&quiet_, &QTimer::timeout, this, [this] { Settle(); });
@@ -47,9 +52,9 @@ bool PositionKeeper::eventFilter(QObject* watched, QEvent* event) {
 void PositionKeeper::Settle() {
     // The client area's corner: the next start places the window by it, frame unknown.
     const QPoint at = window_.geometry().topLeft();
-    if (settled_ && at != settledAt_) {
-        // A failed write is no harm: the next start just opens beside the game again.
-        settings::SaveWindowPosition(config_, Point{at.x(), at.y()});
+    if (settled_ && at != settledAt_ && !settings::SaveWindowPosition(config_, {at.x(), at.y()}) &&
+        saveFailed_) {
+        std::exchange(saveFailed_, nullptr)();
     }
     settled_ = true;
     settledAt_ = at;

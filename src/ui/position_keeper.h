@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
+#include <functional>
 
 #include "settings/config.h"
 
@@ -17,8 +18,10 @@ class PositionKeeper : public QObject {
     Q_OBJECT
   public:
     // Watches `window` as its child. A position counts once the window has not moved for
-    // `quietMs`; a drag sends many moves, and each would rewrite the file.
-    PositionKeeper(QWidget& window, settings::CConfig config, int quietMs);
+    // `quietMs`; a drag sends many moves, and each would rewrite the file. The first save
+    // that fails calls `saveFailed`; later ones fail quietly, as every move would repeat it.
+    PositionKeeper(QWidget& window, settings::CConfig config, int quietMs,
+                   std::function<void()> saveFailed);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,6 +31,7 @@ class PositionKeeper : public QObject {
 
     QWidget& window_;
     const settings::CConfig config_;
+    std::function<void()> saveFailed_;
     QTimer quiet_;
     // Whether the window has stood still since it was last shown, and where.
     bool settled_ = false;

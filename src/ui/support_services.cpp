@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QStringList>
 
-#include "platform/files.h"
 #include "ui/bug_report_window.h"
 #include "ui/user_guide_path.h"
 #include "ui/web_links.h"
@@ -18,21 +17,31 @@ bool& BugReportOpen() {
     return open;
 }
 
-}  // namespace
-
-void HelpFile() {
-    const std::filesystem::path programFolder = platform::ExecutablePath().parent_path();
-    if (const auto guide = FindUserGuide(programFolder)) {
-        OpenUrl(QUrl::fromLocalFile(QString::fromStdString(guide->string())));
+void OpenShippedPage(const std::filesystem::path& programFolder, const char* name,
+                     const QString& title, const QString& what) {
+    if (const auto page = FindShippedFile(programFolder, name)) {
+        OpenUrl(QUrl::fromLocalFile(QString::fromStdString(page->string())));
         return;
     }
     QStringList places;
-    for (const auto& candidate : UserGuideCandidates(programFolder)) {
+    for (const auto& candidate : ShippedFileCandidates(programFolder, name)) {
         places << QString::fromStdString(candidate.string());
     }
-    QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Instructions"),
-                         QStringLiteral("The user guide was not found. It belongs at\n%1")
-                             .arg(places.join(QStringLiteral("\nor "))));
+    QMessageBox::warning(QApplication::activeWindow(), title,
+                         QStringLiteral("%1 was not found. It belongs at\n%2")
+                             .arg(what, places.join(QStringLiteral("\nor "))));
+}
+
+}  // namespace
+
+void HelpFile(const std::filesystem::path& programFolder) {
+    OpenShippedPage(programFolder, kUserGuideName, QStringLiteral("Instructions"),
+                    QStringLiteral("The user guide"));
+}
+
+void PracticeTable(const std::filesystem::path& programFolder) {
+    OpenShippedPage(programFolder, kPracticeTableName, QStringLiteral("Practice table"),
+                    QStringLiteral("The practice table"));
 }
 
 void Forum() {

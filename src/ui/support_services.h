@@ -4,14 +4,17 @@
 // the feature-request page and the bug report. Pages open in the user's browser; nothing
 // is sent over the network.
 
+#include <filesystem>
 #include <string>
 
 #include "ui/bug_report.h"
 
 namespace ventrolo::ui {
 
-// Opens the user guide shipped with the program; says so when it is missing.
-void HelpFile();
+// Open the user guide and the practice table shipped with the program whose executable
+// lies in `programFolder`; each says where it looked when it is missing.
+void HelpFile(const std::filesystem::path& programFolder);
+void PracticeTable(const std::filesystem::path& programFolder);
 
 // Opens the maker's website.
 void Forum();

@@ -2,12 +2,19 @@
 
 namespace ventrolo::ui {
 
-std::vector<std::filesystem::path> UserGuideCandidates(const std::filesystem::path& programFolder) {
-    return {programFolder / kUserGuideName, programFolder.parent_path() / kUserGuideName};
+std::filesystem::path DataFolder(const std::filesystem::path& programFolder) {
+    // From the install's own folder names, so both layouts follow a changed one.
+    return (programFolder / VENTROLO_DATA_FROM_BIN).lexically_normal();
 }
 
-std::optional<std::filesystem::path> FindUserGuide(const std::filesystem::path& programFolder) {
-    for (const auto& candidate : UserGuideCandidates(programFolder)) {
+std::vector<std::filesystem::path> ShippedFileCandidates(const std::filesystem::path& programFolder,
+                                                         const std::filesystem::path& name) {
+    return {programFolder / name, DataFolder(programFolder) / name};
+}
+
+std::optional<std::filesystem::path> FindShippedFile(const std::filesystem::path& programFolder,
+                                                     const std::filesystem::path& name) {
+    for (const auto& candidate : ShippedFileCandidates(programFolder, name)) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(candidate, ec)) {
             return candidate;

@@ -31,8 +31,21 @@
     return cards;
   }
 
+  // The backing store has one pixel per device pixel, so that everything is rasterised at the
+  // screen's resolution; crisp=0 keeps it at page size and leaves the browser to stretch it.
+  function sizeBackingStore() {
+    const ratio = options.crisp ? window.devicePixelRatio || 1 : 1;
+    const width = Math.round(layout.PAGE.width * ratio);
+    const height = Math.round(layout.PAGE.height * ratio);
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+  }
+
   function render(now = performance.now()) {
     const splashProgress = Math.min(1, (now - splashStart) / Math.max(1, options.splash));
+    ctx.setTransform(canvas.width / layout.PAGE.width, 0, 0, canvas.height / layout.PAGE.height, 0, 0);
     table.scene.drawScene(ctx, state, options.marker, { splashProgress, cards: cardsTurning(now) });
     document.title = table.truth.pageTitle(state, options.truth, { width: innerWidth, height: innerHeight });
   }
@@ -101,9 +114,19 @@
   function fit() {
     const scale = Math.min(1, window.innerWidth / layout.PAGE.width, window.innerHeight / layout.PAGE.height);
     frame.style.transform = scale < 1 ? `scale(${scale})` : '';
+    sizeBackingStore();
     render();
   }
   window.addEventListener('resize', fit);
+  // A window moved to another screen changes the ratio without resizing the page; a media query on
+  // the current ratio reports that, and is set up again for the new one.
+  function watchRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      watchRatio();
+      fit();
+    }, { once: true });
+  }
+  if (options.crisp) watchRatio();
   fit();
 
   if (options.splash > 0) {

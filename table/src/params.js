@@ -12,6 +12,7 @@
     marker: 'a',
     truth: false,
     click: 'up',
+    crisp: true,
   };
 
   function wholeNumber(name, text) {
@@ -34,6 +35,7 @@
     marker: (t) => choice('marker', t.toLowerCase(), ['a', 'b']),
     truth: (t) => choice('truth', t, ['0', '1']) === '1',
     click: (t) => choice('click', t, ['up', 'down']),
+    crisp: (t) => choice('crisp', t, ['0', '1']) === '1',
   };
 
   // Returns the options and a list of readable errors; a bad value keeps its default.

@@ -10,11 +10,11 @@ test('no parameters give the defaults', () => {
 
 test('every parameter is read', () => {
   const { options, errors } = parseParams(
-    '?seed=42&hands=7H,7C,7D,7S,2H;ah,kh,qh,jh,th&tokens=5&overlay=0&splash=0&anim=0&marker=b&truth=1&click=down');
+    '?seed=42&hands=7H,7C,7D,7S,2H;ah,kh,qh,jh,th&tokens=5&overlay=0&splash=0&anim=0&marker=b&truth=1&click=down&crisp=0');
   assert.deepEqual(errors, []);
   assert.deepEqual(options, {
     seed: 42, hands: [['7H', '7C', '7D', '7S', '2H'], ['AH', 'KH', 'QH', 'JH', 'TH']],
-    tokens: 5, overlay: 0, splash: 0, anim: false, marker: 'b', truth: true, click: 'down',
+    tokens: 5, overlay: 0, splash: 0, anim: false, marker: 'b', truth: true, click: 'down', crisp: false,
   });
 });
 
@@ -27,6 +27,7 @@ test('a bad value is reported and keeps its default', () => {
     ['anim=yes', /0 or 1/],
     ['marker=c', /a or b/],
     ['click=double', /up or down/],
+    ['crisp=2', /0 or 1/],
     ['speed=2', /unknown parameter/],
   ];
   for (const [query, message] of cases) {

@@ -15,6 +15,7 @@ constexpr char kUsage[] =
     "usage: ventrolo-advise [--strategy rules|best] [--pay TABLE] [--rule] [--ev] < hands\n"
     "       ventrolo-advise --holds [--pay TABLE] < hands\n"
     "       ventrolo-advise --return [--strategy rules|best] [--pay TABLE]\n"
+    "       ventrolo-advise --help | --version\n"
     "\n"
     "Reads one hand per line: five cards such as 7H 7C 7D 7S 2H (ranks 2-9, T or 10, J, Q,\n"
     "K, A, ? for unreadable; suits C S H D or ?; a trailing * marks a card already held).\n"
@@ -89,6 +90,9 @@ int main(int argc, char** argv) {
             options.payTable = *table;
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "ventrolo-advise " VENTROLO_VERSION "\n";
             return 0;
         } else {
             return Refuse("unknown option '" + arg + "'");

@@ -16,13 +16,9 @@ QImage WhiteCanvas(int size) {
     return image;
 }
 
-}  // namespace
-
-QImage DrawAppIcon() {
-    QImage image = WhiteCanvas(32);
-    QPainter painter(&image);
+// Drawn on a 32 x 32 grid; the painter scales it to the picture's size.
+void PaintAppIcon(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
-
     const QRectF chip(1, 1, 30, 30);
     painter.setPen(QPen(kGoldDark, 1.0));
     painter.setBrush(GoldGradient(chip.top(), chip.bottom()));
@@ -55,6 +51,23 @@ QImage DrawAppIcon() {
     painter.setFont(ArtworkFont(9, false));
     painter.drawText(QRectF(card.left(), card.top() + 11, card.width(), 9), Qt::AlignCenter,
                      QStringLiteral("\u2665"));
+}
+
+}  // namespace
+
+QImage DrawAppIcon() {
+    QImage image = WhiteCanvas(32);
+    QPainter painter(&image);
+    PaintAppIcon(painter);
+    return image;
+}
+
+QImage DrawAppIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(size / 32.0, size / 32.0);
+    PaintAppIcon(painter);
     return image;
 }
 

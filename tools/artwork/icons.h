@@ -10,4 +10,7 @@ QImage DrawAppIcon();     // 32 x 32: a deuce of hearts on a casino chip
 QImage DrawPlayIcon();    // 16 x 16: a red play triangle
 QImage DrawFolderIcon();  // 16 x 16: an open folder
 
+// The application icon at `size` x `size` on a clear ground, for the desktop's icon theme.
+QImage DrawAppIcon(int size);
+
 }  // namespace ventrolo::artwork

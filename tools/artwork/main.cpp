@@ -5,6 +5,8 @@
 // Regenerate the committed ones from the top of the repository with:
 //   cmake --build build --target ventrolo-artwork
 //   build/bin/ventrolo-artwork resources/bitmaps
+// and the desktop's icons, as PNG files in the icon theme's layout, with:
+//   build/bin/ventrolo-artwork --icons resources/icons/hicolor
 
 #include <QGuiApplication>
 #include <filesystem>
@@ -48,12 +50,33 @@ bool Write(const std::filesystem::path& folder, const artwork::NumberedPicture& 
     return true;
 }
 
+// The sizes desktops look for in the hicolor theme.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+bool WriteIcons(const std::filesystem::path& theme) {
+    for (const int size : kIconSizes) {
+        const std::string edge = std::to_string(size);
+        const auto folder = theme / (edge + "x" + edge) / "apps";
+        const auto path = folder / (VENTROLO_APP_ID ".png");
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec || !artwork::DrawAppIcon(size).save(QString::fromStdString(path.string()))) {
+            std::cerr << "ventrolo-artwork: cannot write " << path.string() << "\n";
+            return false;
+        }
+        std::cout << path.string() << "\n";
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool with_preview = argc == 4 && std::string(argv[2]) == "--preview";
-    if (argc != 2 && !with_preview) {
-        std::cerr << "usage: ventrolo-artwork <folder> [--preview <png>]\n";
+    const bool icons = argc == 3 && std::string(argv[1]) == "--icons";
+    if (argc != 2 && !with_preview && !icons) {
+        std::cerr << "usage: ventrolo-artwork <folder> [--preview <png>]\n"
+                     "       ventrolo-artwork --icons <icon theme folder>\n";
         return 2;
     }
     // Fonts need an application object but no screen.
@@ -63,6 +86,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (!artwork::ArtworkFontInstalled()) {
         return 1;
+    }
+    if (icons) {
+        return WriteIcons(argv[2]) ? 0 : 1;
     }
     const std::vector<artwork::NumberedPicture> pictures = DrawAll();
     for (const artwork::NumberedPicture& picture : pictures) {

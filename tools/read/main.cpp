@@ -9,9 +9,14 @@
 
 int main(int argc, char** argv) {
     if (argc > 1) {
-        const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
+        if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+            std::cout << "ventrolo-read " VENTROLO_VERSION "\n";
+            return 0;
+        }
+        const bool help =
+            argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
         (help ? std::cout : std::cerr)
-            << "usage: ventrolo-read\n\n"
+            << "usage: ventrolo-read [--help | --version]\n\n"
                "Finds the deuces-wild game in a browser window on this display and prints\n"
                "the window, the screen phase, the game-area origin, the state string and, with\n"
                "cards on the table, the cards, the bet and the token balance.\n";

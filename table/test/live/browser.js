@@ -11,10 +11,12 @@ const CHROMIUM_FLAGS = [
   ...(process.getuid() === 0 ? ['--no-sandbox'] : []),
 ];
 
-export async function launchBrowser({ display, url, width = 848, height = 600 }) {
+// deviceScale: a device pixel ratio forced on Chromium; without it, the display's own.
+export async function launchBrowser({ display, url, width = 848, height = 600, deviceScale }) {
   const profile = mkdtempSync(join(tmpdir(), 'deuces-table-profile-'));
   const child = startGroup('chromium', [
     ...CHROMIUM_FLAGS, `--user-data-dir=${profile}`, '--remote-debugging-pipe',
+    ...(deviceScale ? [`--force-device-scale-factor=${deviceScale}`] : []),
     `--window-position=0,0`, `--window-size=${width},${height}`, `--app=${url}`,
   ], { env: { ...process.env, DISPLAY: display }, stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
   let stderr = '';
@@ -120,6 +122,12 @@ export async function launchBrowser({ display, url, width = 848, height = 600 })
         await sleep(300);
       }
       throw new Error(`could not make the page area ${width} x ${height}`);
+    },
+    // Changes the device pixel ratio the page sees, as moving to another screen would; null
+    // gives it back the display's own.
+    async emulateDeviceScale(ratio) {
+      if (ratio === null) await call('Emulation.clearDeviceMetricsOverride');
+      else await call('Emulation.setDeviceMetricsOverride', { width: 0, height: 0, deviceScaleFactor: ratio, mobile: false });
     },
     async screenshot() {
       const { data } = await call('Page.captureScreenshot', { format: 'png' });

@@ -9,7 +9,7 @@ import table from '../table.js';
 import { startDisplay } from './display.js';
 import { launchBrowser } from './browser.js';
 import { decodePng, readPng } from './png.js';
-import { at, crop, findFirst, sameImage } from './pixels.js';
+import { at, blockMismatch, crop, findAll, findFirst, sameImage } from './pixels.js';
 import * as facts from './facts.js';
 
 const { layout } = table;
@@ -23,36 +23,48 @@ function expect(problems, where) {
   for (const p of problems) failures.push(`${where}: ${p}`);
 }
 
+// Marker A's 19 x 19 square, centred on the origin.
+const MARKER_A = { left: 261, top: 506, right: 279, bottom: 524 };
+
 const cardPoint = (k, held) => {
   const box = layout.rankBox(k, held);
   return [box.left + 5, box.top + 5];
 };
 
+const point = (name) => [layout.clickPoints[name].x, layout.clickPoints[name].y];
+
+// Helpers for one browser: open the table, take a kept screenshot, click and wait for the click.
+function driver(browser) {
+  return {
+    async open(query) {
+      await browser.open(`${PAGE_URL}?${query}`);
+      await browser.setPageArea(layout.PAGE.width, layout.PAGE.height);
+      // Let a resize, if there was one, reach the canvas before a screenshot.
+      await sleep(100);
+    },
+    async shot(name) {
+      const png = await browser.screenshot();
+      writeFileSync(join(outDir, `${name}.png`), png);
+      return decodePng(png);
+    },
+    async clickAt([x, y], expected) {
+      const before = Number((await browser.truth()).clicks);
+      await browser.click(x, y);
+      const t = await browser.waitForTruth((t) => Number(t.clicks) === before + 1, `click at ${x}, ${y}`);
+      if (expected && t.last !== expected) failures.push(`click at (${x}, ${y}) hit ${t.last}, want ${expected}`);
+      return t;
+    },
+  };
+}
+
+// Returns the screenshots at device scale 1 that the run at scale 2 is compared with.
 async function run(browser, display) {
-  const open = async (query) => {
-    await browser.open(`${PAGE_URL}?${query}`);
-    await browser.setPageArea(layout.PAGE.width, layout.PAGE.height);
-    // Let a resize, if there was one, reach the canvas before a screenshot.
-    await sleep(100);
-  };
-  const shot = async (name) => {
-    const png = await browser.screenshot();
-    writeFileSync(join(outDir, `${name}.png`), png);
-    return decodePng(png);
-  };
-  const clickAt = async ([x, y], expected) => {
-    const before = Number((await browser.truth()).clicks);
-    await browser.click(x, y);
-    const t = await browser.waitForTruth((t) => Number(t.clicks) === before + 1, `click at ${x}, ${y}`);
-    if (expected && t.last !== expected) failures.push(`click at (${x}, ${y}) hit ${t.last}, want ${expected}`);
-    return t;
-  };
-  const point = (name) => [layout.clickPoints[name].x, layout.clickPoints[name].y];
+  const { open, shot, clickAt } = driver(browser);
 
   // Betting screen, as a player first sees it.
   await open(BASE);
   const betting = await shot('betting');
-  const marker = crop(betting, { left: 261, top: 506, right: 279, bottom: 524 });
+  const marker = crop(betting, MARKER_A);
   const homeIcon = crop(betting, layout.homeIcon);
   expect(facts.buttons(betting, ['bet-one', 'bet-max', 'deal-draw']), 'betting');
   expect(facts.markerA(betting, marker), 'betting');
@@ -198,13 +210,98 @@ async function run(browser, display) {
   if (!sameImage(corner, betting)) failures.push('large: the frame is not drawn unscaled at the top left');
   if (at(large, 950, 650).join() === at(betting, 800, 400).join()) failures.push('large: no portal background outside the frame');
   await browser.setPageArea(layout.PAGE.width, layout.PAGE.height);
+  return { betting, held };
 }
 
-const display = await startDisplay();
+// The rectangle that the exact matches of needle in rect cover together, or null.
+function matchedArea(img, needle, rect) {
+  const found = findAll(img, needle, rect, 0);
+  if (!found.length) return null;
+  const xs = found.map((p) => p.x);
+  const ys = found.map((p) => p.y);
+  return {
+    left: Math.min(...xs), top: Math.min(...ys),
+    right: Math.max(...xs) + needle.width - 1, bottom: Math.max(...ys) + needle.height - 1,
+  };
+}
+
+// At device scale 2 the canvas is drawn at device resolution: what sits on whole page pixels in
+// exact colours at scale 1 comes out as exact 2 x 2 blocks. With crisp=0 the browser stretches the
+// page-sized canvas instead, and glyph edges blur.
+async function runScaled(browser, { betting, held }) {
+  const { open, shot, clickAt } = driver(browser);
+  const store = () => browser.evaluate('(({ width, height }) => `${width} x ${height}`)(document.getElementById("table"))');
+  const doubled = (r) => ({ left: 2 * r.left, top: 2 * r.top, right: 2 * r.right + 1, bottom: 2 * r.bottom + 1 });
+  const expectBlocks = (img, reference, name, rect, where) => {
+    if (!rect) return failures.push(`${where}: ${name} not found at scale 1`);
+    const m = blockMismatch(reference, img, rect, 2);
+    if (m) failures.push(`${where}: ${name} page pixel (${m.x}, ${m.y}) is ${m.want} at scale 1, but ${m.got} in its 2 x 2 block`);
+  };
+  // Pixels of the bet display, a white "1" of straight bars on black, that are neither colour.
+  const blended = (img) => {
+    const r = doubled(layout.betBox);
+    let n = 0;
+    for (let y = r.top; y <= r.bottom; y++) {
+      for (let x = r.left; x <= r.right; x++) if (!['0,0,0', '255,255,255'].includes(at(img, x, y).join())) n++;
+    }
+    return n;
+  };
+
+  await open(BASE);
+  if ((await browser.evaluate('devicePixelRatio')) !== 2) failures.push('scale 2: the page does not see a device pixel ratio of 2');
+  let size = await store();
+  if (size !== '1696 x 1200') failures.push(`scale 2: backing store ${size}`);
+  const crisp = await shot('scale2-betting');
+  if (crisp.width !== 1696 || crisp.height !== 1200) failures.push(`scale 2: screenshot is ${crisp.width} x ${crisp.height}`);
+  else {
+    const sidebar = { left: layout.GAME_RIGHT + 1, top: 290, right: layout.PAGE.width - 1, bottom: layout.PAGE.height - 1 };
+    expectBlocks(crisp, betting, 'sidebar below its icons', sidebar, 'scale 2');
+    expectBlocks(crisp, betting, 'home icon', layout.homeIcon, 'scale 2');
+    expectBlocks(crisp, betting, 'marker A', MARKER_A, 'scale 2');
+    expectBlocks(crisp, betting, 'bet display', layout.betBox, 'scale 2');
+    for (const [name, { needle }] of Object.entries(facts.STRIPS)) {
+      expectBlocks(crisp, betting, `${name} strip`, matchedArea(betting, needle, layout.BUTTONS[name]), 'scale 2');
+    }
+    if (blended(crisp)) failures.push('scale 2: the bet digit has blended edges although drawn at device resolution');
+  }
+
+  // The ratio changing under the page, as on a move to another screen, redraws it at the new one.
+  // Chromium reports an emulated ratio to the page's media-query listeners only when it next
+  // takes a screenshot.
+  for (const [ratio, want] of [[1, '848 x 600'], [1.5, '1272 x 900'], [null, '1696 x 1200']]) {
+    await browser.emulateDeviceScale(ratio);
+    await browser.screenshot();
+    let got;
+    for (let wait = 0; (got = await store()) !== want && wait < 3000; wait += 50) await sleep(50);
+    if (got !== want) failures.push(`device scale changed to ${ratio ?? 2}: backing store ${got}, want ${want}`);
+    if (ratio === 1 && !sameImage(await shot('scale1-emulated'), betting)) {
+      failures.push('device scale changed to 1: the page differs from the one drawn at scale 1');
+    }
+  }
+
+  await open(`${BASE}&hands=TH,JS,QD,KC,AH`);
+  await clickAt(point('deal-draw'), 'deal-draw');
+  await clickAt(cardPoint(1, false), 'card-1');
+  const heldCrisp = await shot('scale2-held');
+  expectBlocks(heldCrisp, held, 'held marker', matchedArea(held, facts.HELD_MARKER, layout.heldMarkerBox(1)), 'scale 2 held');
+
+  await open(`${BASE}&crisp=0`);
+  size = await store();
+  if (size !== '848 x 600') failures.push(`crisp=0: backing store ${size}`);
+  const soft = await shot('scale2-crisp0');
+  if (soft.width !== 1696 || soft.height !== 1200) failures.push(`crisp=0: screenshot is ${soft.width} x ${soft.height}`);
+  else if (!blended(soft)) failures.push('crisp=0: the stretched bet digit has no blended edges');
+}
+
+// Big enough for the page area at device scale 2 with the window's frame around it.
+const display = await startDisplay({ width: 1920, height: 1440 });
 let browser;
 try {
   browser = await launchBrowser({ display: display.display, url: `${PAGE_URL}?${BASE}` });
-  await run(browser, display.display);
+  const reference = await run(browser, display.display);
+  await browser.close();
+  browser = await launchBrowser({ display: display.display, url: `${PAGE_URL}?${BASE}`, deviceScale: 2 });
+  await runScaled(browser, reference);
 } catch (e) {
   failures.push(`error: ${e.stack}`);
 } finally {

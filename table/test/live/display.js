@@ -11,7 +11,7 @@ function freeDisplayNumber() {
   throw new Error('no free X display number');
 }
 
-export async function startDisplay() {
+export async function startDisplay({ width = 1280, height = 1024 } = {}) {
   const n = freeDisplayNumber();
   const display = `:${n}`;
   const children = [];
@@ -19,7 +19,7 @@ export async function startDisplay() {
     for (const child of children.reverse()) await stopGroup(child);
   };
   try {
-    const xvfb = startGroup('Xvfb', [display, '-screen', '0', '1280x1024x24', '-nolisten', 'tcp']);
+    const xvfb = startGroup('Xvfb', [display, '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp']);
     children.push(xvfb);
     for (let i = 0; !existsSync(`/tmp/.X11-unix/X${n}`); i++) {
       if (i > 100 || xvfb.exitCode !== null) throw new Error('Xvfb did not start');

@@ -11,7 +11,7 @@ const { layout } = table;
 const INK = { dark: [47, 48, 51], red: [184, 33, 39] };
 const WHITE = [255, 255, 255];
 const TOKEN_INK = [222, 210, 171];
-const STRIPS = {
+export const STRIPS = {
   'bet-one': {
     needle: rowsImage([[222, 183, 80], [220, 180, 80], [219, 178, 80], [219, 176, 80], [217, 174, 80]], 44), tolerance: 25,
   },

@@ -127,3 +127,20 @@ export function extent(img, rect, colour, tolerance) {
 }
 
 export const sameImage = (a, b) => a.width === b.width && a.height === b.height && Buffer.compare(Buffer.from(a.data), Buffer.from(b.data)) === 0;
+
+// Where big fails to be small enlarged by a whole factor over rect (in small's pixels): the first
+// pixel whose factor x factor block in big is not all of its colour, or null.
+export function blockMismatch(small, big, rect, factor) {
+  for (let y = rect.top; y <= rect.bottom; y++) {
+    for (let x = rect.left; x <= rect.right; x++) {
+      const want = at(small, x, y);
+      for (let dy = 0; dy < factor; dy++) {
+        for (let dx = 0; dx < factor; dx++) {
+          const got = at(big, x * factor + dx, y * factor + dy);
+          if (!near(got, want, 0)) return { x, y, want, got };
+        }
+      }
+    }
+  }
+  return null;
+}

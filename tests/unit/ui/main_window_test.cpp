@@ -1,9 +1,15 @@
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QSlider>
+#include <QTimer>
+#include <fstream>
 
 #include "pngio/png_io.h"
 #include "reader/game_window.h"
@@ -13,6 +19,7 @@
 #include "snapshot/reading.h"
 #include "temp_folder.h"
 #include "ui/opening_position.h"
+#include "ui/options_dialog.h"
 
 namespace ventrolo::ui {
 namespace {
@@ -157,6 +164,44 @@ TEST_F(MainWindowPlacementTest, OpensWhereTheUserLeftIt) {
     AddWindow({screen.left(), screen.top(), screen.left() + 500, screen.bottom() + 1});
     Remember(30, 20);
     EXPECT_EQ(Open()->geometry().topLeft(), QPoint(30, 20));
+}
+
+class MainWindowOptionsTest : public SimDesktopTest {
+  protected:
+    // Runs the options dialog, sets the play speed and presses OK; answers the message a
+    // failed save shows, and returns its text.
+    QString ChooseSpeed(CBaseTemplateDlg& window, int speed) {
+        QString told;
+        QTimer::singleShot(0, [&] {
+            auto* options = window.findChild<CProgramOptions*>();
+            options->findChild<QSlider*>(QStringLiteral("PlaySpeedSlider"))->setValue(speed);
+            QTimer::singleShot(0, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    told = box->text();
+                    box->accept();
+                }
+            });
+            options->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        });
+        window.RunOptions();
+        return told;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(MainWindowOptionsTest, SavedOptionsAreReloadedUnsavedOnesStillApply) {
+    CBaseTemplateDlg saving{*sim, folder.Path() / "ventrolo"};
+    EXPECT_EQ(ChooseSpeed(saving, 9), QString());
+    EXPECT_EQ(saving.Session().Settings().PlaySpeed, 9);
+    EXPECT_EQ(settings::LoadSettings(settings::CConfig(folder.Path() / "ventrolo")).PlaySpeed, 9);
+
+    std::ofstream(folder.Path() / "plain") << "a file where the folder would be";
+    const auto file = folder.Path() / "plain" / "ventrolo" / "Ventrolo.ini";
+    CBaseTemplateDlg failing{*sim, folder.Path() / "ventrolo", settings::CConfig::UserFile(file)};
+    const QString told = ChooseSpeed(failing, 2);
+    EXPECT_TRUE(told.contains(QString::fromStdString(file.string()))) << told.toStdString();
+    EXPECT_EQ(failing.Session().Settings().PlaySpeed, 2);
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
+#include <fstream>
 #include <vector>
 
 #include "game/hold_values_cache.h"
@@ -34,6 +37,8 @@ class OptionsDialogTest : public testing::Test {
     settings::Settings& Live() { return live; }
 
     fs::path Executable() const { return folder.Path() / "ventrolo"; }
+    settings::CConfig Config() const { return settings::CConfig(Executable()); }
+    std::vector<fs::path> Sounds() const { return {folder.Path()}; }
     std::string Ini() const {
         return platform::ReadWholeFile(folder.Path() / "Ventrolo.ini").value_or("<missing>");
     }
@@ -80,7 +85,7 @@ TEST_F(OptionsDialogTest, ShowsTheLiveSettingsWithTheirRules) {
     live.EditValue = 5;
     live.BetMax = false;
 
-    const CProgramOptions dialog(Executable(), live, returns);
+    const CProgramOptions dialog(Config(), Sounds(), live, returns);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Program options"));
     EXPECT_FALSE(Check(dialog, "AlwaysHint")->isChecked());
     EXPECT_TRUE(Check(dialog, "MinimizeToTray")->isChecked());
@@ -99,15 +104,15 @@ TEST_F(OptionsDialogTest, ShowsTheLiveSettingsWithTheirRules) {
     EXPECT_FALSE(Find<QRadioButton>(dialog, "BetMaxRadio")->isChecked());
     EXPECT_EQ(List(dialog, "BetPerDealList")->currentText(), QStringLiteral("5"));
 
-    const settings::Settings values = dialog.ControlValues();
-    EXPECT_EQ(values.PlayTime, -1);
-    EXPECT_EQ(values.EditValue, 5);
-    EXPECT_EQ(values.SoundFile, "bell.wav");  // kept although the sound is off
+    const settings::Settings shown = dialog.ControlValues();
+    EXPECT_EQ(shown.PlayTime, -1);
+    EXPECT_EQ(shown.EditValue, 5);
+    EXPECT_EQ(shown.SoundFile, "bell.wav");  // kept although the sound is off
 }
 
 TEST_F(OptionsDialogTest, SoundAndPlayAgainRulesFollowTheClicks) {
     Live().PlayTime = 1;
-    CProgramOptions dialog(Executable(), live, returns);
+    CProgramOptions dialog(Config(), Sounds(), live, returns);
     QCheckBox* playAgain = Check(dialog, "AlwaysPlayAgain");
     QComboBox* playTime = List(dialog, "PlayTimeList");
     ASSERT_TRUE(playAgain->isChecked());
@@ -135,7 +140,7 @@ TEST_F(OptionsDialogTest, SoundAndPlayAgainRulesFollowTheClicks) {
 }
 
 TEST_F(OptionsDialogTest, OkSavesTheControlsInTheFileOnly) {
-    CProgramOptions dialog(Executable(), live, returns);
+    CProgramOptions dialog(Config(), Sounds(), live, returns);
     Check(dialog, "AlwaysHint")->click();
     Check(dialog, "PlaySoundOnStart")->click();
     Find<QLineEdit>(dialog, "SoundFile")->setText(QStringLiteral("sounds/x.wav"));
@@ -148,6 +153,7 @@ TEST_F(OptionsDialogTest, OkSavesTheControlsInTheFileOnly) {
 
     Button(dialog, "Ok")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.Saved());
     EXPECT_EQ(Ini(),
               "[SPEED]\nPlaySpeed:=10\n"
               "[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:=0\nAlwaysOnTop:=1\n"
@@ -165,7 +171,7 @@ TEST_F(OptionsDialogTest, OkSavesTheControlsInTheFileOnly) {
 // Each strategy's return on the chosen table is worked out, not written in: the rules'
 // about a second after the table is chosen.
 TEST_F(OptionsDialogTest, ShowsEachStrategysReturnOnTheChosenPayTable) {
-    CProgramOptions dialog(Executable(), live, returns);
+    CProgramOptions dialog(Config(), Sounds(), live, returns);
     auto* rules = Find<QLabel>(dialog, "RulesReturn");
     auto* best = Find<QLabel>(dialog, "BestReturnReturn");
     auto shows = [&](const char* r, const char* b) {
@@ -183,7 +189,7 @@ TEST_F(OptionsDialogTest, ShowsEachStrategysReturnOnTheChosenPayTable) {
 // Custom... opens the table's rows; what OK there keeps is saved, Cancel there keeps the
 // table chosen before.
 TEST_F(OptionsDialogTest, CustomPayTableIsEditedAndSaved) {
-    CProgramOptions dialog(Executable(), live, returns);
+    CProgramOptions dialog(Config(), Sounds(), live, returns);
     QComboBox* table = List(dialog, "PayTableList");
     auto answerEditor = [](int row, int pay, bool keep) {
         QTimer::singleShot(0, [=] {
@@ -214,7 +220,7 @@ TEST_F(OptionsDialogTest, TypedBetTextIsNotAnItem) {
         int32_t loaded;
     } cases[] = {{"7", -1, 0}, {"Random", 6, 6}};
     for (const auto& c : cases) {
-        CProgramOptions dialog(Executable(), live, returns);
+        CProgramOptions dialog(Config(), Sounds(), live, returns);
         QComboBox* bet = List(dialog, "BetPerDealList");
         bet->setCurrentIndex(3);
         bet->lineEdit()->selectAll();
@@ -226,8 +232,9 @@ TEST_F(OptionsDialogTest, TypedBetTextIsNotAnItem) {
         live = settings::LoadSettings(settings::CConfig(Executable()));
         EXPECT_EQ(Live().EditValue, c.loaded) << c.typed;
     }
-    EXPECT_EQ(List(CProgramOptions(Executable(), live, returns), "BetPerDealList")->currentText(),
-              QStringLiteral("Random"));
+    EXPECT_EQ(
+        List(CProgramOptions(Config(), Sounds(), live, returns), "BetPerDealList")->currentText(),
+        QStringLiteral("Random"));
 }
 
 TEST_F(OptionsDialogTest, DefaultThenCancelChangesNothing) {
@@ -245,7 +252,7 @@ TEST_F(OptionsDialogTest, DefaultThenCancelChangesNothing) {
     live = settings::LoadSettings(settings::CConfig(Executable()));
     const std::string before = Ini();
 
-    CProgramOptions dialog(Executable(), live, returns);
+    CProgramOptions dialog(Config(), Sounds(), live, returns);
     Button(dialog, "Default")->click();
     EXPECT_TRUE(Check(dialog, "AlwaysHint")->isChecked());
     EXPECT_FALSE(Check(dialog, "MinimizeToTray")->isChecked());
@@ -269,12 +276,37 @@ TEST_F(OptionsDialogTest, DefaultThenCancelChangesNothing) {
     EXPECT_EQ(Live().SoundFile, "/home/me/bell.wav");
 }
 
+// The user's configuration folder holds the old file but takes no new one, as the save needs.
+TEST_F(OptionsDialogTest, AFailedSaveSaysWhereAndKeepsTheOldFile) {
+    const fs::path file = folder.Path() / "config" / "ventrolo" / "Ventrolo.ini";
+    fs::create_directories(file.parent_path());
+    const std::string old = "[SPEED]\nPlaySpeed:=2\n";
+    std::ofstream(file) << old;
+    fs::create_directory(file.string() + ".tmp");
+
+    CProgramOptions dialog(settings::CConfig::UserFile(file), Sounds(), live, returns);
+    Find<QSlider>(dialog, "PlaySpeedSlider")->setValue(9);
+    QString told;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        told = box->text();
+        box->accept();
+    });
+    Button(dialog, "Ok")->click();
+    EXPECT_TRUE(told.contains(QString::fromStdString(file.string()))) << told.toStdString();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);  // the options still apply for now
+    EXPECT_FALSE(dialog.Saved());
+    EXPECT_EQ(dialog.ControlValues().PlaySpeed, 9);
+    EXPECT_EQ(platform::ReadWholeFile(file), old);
+}
+
 TEST_F(OptionsDialogTest, TestButtonPlaysTheTextBelowTheProgramFolder) {
     std::vector<fs::path> played;
     const SoundPlayer previous =
         ReplaceSoundPlayer([&](const fs::path& file) { played.push_back(file); });
     Live().PlaySoundOnStart = true;
-    CProgramOptions dialog(Executable(), live, returns);
+    CProgramOptions dialog(Config(), Sounds(), live, returns);
     QLineEdit* text = Find<QLineEdit>(dialog, "SoundFile");
     for (const char* typed : {"", "Ventrolo.wav", "sounds/x.wav", "/abs/x.wav"}) {
         text->setText(QLatin1String(typed));

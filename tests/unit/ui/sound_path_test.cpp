@@ -27,31 +27,69 @@ TEST(ResolveSoundPath, RelativeTextLiesBelowTheProgramFolderAbsoluteTextIsKept) 
         {"/opt/vk/bin", "a b; rm -rf $HOME `x`.wav", "/opt/vk/bin/a b; rm -rf $HOME `x`.wav"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ResolveSoundPath(c.folder, c.text), fs::path(c.expected)) << c.text;
+        // Nothing exists there: the first folder is the one named.
+        EXPECT_EQ(ResolveSoundPath({c.folder, "/nowhere/share/ventrolo"}, c.text),
+                  fs::path(c.expected))
+            << c.text;
     }
 }
 
-TEST(StartupSoundPath, OnlyWhenSwitchedOnAndAFileIsNamed) {
-    settings::Settings values;
-    EXPECT_EQ(StartupSoundPath(values, "/opt/vk/bin"), std::nullopt);  // off by default
-    values.PlaySoundOnStart = true;
-    EXPECT_EQ(StartupSoundPath(values, "/opt/vk/bin"), fs::path("/opt/vk/bin/Ventrolo.wav"));
-    values.SoundFile.clear();
-    EXPECT_EQ(StartupSoundPath(values, "/opt/vk/bin"), std::nullopt);
+TEST(SoundFolders, TheProgramsThenTheSettingsThenTheDataFolder) {
+    EXPECT_EQ(
+        SoundFolders("/usr/bin", "/home/u/.config/ventrolo/Ventrolo.ini"),
+        (std::vector<fs::path>{"/usr/bin", "/home/u/.config/ventrolo", "/usr/share/ventrolo"}));
+    // A portable copy keeps its settings beside the program: that folder once.
+    EXPECT_EQ(SoundFolders("/opt/vk/bin/", "/opt/vk/bin/Ventrolo.ini"),
+              (std::vector<fs::path>{"/opt/vk/bin", "/opt/vk/share/ventrolo"}));
 }
 
-TEST(FindUserGuide, BesideTheProgramFirstThenOneFolderUp) {
+TEST(ResolveSoundPath, TheFirstFolderThatHasTheFileWins) {
+    const TempFolder root;
+    const std::vector<fs::path> folders{root.Path() / "bin", root.Path() / "config",
+                                        root.Path() / "share"};
+    for (const auto& folder : folders) {
+        fs::create_directories(folder / "sounds");
+    }
+    auto put = [](const fs::path& file) { std::ofstream(file) << "RIFF"; };
+    EXPECT_EQ(ResolveSoundPath(folders, "sounds/x.wav"), folders[0] / "sounds/x.wav");
+    put(folders[2] / "sounds/x.wav");
+    EXPECT_EQ(ResolveSoundPath(folders, "sounds/x.wav"), folders[2] / "sounds/x.wav");
+    put(folders[1] / "sounds/x.wav");
+    EXPECT_EQ(ResolveSoundPath(folders, "sounds/x.wav"), folders[1] / "sounds/x.wav");
+    put(folders[0] / "sounds/x.wav");
+    EXPECT_EQ(ResolveSoundPath(folders, "sounds/x.wav"), folders[0] / "sounds/x.wav");
+    fs::create_directories(folders[0] / "dir.wav");  // a folder is not a sound file
+    put(folders[1] / "dir.wav");
+    EXPECT_EQ(ResolveSoundPath(folders, "dir.wav"), folders[1] / "dir.wav");
+}
+
+TEST(StartupSoundPath, OnlyWhenSwitchedOnAndAFileIsNamed) {
+    const std::vector<fs::path> folders{"/opt/vk/bin"};
+    settings::Settings values;
+    EXPECT_EQ(StartupSoundPath(values, folders), std::nullopt);  // off by default
+    values.PlaySoundOnStart = true;
+    EXPECT_EQ(StartupSoundPath(values, folders), fs::path("/opt/vk/bin/Ventrolo.wav"));
+    values.SoundFile.clear();
+    EXPECT_EQ(StartupSoundPath(values, folders), std::nullopt);
+}
+
+TEST(FindShippedFile, BesideTheProgramFirstThenInTheDataFolder) {
+    EXPECT_EQ(DataFolder("/usr/bin"), fs::path("/usr/share/ventrolo"));
     const TempFolder root;
     const fs::path bin = root.Path() / "bin";
-    fs::create_directories(bin / "docs");
-    fs::create_directories(root.Path() / "docs");
-    EXPECT_EQ(FindUserGuide(bin), std::nullopt);
+    const fs::path data = root.Path() / "share" / "ventrolo";
+    for (const char* name : {kUserGuideName, kPracticeTableName}) {
+        fs::create_directories((bin / name).parent_path());
+        fs::create_directories((data / name).parent_path());
+        EXPECT_EQ(FindShippedFile(bin, name), std::nullopt) << name;
+        EXPECT_EQ(ShippedFileCandidates(bin, name),
+                  (std::vector<fs::path>{bin / name, data / name}));
 
-    std::ofstream(root.Path() / kUserGuideName) << "above";
-    EXPECT_EQ(FindUserGuide(bin), root.Path() / kUserGuideName);
-
-    std::ofstream(bin / kUserGuideName) << "beside";
-    EXPECT_EQ(FindUserGuide(bin), bin / kUserGuideName);
+        std::ofstream(data / name) << "installed";
+        EXPECT_EQ(FindShippedFile(bin, name), data / name);
+        std::ofstream(bin / name) << "unpacked";
+        EXPECT_EQ(FindShippedFile(bin, name), bin / name);
+    }
 }
 
 }  // namespace

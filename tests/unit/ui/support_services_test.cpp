@@ -25,20 +25,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SupportServices, OpenTheMakersPagesAndTheShippedUserGuide) {
-    // The build copies the guide one folder above the test programs; without it the call
-    // would wait on a message box.
-    ASSERT_TRUE(FindUserGuide(platform::ExecutablePath().parent_path()));
+TEST(SupportServices, OpenTheMakersPagesAndTheShippedPages) {
+    // The build lays the shipped files out beside the test programs as an install does; without
+    // them a call would wait on a message box.
+    const fs::path programFolder = platform::ExecutablePath().parent_path();
+    ASSERT_TRUE(FindShippedFile(programFolder, kUserGuideName));
+    ASSERT_TRUE(FindShippedFile(programFolder, kPracticeTableName));
     OpenedUrls opened;
     Forum();
     RequestAFeature();
-    HelpFile();
-    ASSERT_EQ(opened.urls.size(), 3u);
+    HelpFile(programFolder);
+    PracticeTable(programFolder);
+    ASSERT_EQ(opened.urls.size(), 4u);
     EXPECT_EQ(opened.urls[0], QUrl(QStringLiteral("https://www.vantrykellup.example/")));
     EXPECT_EQ(opened.urls[1],
               QUrl(QStringLiteral("https://www.vantrykellup.example/request-a-feature.php")));
     EXPECT_TRUE(opened.urls[2].toLocalFile().endsWith(QStringLiteral("/docs/user-guide.html")));
-    EXPECT_TRUE(QFileInfo(opened.urls[2].toLocalFile()).isFile());
+    EXPECT_TRUE(opened.urls[3].toLocalFile().endsWith(QStringLiteral("/table/index.html")));
+    for (const QUrl& page : {opened.urls[2], opened.urls[3]}) {
+        EXPECT_TRUE(QFileInfo(page.toLocalFile()).isFile()) << page.toString().toStdString();
+    }
 }
 
 class BugReportTest : public testing::Test {
