@@ -21,8 +21,6 @@ int32_t StartQuarter(int32_t page, int32_t quarters, int32_t phase) {
 }  // namespace
 
 int32_t PageOfScreen(int32_t screen, int32_t quarters, int32_t phase) {
-    // The screen pixel's first quarter decides: a page pixel starting inside a screen
-    // pixel owns it from there on.
     return FloorDiv(screen * 4 - phase, quarters);
 }
 
@@ -31,8 +29,7 @@ int32_t PageLength(int32_t screenLength, int32_t quarters, int32_t phase) {
 }
 
 int32_t ScreenOfPage(int32_t page, int32_t quarters, int32_t phase) {
-    // In eighths, so that the centre of an odd number of quarters stays exact.
-    return FloorDiv(2 * StartQuarter(page, quarters, phase) + quarters, 8);
+    return CeilDiv(StartQuarter(page, quarters, phase), 4);
 }
 
 Point ToScreen(const PageScale& s, Point page) {
@@ -51,15 +48,11 @@ Rect CoveringScreenRect(const PageScale& s, const Rect& page) {
             last(page.bottom, s.phase.y)};
 }
 
-Rect InnerScreenRect(const PageScale& s, const Rect& page) {
-    auto start = [&](int32_t p, int32_t phase) {
-        return CeilDiv(StartQuarter(p, s.quarters, phase), 4);
-    };
-    auto end = [&](int32_t p, int32_t phase) {
-        return FloorDiv(StartQuarter(p, s.quarters, phase), 4);
-    };
-    return {start(page.left, s.phase.x), start(page.top, s.phase.y), end(page.right, s.phase.x),
-            end(page.bottom, s.phase.y)};
+Rect ClickScreenRect(const PageScale& s, const Rect& page) {
+    return {ScreenOfPage(page.left, s.quarters, s.phase.x),
+            ScreenOfPage(page.top, s.quarters, s.phase.y),
+            ScreenOfPage(page.right, s.quarters, s.phase.x),
+            ScreenOfPage(page.bottom, s.quarters, s.phase.y)};
 }
 
 Rect OuterScreenRect(const PageScale& s, const Rect& page) {

@@ -34,19 +34,20 @@ inline constexpr std::array<int32_t, 5> kReadableQuarters{4, 5, 6, 7, 8};
 int32_t PageOfScreen(int32_t screen, int32_t quarters, int32_t phase);
 // How many whole page pixels `screenLength` screen pixels hold.
 int32_t PageLength(int32_t screenLength, int32_t quarters, int32_t phase);
-// The screen pixel under the centre of page pixel `page`.
+// A browser hands a page the pointer's screen pixel as the page pixel its top-left corner
+// lies in, so the screen pixels that click page pixel `page` are those whose corner lies in
+// it; this is the first of them.
 int32_t ScreenOfPage(int32_t page, int32_t quarters, int32_t phase);
 
-// The screen pixel under the centre of a page pixel.
+// The first screen pixel that clicks a page pixel.
 Point ToScreen(const PageScale& scale, Point page);
 // Every screen pixel a page pixel of the inclusive `page` touches, inclusive.
 Rect CoveringScreenRect(const PageScale& scale, const Rect& page);
-// The screen pixels wholly inside the half-open `page`, half-open: a click there lands on
-// the page rectangle whatever the rounding.
-Rect InnerScreenRect(const PageScale& scale, const Rect& page);
+// The screen pixels that click the half-open `page`, half-open.
+Rect ClickScreenRect(const PageScale& scale, const Rect& page);
 // The half-open `page` grown to every screen pixel it touches, half-open.
 Rect OuterScreenRect(const PageScale& scale, const Rect& page);
-// Page pixel of a screen pixel.
+// The page pixel a screen pixel clicks.
 Point ToPage(const PageScale& scale, Point screen);
 
 }  // namespace ventrolo::capture

@@ -21,6 +21,8 @@ using snapshot::StateString;
 constexpr int32_t kFollowHalfSize = 25;
 constexpr int32_t kBandHalfWidth = 30;
 constexpr int32_t kFollowCounter = 7;
+// Fit distances in 1/1024 of a colour step per pixel, so that near ties still order.
+constexpr int64_t kFitUnit = 1024;
 constexpr int32_t kHomeIconHalfSize = 11;
 constexpr int32_t kHomeTolerance = 45;
 constexpr int32_t kOverlayTolerance = 55;
@@ -85,32 +87,49 @@ std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
     return std::nullopt;
 }
 
-GameScreen::ScaleFit GameScreen::FitPhase(const capture::PageScale& scale, int32_t bitmap,
-                                          Point centre) {
+GameScreen::ScaleFit GameScreen::FitPhase(const capture::PageScale& scale,
+                                          const std::vector<SeenNeedle>& seen) {
     // Phases step by the smallest whole number of quarters a screen pixel edge can fall on.
     const int32_t step = std::gcd(4, scale.quarters);
-    const platform::Bitmap& needle = capture::LoadResourceBitmap(bitmap);
-    const int32_t reachX = needle.Width() / 2 + kSettleReach + 1;
-    const int32_t reachY = needle.Height() / 2 + kSettleReach + 1;
-    const Rect around{centre.x - reachX, centre.y - reachY, centre.x + reachX, centre.y + reachY};
     std::optional<ScaleFit> best;
     for (int32_t py = 0; py < scale.quarters; py += step) {
         for (int32_t px = 0; px < scale.quarters; px += step) {
             const capture::PageScale tried{scale.quarters, {px, py}};
             page_.Reset(snapshot_, tried);
-            const platform::Bitmap& picture = page_.Ready(around);
-            const Point at = capture::ClosestCentreNear(picture, needle, centre, kSettleReach);
-            const int64_t d = capture::NeedleDistance(picture, needle, at) /
-                              (int64_t{needle.Width()} * needle.Height());
-            if (!best || d < best->distance) {
-                best = ScaleFit{tried, d};
+            // Summed over every needle seen: a strip alone may fit one axis only.
+            int64_t distance = 0;
+            for (const SeenNeedle& s : seen) {
+                const platform::Bitmap& needle = capture::LoadResourceBitmap(s.bitmap);
+                const int32_t reachX = needle.Width() / 2 + kSettleReach + 1;
+                const int32_t reachY = needle.Height() / 2 + kSettleReach + 1;
+                const platform::Bitmap& picture =
+                    page_.Ready({s.centre.x - reachX, s.centre.y - reachY, s.centre.x + reachX,
+                                 s.centre.y + reachY});
+                const Point at =
+                    capture::ClosestCentreNear(picture, needle, s.centre, kSettleReach);
+                distance += capture::NeedleDistance(picture, needle, at) * kFitUnit /
+                            (int64_t{needle.Width()} * needle.Height());
+            }
+            if (!best || distance < best->distance) {
+                best = ScaleFit{tried, distance};
             }
         }
     }
     return *best;
 }
 
-std::optional<capture::PageScale> GameScreen::FindScale(bool follow) {
+std::vector<GameScreen::SeenNeedle> GameScreen::SeenNeedles(const std::optional<Point>& anchor) {
+    std::vector<SeenNeedle> seen;
+    if (anchor) {
+        seen.push_back({anchorMarker_, *anchor});
+    }
+    if (window_.HomeIconSeen()) {
+        seen.push_back({bitmaps::HomeIcon, window_.HomeIconAt().value_or(homePoint_)});
+    }
+    return seen;
+}
+
+std::optional<GameScreen::ScaleFit> GameScreen::FindScale(bool follow) {
     std::optional<ScaleFit> best;
     std::optional<Point> anchor;
     for (const int32_t quarters : capture::kReadableQuarters) {
@@ -119,19 +138,15 @@ std::optional<capture::PageScale> GameScreen::FindScale(bool follow) {
             continue;
         }
         if (tried.IsOne()) {
-            return tried;  // seen without any slack: nothing else fits as well
+            return ScaleFit{tried, 0, true};  // seen without any slack: nothing fits better
         }
-        const ScaleFit fit =
-            anchor ? FitPhase(tried, anchorMarker_, *anchor)
-                   : FitPhase(tried, bitmaps::HomeIcon, window_.HomeIconAt().value_or(homePoint_));
+        ScaleFit fit = FitPhase(tried, SeenNeedles(anchor));
+        fit.byAnchor = anchor.has_value();
         if (!best || fit.distance < best->distance) {
             best = fit;
         }
     }
-    if (!best) {
-        return std::nullopt;
-    }
-    return best->scale;
+    return best;
 }
 
 bool GameScreen::LookAt(const capture::PageScale& scale, bool follow,
@@ -179,6 +194,7 @@ bool GameScreen::Locate() {
     const Rect& previous = previousWindowRect_;
     if (width != previous.right - previous.left || height != previous.bottom - previous.top) {
         located_ = false;
+        window_.DoubtScale();  // it may have moved to a screen of another scale
     }
     previousWindowRect_ = rect;
 
@@ -196,15 +212,28 @@ bool GameScreen::Locate() {
 
     capture::CaptureWindowSnapshot(desktop, w, snapshot_);
 
-    // A window's scale is found once, from how well each readable one fits, and kept.
+    // A window's scale is found from how well each readable one fits, and kept. In doubt
+    // it is sought again, and the old one kept until another fits: an overlay hides
+    // every anchor a scale is found by, yet is read at the page's scale.
     std::optional<Point> anchor;
     std::optional<capture::PageScale> scale = window_.Scale();
-    if (!scale) {
-        scale = FindScale(follow);
-        window_.SetScale(scale);
+    if (!scale || window_.ScaleInDoubt()) {
+        if (const auto found = FindScale(follow)) {
+            scale = found->scale;
+            window_.SetScale(scale);
+            phaseByAnchor_ = found->byAnchor;
+        }
     }
     if (scale) {
         LookAt(*scale, follow, anchor);
+        // The home icon alone fits more than one phase about as well; the card area's
+        // marker beside it settles which.
+        if (anchor && !phaseByAnchor_) {
+            phaseByAnchor_ = true;
+            scale = FitPhase(*scale, SeenNeedles(anchor)).scale;
+            window_.SetScale(scale);
+            LookAt(*scale, follow, anchor);
+        }
     }
 
     if (anchor) {
@@ -223,12 +252,12 @@ bool GameScreen::Locate() {
         origin_ = {};
         located_ = false;
     }
-    // A window that showed nothing of the game for a whole sweep may have changed its
-    // scale: it is looked at at every scale again.
-    blindLooks_ = located_ ? 0 : blindLooks_ + 1;
+    // Neither the game nor the home icon for a whole sweep: the page may be drawn at
+    // another scale now.
+    blindLooks_ = anchor || window_.HomeIconSeen() ? 0 : blindLooks_ + 1;
     if (blindLooks_ >= kFollowCounter - 1) {
         blindLooks_ = 0;
-        window_.SetScale(std::nullopt);
+        window_.DoubtScale();
     }
     return located_;
 }
@@ -403,7 +432,7 @@ bool GameScreen::IsLocatedAndForeground() {
 
 void GameScreen::ClickInWindow(const Rect& target) {
     const platform::WindowId w = window_.Handle();
-    const Rect onScreen = capture::InnerScreenRect(page_.Scale(), target);
+    const Rect onScreen = capture::ClickScreenRect(page_.Scale(), target);
     if (capture::PointInWindow(desktop_, w, onScreen.left, onScreen.top) &&
         capture::PointInWindow(desktop_, w, onScreen.right, onScreen.bottom)) {
         capture::ClickInRect(desktop_, w, onScreen, capture::MouseButton::Left, true, 20, 0, 8);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "capture/page_scale.h"
 #include "capture/scale_one_copy.h"
@@ -77,15 +78,22 @@ class GameScreen : public GameReader {
     // marker in the search region or the follow box. Whether either showed.
     bool LookAt(const capture::PageScale& scale, bool follow, std::optional<Point>& anchor);
     // How well a scale fits the page: the phase of the page's grid at which the reference
-    // picture `bitmap` found near `centre` fits closest, and its mean distance per pixel.
+    // pictures seen near their centres fit closest, and their summed mean distance per pixel.
     struct ScaleFit {
         capture::PageScale scale;
         int64_t distance = 0;
+        bool byAnchor = false;  // the card area's marker took part
     };
-    ScaleFit FitPhase(const capture::PageScale& scale, int32_t bitmap, Point centre);
+    struct SeenNeedle {
+        int32_t bitmap;
+        Point centre;
+    };
+    ScaleFit FitPhase(const capture::PageScale& scale, const std::vector<SeenNeedle>& seen);
     // Tries each readable scale on a window whose scale is not known yet; the one that fits
     // best, if any showed the game.
-    std::optional<capture::PageScale> FindScale(bool follow);
+    std::optional<ScaleFit> FindScale(bool follow);
+    // The needles the last look saw, for fitting.
+    std::vector<SeenNeedle> SeenNeedles(const std::optional<Point>& anchor);
     // A reference picture in `area` of the page at scale 1, given the scale's slack.
     bool Find(int32_t bitmap, const Rect& area, int32_t tolerance, int32_t percent, Point& found);
     // Away from scale 1 a match within the slack may lie a pixel off; this puts it where
@@ -114,8 +122,10 @@ class GameScreen : public GameReader {
     int32_t anchorMarker_ = 0;
     Point homePoint_;
     int32_t ScreenPhase_ = kPhaseNone;
-    // Looks in a row that saw nothing of the game at the window's scale.
+    // Looks in a row that saw neither the game nor the home icon at the window's scale;
+    // after a sweep of them, or a change of size, the scale is sought again.
     int32_t blindLooks_ = 0;
+    bool phaseByAnchor_ = false;
     // The copy of the game window every test of one look reads, and that copy at scale 1.
     platform::Bitmap snapshot_;
     capture::ScaleOneCopy page_;

@@ -125,6 +125,7 @@ bool GameWindow::PrepareBrowserWindow() {
         homeIconSeen_ = false;
         homeIconAt_.reset();
         scale_.reset();
+        scaleInDoubt_ = false;
         if (window_ != kNoWindow) {
             zoomResetPending_ = true;
             windowChangedAt_ = now;
@@ -150,7 +151,7 @@ bool GameWindow::PrepareBrowserWindow() {
             bounds && window ? BrowserPage(*bounds, *window, homeIconAt_, scale) : std::nullopt;
         if (page) {
             preparedWindow_ = window_;
-            if (family == BrowserFamily::Chromium && mayChangeWindows_) {
+            if (family == BrowserFamily::Chromium && mayChangeWindows_ && !scaleInDoubt_) {
                 SizePage(desktop, window_, *window, *page, scale);
             }
         }
@@ -164,6 +165,7 @@ void GameWindow::Lost() {
     preparedWindow_ = kNoWindow;
     homeIconSeen_ = false;
     scale_.reset();
+    scaleInDoubt_ = false;
 }
 
 void GameWindow::SawHomeIcon(bool seen, std::optional<Point> at) {

@@ -53,8 +53,14 @@ class GameWindow {
     void Lost();
     // The device scale the reader saw the game at in this window; none until it has, and
     // again after the window changed or was lost.
-    void SetScale(std::optional<capture::PageScale> scale) { scale_ = scale; }
+    void SetScale(std::optional<capture::PageScale> scale) {
+        scale_ = scale;
+        scaleInDoubt_ = false;
+    }
     std::optional<capture::PageScale> Scale() const { return scale_; }
+    // The scale is kept for reading until another is found, but no window is sized by it.
+    void DoubtScale() { scaleInDoubt_ = true; }
+    bool ScaleInDoubt() const { return scaleInDoubt_; }
     // What the reader's last look found of the portal's home icon: whether it showed, and
     // where exactly (window coordinates at scale 1) when it showed at 100 % zoom.
     void SawHomeIcon(bool seen, std::optional<Point> at);
@@ -77,6 +83,7 @@ class GameWindow {
     bool homeIconSeen_ = false;
     std::optional<Point> homeIconAt_;
     std::optional<capture::PageScale> scale_;
+    bool scaleInDoubt_ = false;
     // The browser family of window `familyOf_`, asked once: a class never changes.
     WindowId familyOf_ = platform::kNoWindow;
     platform::BrowserFamily family_{};

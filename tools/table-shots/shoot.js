@@ -36,6 +36,9 @@ async function loadScenes(modulePath, names) {
     if (seen.has(s.name)) throw new Error(`scene ${s.name} is named twice`);
     seen.add(s.name);
     (s.steps ?? []).forEach(checkStep);
+    if (s.scale !== undefined && !(typeof s.scale === 'number' && s.scale >= 1 && s.scale <= 3)) {
+      throw new Error(`scene ${s.name}: scale must be a device pixel ratio from 1 to 3`);
+    }
   }
   const unknown = names.filter((n) => !seen.has(n));
   if (unknown.length) throw new Error(`no scene named ${unknown.join(', ')} in ${modulePath}`);
@@ -63,14 +66,18 @@ async function shoot(browser, scene, outDir) {
   const png = await browser.screenshot();
   if (!sameTruth(await browser.truth(), truth)) throw new Error('the table changed while the screenshot was taken');
   const image = decodePng(png);
-  if (image.width !== PAGE.width || image.height !== PAGE.height) {
-    throw new Error(`the screenshot is ${image.width} x ${image.height}`);
+  const ratio = scene.scale ?? 1;
+  if (image.width !== Math.round(PAGE.width * ratio) || image.height !== Math.round(PAGE.height * ratio)) {
+    throw new Error(`the screenshot is ${image.width} x ${image.height} at device scale ${ratio}`);
   }
   for (const k of NUMERIC_TRUTH) truth[k] = Number(truth[k]);
   const problems = disagreements(scene.glyphs ?? [], truth);
   if (problems.length) throw new Error(`the scene's glyph list is wrong: ${problems.join('; ')}`);
 
-  const record = { scene: scene.name, page: query, truth, ...(scene.glyphs && { glyphs: scene.glyphs }) };
+  const record = {
+    scene: scene.name, page: query, ...(scene.scale && { scale: scene.scale }), truth,
+    ...(scene.glyphs && { glyphs: scene.glyphs }),
+  };
   writeFileSync(join(outDir, `${scene.name}.png`), png);
   writeFileSync(join(outDir, `${scene.name}.json`), recordText(record));
   return truth;
@@ -98,14 +105,22 @@ async function main(args) {
   }
   const scenes = await loadScenes(modulePath, names);
   mkdirSync(outDir, { recursive: true });
-  const display = await startDisplay();
+  // Large enough for a window at device scale 2.
+  const display = await startDisplay({ width: 1920, height: 1440 });
   let browser;
   try {
-    browser = await launchBrowser({ display: display.display, url: `${PAGE_URL}?splash=0` });
-    await browser.setPageArea(PAGE.width, PAGE.height);
-    for (const scene of scenes) {
-      const t = await withinTimeLimit(shoot(browser, scene, outDir), `scene ${scene.name}`);
-      console.log(`${scene.name}: phase=${t.phase} bet=${t.bet} tokens=${t.tokens} hand=${t.hand} -> ${join(outDir, scene.name)}.png`);
+    // One browser per device scale, which Chromium takes only at its start.
+    const scales = [...new Set(scenes.map((s) => s.scale ?? 1))];
+    for (const scale of scales) {
+      await browser?.close();
+      browser = await launchBrowser({
+        display: display.display, url: `${PAGE_URL}?splash=0`, ...(scale !== 1 && { deviceScale: scale }),
+      });
+      await browser.setPageArea(PAGE.width, PAGE.height);
+      for (const scene of scenes.filter((s) => (s.scale ?? 1) === scale)) {
+        const t = await withinTimeLimit(shoot(browser, scene, outDir), `scene ${scene.name}`);
+        console.log(`${scene.name}: phase=${t.phase} bet=${t.bet} tokens=${t.tokens} hand=${t.hand} -> ${join(outDir, scene.name)}.png`);
+      }
     }
   } finally {
     await browser?.close();

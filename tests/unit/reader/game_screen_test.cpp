@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "capture/page_scale.h"
 #include "capture/window_capture.h"
 #include "game/card_text.h"
 #include "pictures.h"
@@ -46,6 +47,9 @@ std::string Cards(const snapshot::Reading& reading) {
 
 class GameScreenTest : public SimDesktopTest {
   protected:
+    // A high-DPI laptop's screen: room for the game's page at 200 %.
+    GameScreenTest() : SimDesktopTest(2560, 1600) {}
+
     void SetUp() override {
         platform::sim::SimWindow w;
         w.className = "Chromium";
@@ -57,6 +61,14 @@ class GameScreenTest : public SimDesktopTest {
     }
 
     void Show(const std::string& scene) { sim->Window(window).content = Shot(scene); }
+
+    // A shot taken above 100 % fills an app window of its own size.
+    void ShowScaled(const std::string& scene) {
+        platform::sim::SimWindow& w = sim->Window(window);
+        w.content = Shot(scene);
+        w.rect = {100, 50, 100 + w.content.Width(), 50 + w.content.Height()};
+        w.pageArea = platform::PageBounds{w.rect, true};
+    }
 
     // Looks as the monitor does, tick after tick, until the card area is found (one sweep
     // at most). A prepared browser counts as located meanwhile.
@@ -301,6 +313,100 @@ TEST_F(GameScreenTest, ClicksLandInsideTheTargetAndNeverOutsideTheWindow) {
     screen.ClickInWindow({843, 300, 849, 306});  // its right edge lies past the window's
     screen.ClickInWindow({-3, 300, 3, 306});
     EXPECT_TRUE(sim->Events().empty());
+}
+
+// Above 100 % the page is brought down to its own pixels: found at its scale, read as at
+// 100 %, whether the table drew crisply or the browser stretched it.
+TEST_F(GameScreenTest, ScaledPagesAreReadAsAtOneHundredPercent) {
+    const StateString betting =
+        State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
+    struct Case {
+        const char* scene;
+        int32_t quarters;
+        StateString state;
+        const char* cards;
+        int32_t bet;
+        int32_t tokens;
+    } cases[] = {
+        {"held-150-stretched", 6, State({snapshot::kSlotDraw}), "TH JC* 2D 9S* AH", 1, 999},
+        {"held-125", 5, State({snapshot::kSlotDraw}), "TH JC* 2D 9S* AH", 1, 999},
+        {"betting-bet3-200", 8, betting, "?? ?? ?? ?? ??", 3, 12345},
+        {"tokens-1234-125-stretched", 5, betting, "?? ?? ?? ?? ??", 1, 1234},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ShowScaled(c.scene);
+        ASSERT_TRUE(Find());
+        ASSERT_TRUE(screen.Scale());
+        EXPECT_EQ(screen.Scale()->quarters, c.quarters);
+        EXPECT_EQ(screen.Scale()->phase, (Point{0, 0}));
+        EXPECT_EQ(screen.GetOrigin(), (Point{270, 515}));
+        const snapshot::Reading reading = screen.GetState();
+        EXPECT_EQ(reading.state, c.state);
+        EXPECT_EQ(Cards(reading), c.cards);
+        EXPECT_EQ(reading.BetDisplayValue, c.bet);
+        EXPECT_EQ(reading.tokens, c.tokens);
+    }
+}
+
+// Page rectangles become screen rectangles at the page's scale: a click lands on the
+// target's page pixels, and a window over the page's screen pixels covers it even where
+// it lies beyond the page's 848 x 600.
+TEST_F(GameScreenTest, ClicksAndCoversFollowTheScale) {
+    ShowScaled("held-125");
+    ASSERT_TRUE(Find());
+    const snapshot::Reading reading = screen.GetState();
+    const Rect draw = reading.places.ElementRect[snapshot::kSlotDraw];
+    for (int click = 0; click < 20; ++click) {
+        sim->ClearEvents();
+        screen.ClickInWindow(draw);
+        const auto& e = sim->Events();
+        ASSERT_EQ(e.size(), 4u);
+        const Point at =
+            capture::ToPage(*screen.Scale(), {e[1].cursor.x - 100, e[1].cursor.y - 50});
+        EXPECT_TRUE(at.x >= draw.left && at.x < draw.right && at.y >= draw.top &&
+                    at.y < draw.bottom)
+            << at.x << ',' << at.y;
+    }
+
+    EXPECT_FALSE(screen.IsCovered());
+    const platform::WindowId overTokens =
+        AddWindow({100 + 900, 50 + 10, 1300, 100}, "Qt", "ventrolo");
+    EXPECT_TRUE(screen.IsCovered());
+    sim->Window(overTokens).rect = {100 + 1060, 50, 1300, 400};
+    EXPECT_FALSE(screen.IsCovered());
+}
+
+// In an ordinary window at 125 % the page's corner falls inside a page pixel of the
+// window's own grid; the phase says where, and the window is sized to 1060 x 750 screen
+// pixels, the game's 848 x 600 at that scale.
+TEST_F(GameScreenTest, APageAtOneTwentyFivePercentInAnOrdinaryWindow) {
+    constexpr Point kPageCorner{4, 87};  // screen pixels of the window
+    platform::sim::SimWindow w;
+    w.className = "Chromium";
+    w.title = "Deuces Wild - Tilko Games - Chromium";
+    w.rect = {40, 30, 1440, 1130};
+    w.pageArea = platform::PageBounds{{44, 30, 1436, 1126}, false};
+    w.content = Filled(1400, 1100, platform::MakePixel(30, 32, 40));
+    Paint(w.content, Shot("held-125"), kPageCorner.x, kPageCorner.y);
+    sim->RemoveWindow(window);
+    window = sim->AddWindow(std::move(w));
+    sim->SetForeground(window);
+
+    ASSERT_TRUE(Find());
+    ASSERT_TRUE(screen.Scale());
+    // Screen pixel 4 starts at quarter 16, inside page pixel 3 (quarters 15 to 19); 87 at
+    // quarter 348, inside page pixel 69 (345 to 349).
+    EXPECT_EQ(screen.Scale()->quarters, 5);
+    EXPECT_EQ(screen.Scale()->phase, (Point{1, 3}));
+    EXPECT_EQ(screen.GetOrigin(), (Point{3 + 270, 69 + 515}));
+    EXPECT_EQ(Cards(screen.GetState()), "TH JC* 2D 9S* AH");
+    screen.Locate();
+    EXPECT_EQ(screen.Discovery().PreparedWindow(), window);
+    ASSERT_FALSE(sim->Resizes().empty());
+    // The page of 1392 x 1009 screen pixels becomes 1055 x 750 first.
+    EXPECT_EQ(sim->Resizes()[0].width, 1400 - 1392 + 1060 - 5);
+    EXPECT_EQ(sim->Resizes()[0].height, 1100 - 1009 + 750);
 }
 
 }  // namespace

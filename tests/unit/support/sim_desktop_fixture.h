@@ -11,6 +11,10 @@ namespace ventrolo {
 // An in-memory desktop for the length of a test.
 class SimDesktopTest : public testing::Test {
   protected:
+    SimDesktopTest() = default;
+    SimDesktopTest(int32_t screenWidth, int32_t screenHeight)
+        : owned(std::make_unique<platform::sim::SimDesktop>(screenWidth, screenHeight)) {}
+
     platform::WindowId AddWindow(Rect rect, std::string className = "Chromium",
                                  std::string title = "Deuces Wild") {
         platform::sim::SimWindow w;

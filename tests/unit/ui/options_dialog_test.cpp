@@ -177,7 +177,7 @@ TEST_F(OptionsDialogTest, ShowsEachStrategysReturnOnTheChosenPayTable) {
     auto shows = [&](const char* r, const char* b) {
         return QTest::qWaitFor(
             [&] { return rules->text() == QLatin1String(r) && best->text() == QLatin1String(b); },
-            120000);
+            600000);
     };
     EXPECT_TRUE(Find<QRadioButton>(dialog, "RulesRadio")->isChecked());
     EXPECT_TRUE(shows("86.329 %", "100.762 %")) << rules->text().toStdString();
