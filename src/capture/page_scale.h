@@ -29,6 +29,8 @@ struct PageScale {
 
 // The device scales the reader reads: 100, 125, 150, 175 and 200 %.
 inline constexpr std::array<int32_t, 5> kReadableQuarters{4, 5, 6, 7, 8};
+// Larger ones it tells the game at, to say so, but does not read: 225 to 300 %.
+inline constexpr std::array<int32_t, 4> kRecognisedOnlyQuarters{9, 10, 11, 12};
 
 // The page pixel that holds screen pixel `screen` (floored, also left of the grid).
 int32_t PageOfScreen(int32_t screen, int32_t quarters, int32_t phase);

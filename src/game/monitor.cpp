@@ -39,6 +39,8 @@ void Monitor::OnMonitorTick() {
         } else if (!reader.HasWindow()) {
             window.SetStatusText(kPaneStatus, "Game Not Found", true);
             parts_.statistics.GameLost();
+        } else if (const auto percent = reader.UnreadableScalePercent()) {
+            window.SetStatusText(kPaneStatus, UnreadableScaleText(*percent), true);
         } else {
             window.SetStatusText(
                 kPaneStatus,
@@ -47,6 +49,10 @@ void Monitor::OnMonitorTick() {
         }
     }
     parts_.timers.ArmTimer(kTimerMonitor, kMonitorMs);
+}
+
+std::string UnreadableScaleText(int32_t percent) {
+    return "Game at " + std::to_string(percent) + " %: too large";
 }
 
 void Monitor::MonitorStep() {

@@ -37,6 +37,10 @@ class Monitor {
     bool clockEnabled_ = false;
 };
 
+// The status while the game shows at a device scale too large to read; short enough for
+// the status pane.
+std::string UnreadableScaleText(int32_t percent);
+
 // "%H:%M:%S" of a span of milliseconds; hours wrap after a day.
 std::string FormatPlayClock(uint32_t elapsedMs);
 

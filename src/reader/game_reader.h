@@ -3,6 +3,9 @@
 // What the game logic asks of the game reader. The reader implements it; the logic's
 // tests put a scripted reader in its place.
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/rect.h"
 #include "snapshot/reading.h"
 
@@ -27,6 +30,9 @@ class GameReader {
     virtual void BringToFront() = 0;
     // A zoom reset is owed to the game window.
     virtual bool ZoomResetPending() = 0;
+    // The device scale, in per cent, at which the game window was seen showing the game
+    // too large to read; none while it is read or nothing of it seen.
+    virtual std::optional<int32_t> UnreadableScalePercent() = 0;
     // Whether the reader may reset the browser's zoom and size its page now; not while
     // the player's hands (or ours) are on the game.
     virtual void AllowWindowChanges(bool allow) = 0;

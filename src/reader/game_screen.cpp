@@ -23,6 +23,9 @@ constexpr int32_t kBandHalfWidth = 30;
 constexpr int32_t kFollowCounter = 7;
 // Fit distances in 1/1024 of a colour step per pixel, so that near ties still order.
 constexpr int64_t kFitUnit = 1024;
+// The home icon at the right scale comes within 5 colour steps a pixel of its picture,
+// crisp or stretched; at a neighbouring scale 19 or more.
+constexpr int64_t kTrustedFit = 12 * kFitUnit;
 constexpr int32_t kHomeIconHalfSize = 11;
 constexpr int32_t kHomeTolerance = 45;
 constexpr int32_t kOverlayTolerance = 55;
@@ -118,13 +121,47 @@ GameScreen::ScaleFit GameScreen::FitPhase(const capture::PageScale& scale,
     return *best;
 }
 
+std::optional<int32_t> GameScreen::FindUnreadableScale(
+    const std::optional<capture::PageScale>& kept) {
+    const Point keptHome = homePoint_;
+    std::optional<ScaleFit> best;
+    for (const int32_t quarters : capture::kRecognisedOnlyQuarters) {
+        const capture::PageScale tried{quarters, {}};
+        page_.Reset(snapshot_, tried);
+        LookForHomeIcon(page_.Width());
+        if (!window_.HomeIconSeen()) {
+            continue;
+        }
+        // So large a page comes down to a small copy: all of it is searched for the game.
+        if (!FindAnchor({0, 0, page_.Width(), page_.Height()})) {
+            continue;
+        }
+        const ScaleFit fit = FitPhase(tried, {HomeIconSeenAt()});
+        if (fit.distance <= kTrustedFit && (!best || fit.distance < best->distance)) {
+            best = fit;
+        }
+    }
+    // The rest of the look goes on with what the kept scale showed: no icon.
+    window_.SawHomeIcon(false, std::nullopt);
+    homePoint_ = keptHome;
+    page_.Reset(snapshot_, kept.value_or(capture::PageScale{}));
+    if (!best) {
+        return std::nullopt;
+    }
+    return best->scale.Percent();
+}
+
+GameScreen::SeenNeedle GameScreen::HomeIconSeenAt() const {
+    return {bitmaps::HomeIcon, window_.HomeIconAt().value_or(homePoint_)};
+}
+
 std::vector<GameScreen::SeenNeedle> GameScreen::SeenNeedles(const std::optional<Point>& anchor) {
     std::vector<SeenNeedle> seen;
     if (anchor) {
         seen.push_back({anchorMarker_, *anchor});
     }
     if (window_.HomeIconSeen()) {
-        seen.push_back({bitmaps::HomeIcon, window_.HomeIconAt().value_or(homePoint_)});
+        seen.push_back(HomeIconSeenAt());
     }
     return seen;
 }
@@ -140,9 +177,13 @@ std::optional<GameScreen::ScaleFit> GameScreen::FindScale(bool follow) {
         if (tried.IsOne()) {
             return ScaleFit{tried, 0, true};  // seen without any slack: nothing fits better
         }
-        ScaleFit fit = FitPhase(tried, SeenNeedles(anchor));
-        fit.byAnchor = anchor.has_value();
-        if (!best || fit.distance < best->distance) {
+        // Within the slack the card area's marker, a few straight strips, fits the
+        // neighbouring scales too; the home icon tells them apart.
+        if (!window_.HomeIconSeen()) {
+            continue;
+        }
+        const ScaleFit fit = FitPhase(tried, {HomeIconSeenAt()});
+        if (fit.distance <= kTrustedFit && (!best || fit.distance < best->distance)) {
             best = fit;
         }
     }
@@ -183,6 +224,7 @@ bool GameScreen::Locate() {
         window_.Lost();
         located_ = false;
         origin_ = {};
+        unreadablePercent_.reset();
         return false;
     }
 
@@ -224,7 +266,9 @@ bool GameScreen::Locate() {
             phaseByAnchor_ = found->byAnchor;
         }
     }
-    if (scale) {
+    if (!scale) {
+        window_.SawHomeIcon(false, std::nullopt);  // not at any scale that fits
+    } else {
         LookAt(*scale, follow, anchor);
         // The home icon alone fits more than one phase about as well; the card area's
         // marker beside it settles which.
@@ -258,6 +302,9 @@ bool GameScreen::Locate() {
     if (blindLooks_ >= kFollowCounter - 1) {
         blindLooks_ = 0;
         window_.DoubtScale();
+        unreadablePercent_ = FindUnreadableScale(scale);
+    } else if (anchor) {
+        unreadablePercent_.reset();
     }
     return located_;
 }

@@ -44,6 +44,7 @@ class GameScreen : public GameReader {
     bool HasWindow() override { return window_.HasWindow(); }
     void BringToFront() override { window_.BringToFront(); }
     bool ZoomResetPending() override { return window_.ZoomResetPending(); }
+    std::optional<int32_t> UnreadableScalePercent() override { return unreadablePercent_; }
     // A screen that only looks, or one under the player's hands: no zoom key, no resize.
     void AllowWindowChanges(bool allow) override { window_.AllowWindowChanges(allow); }
     void ClickInWindow(const Rect& target) override;
@@ -82,16 +83,19 @@ class GameScreen : public GameReader {
     struct ScaleFit {
         capture::PageScale scale;
         int64_t distance = 0;
-        bool byAnchor = false;  // the card area's marker took part
+        bool byAnchor = false;  // the card area's marker set the phase
     };
     struct SeenNeedle {
         int32_t bitmap;
         Point centre;
     };
     ScaleFit FitPhase(const capture::PageScale& scale, const std::vector<SeenNeedle>& seen);
-    // Tries each readable scale on a window whose scale is not known yet; the one that fits
-    // best, if any showed the game.
+    // Tries each readable scale on a window whose scale is not known or in doubt: the one
+    // whose home icon fits best, if any fits well.
     std::optional<ScaleFit> FindScale(bool follow);
+    // Whether the window shows the game's card area at a scale too large to read.
+    std::optional<int32_t> FindUnreadableScale(const std::optional<capture::PageScale>& kept);
+    SeenNeedle HomeIconSeenAt() const;
     // The needles the last look saw, for fitting.
     std::vector<SeenNeedle> SeenNeedles(const std::optional<Point>& anchor);
     // A reference picture in `area` of the page at scale 1, given the scale's slack.
@@ -126,6 +130,7 @@ class GameScreen : public GameReader {
     // after a sweep of them, or a change of size, the scale is sought again.
     int32_t blindLooks_ = 0;
     bool phaseByAnchor_ = false;
+    std::optional<int32_t> unreadablePercent_;
     // The copy of the game window every test of one look reads, and that copy at scale 1.
     platform::Bitmap snapshot_;
     capture::ScaleOneCopy page_;

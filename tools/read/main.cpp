@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
         (help ? std::cout : std::cerr)
             << "usage: ventrolo-read [--help | --version]\n\n"
                "Finds the deuces-wild game in a browser window on this display and prints\n"
-               "the window, the screen phase, the game-area origin, the state string and, with\n"
-               "cards on the table, the cards, the bet and the token balance.\n";
+               "the window, the screen phase, the device scale, the game-area origin (in\n"
+               "page pixels), the state string and, with cards on the table, the cards, the\n"
+               "bet and the token balance.\n";
         return help ? 0 : 2;
     }
     const auto desktop = ventrolo::platform::SessionDesktopOrExit();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "capture/page_scale.h"
 #include "game/card_text.h"
 #include "platform/desktop.h"
 
@@ -54,11 +55,16 @@ int ReportReading(platform::Desktop& desktop, reader::GameScreen& screen, std::o
     }
     PrintWindow(out, desktop, screen.Window());
     if (!located) {
+        if (const auto percent = screen.UnreadableScalePercent()) {
+            err << "ventrolo-read: the game shows at a device scale of " << *percent
+                << " %, too large to read (100 to 200 % are read)\n";
+        }
         return 1;
     }
     const snapshot::Reading reading = screen.GetState();
     const Point origin = screen.GetOrigin();
     out << "phase " << screen.ScreenPhase() << '\n'
+        << "scale " << screen.Scale().value_or(capture::PageScale{}).Percent() << " %\n"
         << "origin " << origin.x << ',' << origin.y << '\n'
         << "state " << reading.state << '\n';
     if (screen.ScreenPhase() == reader::kPhaseCards) {

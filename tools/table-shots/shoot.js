@@ -105,12 +105,15 @@ async function main(args) {
   }
   const scenes = await loadScenes(modulePath, names);
   mkdirSync(outDir, { recursive: true });
-  // Large enough for a window at device scale 2.
-  const display = await startDisplay({ width: 1920, height: 1440 });
+  // One browser per device scale, which Chromium takes only at its start; a screen with room
+  // for the largest.
+  const scales = [...new Set(scenes.map((s) => s.scale ?? 1))];
+  const largest = Math.max(...scales, 2);
+  const display = await startDisplay({
+    width: Math.ceil(PAGE.width * largest) + 224, height: Math.ceil(PAGE.height * largest) + 240,
+  });
   let browser;
   try {
-    // One browser per device scale, which Chromium takes only at its start.
-    const scales = [...new Set(scenes.map((s) => s.scale ?? 1))];
     for (const scale of scales) {
       await browser?.close();
       browser = await launchBrowser({

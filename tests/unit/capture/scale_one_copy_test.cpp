@@ -55,7 +55,8 @@ Bitmap DrawnAt(const Bitmap& page, const PageScale& scale) {
                 }
             }
             auto channel = [](int32_t s) { return static_cast<uint8_t>((s + 8) / 16); };
-            screen.Set(sx, sy, platform::MakePixel(channel(sum[0]), channel(sum[1]), channel(sum[2])));
+            screen.Set(sx, sy,
+                       platform::MakePixel(channel(sum[0]), channel(sum[1]), channel(sum[2])));
         }
     }
     return screen;

@@ -70,6 +70,7 @@ class ScriptedReader : public reader::GameReader {
         inFront = true;
     }
     bool ZoomResetPending() override { return zoomResetPending; }
+    std::optional<int32_t> UnreadableScalePercent() override { return unreadablePercent; }
     void AllowWindowChanges(bool allow) override { windowChangesAllowed = allow; }
     void ClickInWindow(const Rect& target) override { clicked.push_back(target); }
 
@@ -82,6 +83,7 @@ class ScriptedReader : public reader::GameReader {
     bool gameButtonsShown = true;
     bool covered = false;
     bool zoomResetPending = false;
+    std::optional<int32_t> unreadablePercent;
     bool windowChangesAllowed = true;
     int32_t tokens = 1000;
     int locates = 0;

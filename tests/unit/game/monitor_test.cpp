@@ -34,6 +34,9 @@ TEST_F(MonitorTest, StatusSaysWhatIsMissing) {
     reader.zoomResetPending = false;
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "Searching for game area");
+    reader.unreadablePercent = 250;
+    Fire(kTimerMonitor);
+    EXPECT_EQ(window.panes[kPaneStatus], "Game at 250 %: too large");
     EXPECT_TRUE(display.texts.empty());
 }
 

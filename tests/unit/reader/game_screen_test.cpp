@@ -349,6 +349,34 @@ TEST_F(GameScreenTest, ScaledPagesAreReadAsAtOneHundredPercent) {
     }
 }
 
+// Above 200 % the game is told, not read: the status can say why nothing is read.
+TEST_F(GameScreenTest, AGameTooLargeToReadIsToldByItsScale) {
+    struct Case {
+        const char* scene;
+        int32_t quarters;
+        std::optional<int32_t> told;
+    } cases[] = {
+        {"betting", 9, 225},
+        {"dealt", 10, 250},
+        {"held", 12, 300},
+        {"splash", 10, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        platform::sim::SimWindow& w = sim->Window(window);
+        w.content = Stretched(Shot(c.scene), c.quarters);
+        w.rect = {10, 10, 10 + w.content.Width(), 10 + w.content.Height()};
+        w.pageArea = platform::PageBounds{w.rect, true};
+        for (int look = 0; look < 6; ++look) {
+            EXPECT_FALSE(screen.Locate() && screen.ScreenPhase() == kPhaseCards);
+        }
+        EXPECT_EQ(screen.UnreadableScalePercent(), c.told);
+    }
+    ShowScaled("held-125");
+    ASSERT_TRUE(Find());
+    EXPECT_EQ(screen.UnreadableScalePercent(), std::nullopt);
+}
+
 // Page rectangles become screen rectangles at the page's scale: a click lands on the
 // target's page pixels, and a window over the page's screen pixels covers it even where
 // it lies beyond the page's 848 x 600.

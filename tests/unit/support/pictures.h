@@ -41,4 +41,16 @@ inline void Paint(platform::Bitmap& target, const platform::Bitmap& picture, int
     }
 }
 
+// `page` as a browser stretches it to `quarters` screen pixels per four page pixels: each
+// screen pixel takes the page pixel it starts in.
+inline platform::Bitmap Stretched(const platform::Bitmap& page, int32_t quarters) {
+    platform::Bitmap b(page.Width() * quarters / 4, page.Height() * quarters / 4);
+    for (int32_t y = 0; y < b.Height(); ++y) {
+        for (int32_t x = 0; x < b.Width(); ++x) {
+            b.Set(x, y, page.At(x * 4 / quarters, y * 4 / quarters));
+        }
+    }
+    return b;
+}
+
 }  // namespace ventrolo
