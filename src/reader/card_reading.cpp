@@ -52,9 +52,10 @@ int32_t SuitOfLetter(char c) {
 
 // The rank code of the glyphs in `box` (a ten still reads as 1 here), 0 when unread.
 int32_t ReadRank(TextRecog& recog, capture::ScaleOneCopy& page, Point origin, const Rect& box,
-                 platform::Pixel ink, int32_t tolerance) {
+                 platform::Pixel ink, const ScaleSlack& slack) {
     recog.Init(page.Ready(box), origin, kGlyphSetRanks);
-    const std::string text = recog.Recognize(box, ink, kCardGround, kInkTolerance + tolerance);
+    const std::string text =
+        recog.Recognize(box, ink, kCardGround, kInkTolerance + slack.ink, slack.strokeReach);
     const int32_t n = ParseDigits(text);
     if (n == 11) {
         return 1;  // both glyphs of the ten carry the label 1
@@ -67,9 +68,10 @@ int32_t ReadRank(TextRecog& recog, capture::ScaleOneCopy& page, Point origin, co
 
 // The suit code of the pip in `box`, 0 when unread.
 int32_t ReadSuit(TextRecog& recog, capture::ScaleOneCopy& page, Point origin, const Rect& box,
-                 platform::Pixel ink, int32_t tolerance) {
+                 platform::Pixel ink, const ScaleSlack& slack) {
     recog.Init(page.Ready(box), origin, kGlyphSetSuits);
-    const std::string text = recog.Recognize(box, ink, kCardGround, kInkTolerance + tolerance);
+    const std::string text =
+        recog.Recognize(box, ink, kCardGround, kInkTolerance + slack.ink, slack.strokeReach);
     return text.empty() ? 0 : SuitOfLetter(text.front());
 }
 
@@ -77,7 +79,6 @@ int32_t ReadSuit(TextRecog& recog, capture::ScaleOneCopy& page, Point origin, co
 
 snapshot::CardList ReadCards(TextRecog& recog, capture::ScaleOneCopy& page, Point origin,
                              const ScaleSlack& slack) {
-    const int32_t tolerance = slack.ink;
     snapshot::CardList cards;
     for (int k = 0; k < kCardCount; ++k) {
         Rect rankBox = RankGlyphBox(origin, k);
@@ -88,18 +89,18 @@ snapshot::CardList ReadCards(TextRecog& recog, capture::ScaleOneCopy& page, Poin
             rankBox = capture::OffsetRectY(rankBox, kHeldShift);
             suitBox = capture::OffsetRectY(suitBox, kHeldShift);
         }
-        c.rank = ReadRank(recog, page, origin, rankBox, kDarkInk, tolerance);
+        c.rank = ReadRank(recog, page, origin, rankBox, kDarkInk, slack);
         if (c.rank == 0) {
-            c.rank = ReadRank(recog, page, origin, rankBox, kRedInk, tolerance);
+            c.rank = ReadRank(recog, page, origin, rankBox, kRedInk, slack);
         }
         if (c.rank == 1) {
             c.rank = 10;
         }
         c.x = rankBox.left + 5;
         c.y = rankBox.top + 5;
-        c.suit = ReadSuit(recog, page, origin, suitBox, kDarkInk, tolerance);
+        c.suit = ReadSuit(recog, page, origin, suitBox, kDarkInk, slack);
         if (c.suit == 0) {
-            c.suit = ReadSuit(recog, page, origin, suitBox, kRedInk, tolerance);
+            c.suit = ReadSuit(recog, page, origin, suitBox, kRedInk, slack);
         }
         cards.push_back(c);
     }

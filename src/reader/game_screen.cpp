@@ -489,17 +489,19 @@ void GameScreen::ClickInWindow(const Rect& target) {
 int32_t GameScreen::ReadBetDisplay() {
     const Rect box = BetDisplayBox(origin_);
     recog_.Init(page_.Ready(box), origin_, kGlyphSetBet);
+    const ScaleSlack slack = SlackAt(page_.Scale());
     return ParseDigits(recog_.Recognize(box, platform::MakePixel(255, 255, 255),
-                                        platform::MakePixel(0, 0, 0),
-                                        25 + SlackAt(page_.Scale()).ink));
+                                        platform::MakePixel(0, 0, 0), 25 + slack.ink,
+                                        slack.strokeReach));
 }
 
 int32_t GameScreen::ReadTokenCounter() {
     const Rect box = TokenCounterBox(origin_);
     recog_.Init(page_.Ready(box), origin_, kGlyphSetTokens);
+    const ScaleSlack slack = SlackAt(page_.Scale());
     return ParseDigits(recog_.Recognize(box, platform::MakePixel(222, 210, 171),
-                                        platform::MakePixel(255, 255, 255),
-                                        25 + SlackAt(page_.Scale()).ink));
+                                        platform::MakePixel(255, 255, 255), 25 + slack.ink,
+                                        slack.strokeReach));
 }
 
 }  // namespace ventrolo::reader

@@ -22,7 +22,7 @@ bool InkMask::IsInk(int32_t x, int32_t y) const {
     return (words_[static_cast<size_t>(y * wordsPerRow_ + x / 64)] >> (x % 64)) & 1;
 }
 
-int32_t InkMask::Overlap(const InkMask& other) const {
+int32_t InkMask::Overlap(const InkMask& other, int32_t reach) const {
     const int32_t rows = std::min(height_, other.height_);
     const int32_t words = std::min(wordsPerRow_, other.wordsPerRow_);
     int32_t overlap = 0;
@@ -30,7 +30,19 @@ int32_t InkMask::Overlap(const InkMask& other) const {
         const uint64_t* a = words_.data() + y * wordsPerRow_;
         const uint64_t* b = other.words_.data() + y * other.wordsPerRow_;
         for (int32_t i = 0; i < words; ++i) {
-            overlap += std::popcount(a[i] & b[i]);
+            // Column x is bit x % 64 of word x / 64: widening `b` by a column either way
+            // shifts its bits across the word edges too.
+            uint64_t near = b[i];
+            for (int32_t step = 1; step <= reach; ++step) {
+                near |= b[i] << step | b[i] >> step;
+                if (i > 0) {
+                    near |= b[i - 1] >> (64 - step);
+                }
+                if (i + 1 < other.wordsPerRow_) {
+                    near |= b[i + 1] << (64 - step);
+                }
+            }
+            overlap += std::popcount(a[i] & near);
         }
     }
     return overlap;
@@ -120,21 +132,32 @@ GlyphSet ParseGlyphSet(std::span<const int32_t> table, int32_t number) {
     return set;
 }
 
-int32_t GlyphScore(const InkMask& glyph, const InkMask& templ) {
-    const int32_t larger = std::max(glyph.InkCount(), templ.InkCount());
-    if (larger == 0) {
+int32_t GlyphScore(const InkMask& glyph, const InkMask& templ, int32_t reach) {
+    auto share = [](int32_t part, int32_t whole) {
+        const float s = static_cast<float>(part) / static_cast<float>(whole);
+        const float percent = s * 100.0f;
+        return static_cast<int32_t>(percent);
+    };
+    if (reach == 0) {
+        const int32_t larger = std::max(glyph.InkCount(), templ.InkCount());
+        return larger == 0 ? 0 : share(glyph.Overlap(templ), larger);
+    }
+    if (glyph.InkCount() == 0 || templ.InkCount() == 0) {
         return 0;
     }
-    const float share = static_cast<float>(glyph.Overlap(templ)) / static_cast<float>(larger);
-    const float percent = share * 100.0f;
-    return static_cast<int32_t>(percent);
+    // Near alone lets a bold stroke fit a neighbouring digit's shape (a 4 an 8); exact
+    // alone lets a stroke a column off fail its own. Their mean tells both apart.
+    const int32_t exact = share(glyph.Overlap(templ), std::max(glyph.InkCount(), templ.InkCount()));
+    const int32_t near = std::min(share(glyph.Overlap(templ, reach), glyph.InkCount()),
+                                  share(templ.Overlap(glyph, reach), templ.InkCount()));
+    return (exact + near) / 2;
 }
 
-char MatchGlyph(const InkMask& glyph, const GlyphSet& set) {
+char MatchGlyph(const InkMask& glyph, const GlyphSet& set, int32_t reach) {
     int32_t best = -1;
     char label = '.';
     for (const GlyphTemplate& t : set.templates) {
-        const int32_t score = GlyphScore(glyph, t.ink);
+        const int32_t score = GlyphScore(glyph, t.ink, reach);
         if (score > best) {
             best = score;
             label = t.label;

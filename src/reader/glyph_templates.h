@@ -29,8 +29,9 @@ class InkMask {
     void SetInk(int32_t x, int32_t y);
     bool IsInk(int32_t x, int32_t y) const;
 
-    // Ink positions both masks share, with their top-left corners laid together.
-    int32_t Overlap(const InkMask& other) const;
+    // Ink positions of this mask with ink of `other` in the same row within `reach`
+    // columns, their top-left corners laid together: at 0, the positions both share.
+    int32_t Overlap(const InkMask& other, int32_t reach = 0) const;
 
     // Decodes rows of run lengths (background first, each row ended by 0).
     static InkMask FromRuns(std::span<const int32_t> runs);
@@ -62,11 +63,13 @@ char LabelCharacter(int32_t code);
 // The section of `table` that starts with `number`; an empty set when there is none.
 GlyphSet ParseGlyphSet(std::span<const int32_t> table, int32_t number);
 
-// Integer part of overlap / larger ink count x 100, each step in single precision.
-int32_t GlyphScore(const InkMask& glyph, const InkMask& templ);
+// Integer part of overlap / larger ink count x 100, each step in single precision. With a
+// `reach`, the mean of that and a near score: each mask's ink counted where the other's
+// lies within that many columns, the lesser share of the two.
+int32_t GlyphScore(const InkMask& glyph, const InkMask& templ, int32_t reach = 0);
 
 // The label of the best template at or above the threshold (earlier wins ties), else '.'.
-char MatchGlyph(const InkMask& glyph, const GlyphSet& set);
+char MatchGlyph(const InkMask& glyph, const GlyphSet& set, int32_t reach = 0);
 
 // Digits of the text as a number, other characters skipped; a leading '-' negates.
 int32_t ParseDigits(const std::string& text);

@@ -60,14 +60,14 @@ const GlyphSet& TextRecog::CurrentSet() {
 }
 
 std::string TextRecog::Recognize(const Rect& r, platform::Pixel ink, platform::Pixel background,
-                                 int32_t tolerance) {
+                                 int32_t tolerance, int32_t reach) {
     Bitmap region =
         snapshot_ ? snapshot_->Crop(r) : Bitmap(r.right - r.left + 1, r.bottom - r.top + 1);
     capture::IsolateColour(region, ink, background, region, tolerance);
 
     std::string text;
     for (const Bitmap& glyph : CutGlyphs(region, ink)) {
-        text += glyph.Empty() ? '.' : MatchGlyph(InkOf(glyph, background), CurrentSet());
+        text += glyph.Empty() ? '.' : MatchGlyph(InkOf(glyph, background), CurrentSet(), reach);
     }
     return text;
 }

@@ -10,6 +10,7 @@
 
 #include "assistant_stage.h"
 #include "busy_loops.h"
+#include "capture/page_scale.h"
 #include "game/ui_ports.h"
 #include "reader/game_screen.h"
 #include "settings/settings.h"
@@ -358,6 +359,26 @@ TEST_F(AssistantLive, OurOwnWindowOverTheCardsHoldsPlayBack) {
         << "play did not go on once the game showed again";
     EXPECT_EQ(Truth().misses, 0);
 }
+
+// A high-DPI screen: Chromium draws the table at 125 % and at 200 %; the assistant finds
+// the scale, sizes the page and clicks where the page's buttons are on the screen.
+class ScaledAssistantLive : public AssistantLive, public testing::WithParamInterface<double> {};
+
+TEST_P(ScaledAssistantLive, PlaysTenHandsWithoutAMiss) {
+    BrowserOptions browser = AssistantStage::GameSizedAppWindow();
+    browser.deviceScale = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Begin("seed=15&overlay=5", browser));
+    EXPECT_EQ(window->Screen().Scale().value_or(capture::PageScale{}).Percent(),
+              static_cast<int>(GetParam() * 100));
+    PlayRun run;
+    ASSERT_NO_FATAL_FAILURE(PlayHands(10, run));
+    ExpectCleanRun(run, 10, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledAssistantLive, testing::Values(1.25, 2.0),
+                         [](const testing::TestParamInfo<double>& scale) {
+                             return std::to_string(static_cast<int>(scale.param * 100));
+                         });
 
 }  // namespace
 }  // namespace ventrolo::live

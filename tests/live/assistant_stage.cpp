@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 #include "capture/image_search.h"
@@ -24,9 +25,14 @@ namespace ventrolo::live {
 namespace {
 
 constexpr int kTableStartMs = 60000;
-// Right of the table's window, which Chromium places at (40, 30).
+// Right of the table's window, which Chromium places at (40, 30), and further right when
+// the window is wider, as at a device scale above 100 %.
 constexpr int kWindowLeft = 1000;
 constexpr int kWindowTop = 40;
+constexpr int kWindowGap = 40;
+// A high-DPI screen: room for the table's page at 200 % and the window beside it.
+constexpr int kScreenWidth = 2048;
+constexpr int kScreenHeight = 1536;
 
 }  // namespace
 
@@ -34,7 +40,10 @@ AssistantStage::AssistantStage() = default;
 
 std::unique_ptr<AssistantStage> AssistantStage::Start(std::string& error) {
     std::unique_ptr<AssistantStage> stage(new AssistantStage);
-    stage->screen_ = VirtualScreen::Start({}, error);
+    ScreenOptions screen;
+    screen.width = kScreenWidth;
+    screen.height = kScreenHeight;
+    stage->screen_ = VirtualScreen::Start(screen, error);
     if (!stage->screen_) {
         return nullptr;
     }
@@ -144,7 +153,9 @@ ui::CBaseTemplateDlg& AssistantStage::OpenWindow(const settings::Settings& saved
     const auto program = screen_->Home().Path() / "ventrolo";
     settings::SaveSettings(settings::CConfig(program), saved);
     window_ = std::make_unique<ui::CBaseTemplateDlg>(*desktop_, program);
-    window_->move(kWindowLeft, kWindowTop);
+    const auto table =
+        tableWindow_ != platform::kNoWindow ? desktop_->WindowRect(tableWindow_) : std::nullopt;
+    window_->move(std::max(kWindowLeft, table ? table->right + kWindowGap : 0), kWindowTop);
     window_->show();
     return *window_;
 }

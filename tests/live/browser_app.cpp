@@ -2,10 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace ventrolo::live {
 
 namespace {
+
+// A scale as the browsers take it: "1.25", not "1.250000".
+std::string ScaleText(double scale) {
+    std::ostringstream text;
+    text << scale;
+    return text.str();
+}
 
 std::vector<std::string> ChromiumArguments(const BrowserOptions& options,
                                            const std::filesystem::path& home) {
@@ -14,7 +22,8 @@ std::vector<std::string> ChromiumArguments(const BrowserOptions& options,
         // Without it a bar warning of --no-sandbox sits above the page.
         "--test-type", "--no-first-run", "--no-default-browser-check",
         "--disable-background-networking", "--disable-component-update", "--disable-sync",
-        "--disable-gpu", "--password-store=basic", "--force-device-scale-factor=1",
+        "--disable-gpu", "--password-store=basic",
+        "--force-device-scale-factor=" + ScaleText(options.deviceScale),
         "--user-data-dir=" + (home / "profile").string(),
         "--window-position=" + std::to_string(options.left) + "," + std::to_string(options.top),
         "--window-size=" + std::to_string(options.width) + "," + std::to_string(options.height)};
@@ -24,7 +33,7 @@ std::vector<std::string> ChromiumArguments(const BrowserOptions& options,
 
 // A new profile as a first start leaves it, less what this machine cannot do (reach the
 // network) and the notices that come and go above the page on their own time.
-bool WriteFirefoxProfile(const std::filesystem::path& profile) {
+bool WriteFirefoxProfile(const std::filesystem::path& profile, double deviceScale) {
     std::error_code error;
     std::filesystem::create_directories(profile, error);
     std::ofstream prefs(profile / "user.js");
@@ -38,10 +47,10 @@ bool WriteFirefoxProfile(const std::filesystem::path& profile) {
              R"(user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);)",
              R"(user_pref("app.update.auto", false);)",
              R"(user_pref("browser.sessionstore.resume_from_crash", false);)",
-             R"(user_pref("layout.css.devPixelsPerPx", "1.0");)",
          }) {
         prefs << pref << '\n';
     }
+    prefs << R"(user_pref("layout.css.devPixelsPerPx", ")" << ScaleText(deviceScale) << "\");\n";
     return static_cast<bool>(prefs);
 }
 
@@ -62,7 +71,7 @@ std::unique_ptr<BrowserApp> BrowserApp::Start(const std::string& display,
     ChildOptions child;
     if (options.browser == Browser::Firefox) {
         const auto profile = home / "profile";
-        if (!WriteFirefoxProfile(profile)) {
+        if (!WriteFirefoxProfile(profile, options.deviceScale)) {
             error = "cannot write a Firefox profile";
             return nullptr;
         }

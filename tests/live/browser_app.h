@@ -21,6 +21,9 @@ struct BrowserOptions {
     int top = 30;
     int width = 900;  // the window's size
     int height = 700;
+    // Screen pixels per page pixel, as a high-DPI screen has them; place and size are in
+    // page pixels then.
+    double deviceScale = 1;
 };
 
 // The program a browser is started as.

@@ -5,6 +5,7 @@
 #include "reader_live_fixture.h"
 
 #include <iostream>
+#include <ostream>
 #include <vector>
 
 namespace ventrolo::live {
@@ -52,35 +53,122 @@ std::string Lines(const std::vector<std::string>& lines) {
     return text;
 }
 
-using ReaderAccuracyLive = ReaderLiveTest;
+// Reads and clicks hand after hand, every reading checked against the table's truth.
+class ReaderAccuracyLive : public ReaderLiveTest {
+  protected:
+    // Hand `hand` (from 1) from the betting screen: read after BET ONE, as dealt, after
+    // each card is held and after the draw.
+    void PlayHand(int hand) {
+        const std::string name = "hand " + std::to_string(hand);
+        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotBetStep, "bet-one"));
+        Check(name + " after BET ONE");
+        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDeal, "deal-draw"));
+        Check(name + " dealt");
+        for (const int k : Holds(hand - 1)) {
+            ASSERT_NO_FATAL_FAILURE(ClickCard(k));
+            Check(name + " card " + std::to_string(k) + " held");
+        }
+        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDraw, "deal-draw"));
+        Check(name + " drawn");
+    }
+
+    void Check(const std::string& scene) { tally.Check(scene, Read(), Truth()); }
+
+    void Report() {
+        std::cout << tally.Summary() << '\n';
+        RecordProperty("readings", tally.Summary());
+        EXPECT_EQ(tally.Misreads(), 0) << Lines(tally.Faults());
+    }
+
+    ReadingTally tally;
+};
 
 TEST_F(ReaderAccuracyLive, EveryCardAtEveryPositionHeldAndNotThenSeededHands) {
     ASSERT_NO_FATAL_FAILURE(
         OpenTable("seed=11&overlay=0&anim=0&splash=0&hands=" + ScriptedHands()));
     ASSERT_TRUE(Find());
-    ReadingTally tally;
-    auto check = [&](const std::string& scene) { tally.Check(scene, Read(), Truth()); };
-    check("start");
+    Check("start");
     for (int hand = 1; hand <= kScriptedHands + kSeededHands; ++hand) {
-        const std::string name = "hand " + std::to_string(hand);
-        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotBetStep, "bet-one"));
-        check(name + " after BET ONE");
-        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDeal, "deal-draw"));
-        check(name + " dealt");
-        for (const int k : Holds(hand - 1)) {
-            ASSERT_NO_FATAL_FAILURE(ClickCard(k));
-            check(name + " card " + std::to_string(k) + " held");
-        }
-        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDraw, "deal-draw"));
-        check(name + " drawn");
+        ASSERT_NO_FATAL_FAILURE(PlayHand(hand));
     }
-    std::cout << tally.Summary() << '\n';
-    RecordProperty("readings", tally.Summary());
-    EXPECT_EQ(tally.Misreads(), 0) << Lines(tally.Faults());
+    Report();
     // Each card read right at each position, held and not.
     EXPECT_EQ(tally.CardsSeenRight().size(), 52u * kPositions * 2);
     EXPECT_EQ(Truth().played, kScriptedHands + kSeededHands);
 }
+
+// A high-DPI screen: the browser draws the page at a device scale, the table crisply at
+// the screen's resolution or stretched by the browser from a page-sized canvas.
+struct DeviceScale {
+    Browser browser;
+    double scale;
+    bool crisp;
+};
+
+void PrintTo(const DeviceScale& s, std::ostream* os) {
+    *os << BrowserProgram(s.browser) << ' ' << s.scale * 100 << " % "
+        << (s.crisp ? "crisp" : "stretched");
+}
+
+class ScaledReaderAccuracyLive : public ReaderAccuracyLive,
+                                 public testing::WithParamInterface<DeviceScale> {
+  protected:
+    // Room for the page at 200 %.
+    ScreenOptions Screen() const override {
+        ScreenOptions options;
+        options.width = 2048;
+        options.height = 1536;
+        return options;
+    }
+};
+
+constexpr int kScaledHands = 6;
+
+TEST_P(ScaledReaderAccuracyLive, SeededHandsAreReadRight) {
+    const DeviceScale s = GetParam();
+    if (!HaveProgram(BrowserProgram(s.browser))) {
+        GTEST_SKIP() << BrowserProgram(s.browser)
+                     << " is not installed (scripts/install-packages live)";
+    }
+    // Firefox is an ordinary window, bars above the page; it is never resized, so its page
+    // is made larger than the game.
+    BrowserOptions browserWindow =
+        s.browser == Browser::Firefox
+            ? BrowserOptions{.browser = Browser::Firefox, .width = 1000, .height = 800}
+            : BrowserOptions{.width = 848, .height = 600};
+    browserWindow.deviceScale = s.scale;
+    ASSERT_NO_FATAL_FAILURE(
+        OpenTable(std::string("seed=31&overlay=0&anim=0&splash=0&crisp=") + (s.crisp ? "1" : "0"),
+                  browserWindow));
+    ASSERT_TRUE(Find());
+    ASSERT_TRUE(game->Scale());
+    EXPECT_EQ(game->Scale()->Percent(), static_cast<int>(s.scale * 100 + 0.5));
+    Check("start");
+    // Seeded hands, held by patterns that differ from hand to hand.
+    for (int hand = kScriptedHands + 1; hand <= kScriptedHands + kScaledHands; ++hand) {
+        ASSERT_NO_FATAL_FAILURE(PlayHand(hand));
+    }
+    Report();
+    EXPECT_EQ(Truth().played, kScaledHands);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledReaderAccuracyLive,
+                         testing::Values(DeviceScale{Browser::Chromium, 1.25, true},
+                                         DeviceScale{Browser::Chromium, 1.25, false},
+                                         DeviceScale{Browser::Chromium, 1.5, true},
+                                         DeviceScale{Browser::Chromium, 1.5, false},
+                                         DeviceScale{Browser::Chromium, 1.75, true},
+                                         DeviceScale{Browser::Chromium, 1.75, false},
+                                         DeviceScale{Browser::Chromium, 2, true},
+                                         DeviceScale{Browser::Chromium, 2, false},
+                                         DeviceScale{Browser::Firefox, 1.5, true}),
+                         [](const testing::TestParamInfo<DeviceScale>& scale) {
+                             const DeviceScale& s = scale.param;
+                             return std::string(s.browser == Browser::Firefox ? "Firefox"
+                                                                              : "Chromium") +
+                                    std::to_string(static_cast<int>(s.scale * 100 + 0.5)) +
+                                    (s.crisp ? "Crisp" : "Stretched");
+                         });
 
 }  // namespace
 }  // namespace ventrolo::live

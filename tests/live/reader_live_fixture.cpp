@@ -46,10 +46,10 @@ void ReaderLiveTest::TearDown() {
     readerDesktop.reset();
 }
 
-void ReaderLiveTest::OpenTable(const std::string& query, int width, int height) {
+void ReaderLiveTest::OpenTable(const std::string& query, BrowserOptions options) {
     std::string error;
-    browser = BrowserApp::Start(screen->Name(),
-                                {.url = TableUrl(query), .width = width, .height = height}, error);
+    options.url = TableUrl(query);
+    browser = BrowserApp::Start(screen->Name(), options, error);
     ASSERT_TRUE(browser) << error;
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -63,7 +63,7 @@ void ReaderLiveTest::OpenTable(const std::string& query, int width, int height) 
             return false;
         },
         60000))
-        << "no Chromium window showing the table's betting phase";
+        << "no " << BrowserProgram(options.browser) << " window showing the table's betting phase";
     desktop->Activate(window);
     ASSERT_TRUE(WaitUntil([&] { return desktop->ForegroundWindow() == window; }));
     ASSERT_TRUE(WaitForSettledScreen({}));

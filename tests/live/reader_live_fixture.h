@@ -25,9 +25,11 @@ class ReaderLiveTest : public LiveDesktopTest {
     void SetUp() override;
     void TearDown() override;
 
-    // Starts Chromium on the table with the URL parameters `query`, brings its window to
-    // the front and waits until the betting phase shows.
-    void OpenTable(const std::string& query, int width = 848, int height = 600);
+    // Starts the browser on the table with the URL parameters `query`, brings its window
+    // to the front and waits until the betting phase shows. By default a Chromium app
+    // window whose page is the game's size.
+    void OpenTable(const std::string& query,
+                   BrowserOptions options = {.width = 848, .height = 600});
 
     std::string Title() { return desktop->Title(window); }
     TableTruth Truth();

@@ -41,7 +41,7 @@ TEST_F(ReaderLive, APageZoomedTo125PercentIsResetByTheReadersControlZeroAndRead)
 
 TEST_F(ReaderLive, ATooSmallPageAreaIsResizedTo848By600AndRead) {
     // The table shrinks into a small window; at 700 x 500 its home icon is still found.
-    ASSERT_NO_FATAL_FAILURE(OpenTable(kTable, 700, 500));
+    ASSERT_NO_FATAL_FAILURE(OpenTable(kTable, {.width = 700, .height = 500}));
     const auto smallBounds = desktop->PageArea(window);
     ASSERT_TRUE(smallBounds && smallBounds->pageOnly);
     const Rect* small = &smallBounds->area;

@@ -53,6 +53,38 @@ TEST(GlyphTemplates, OverlapLaysTopLeftCornersTogether) {
     EXPECT_EQ(wide.Overlap(wide), 2);
 }
 
+// Columns [from, to) inked in every row of a `width` x 5 box.
+InkMask Stroke(int32_t width, int32_t from, int32_t to) {
+    InkMask mask(width, 5);
+    for (int32_t y = 0; y < 5; ++y) {
+        for (int32_t x = from; x < to; ++x) {
+            mask.SetInk(x, y);
+        }
+    }
+    return mask;
+}
+
+// Text brought back from another resolution: a stroke a column bolder or off its place
+// scores between a miss and a fit, across the 64-column words of a mask too.
+TEST(GlyphTemplates, AReachCountsStrokesAColumnOffHalf) {
+    struct Case {
+        InkMask glyph;
+        InkMask templ;
+        int32_t exact;
+        int32_t withReach;
+    } cases[] = {
+        {Stroke(10, 3, 6), Stroke(10, 3, 5), 66, (66 + 100) / 2},  // bolder
+        {Stroke(10, 4, 6), Stroke(10, 3, 5), 50, (50 + 100) / 2},  // a column right
+        {Stroke(70, 63, 64), Stroke(70, 64, 65), 0, 50},           // across a word edge
+        {Stroke(70, 64, 65), Stroke(70, 63, 64), 0, 50},
+        {Stroke(10, 0, 2), Stroke(10, 4, 6), 0, 0},  // two columns apart: no fit
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GlyphScore(c.glyph, c.templ), c.exact);
+        EXPECT_EQ(GlyphScore(c.glyph, c.templ, 1), c.withReach);
+    }
+}
+
 TEST(GlyphTemplates, SectionsParseWithLabelsAndThresholds) {
     const std::vector<int32_t> table = {2010, 65, 0,                          //
                                         1,    1,  0, 1,  1,   0, -9999,       // "0"
