@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -52,17 +53,23 @@ struct Located {
     reader::GameScreen* operator->() const { return screen.get(); }
 };
 
-Located LocatedScreen(const std::string& scene, const BrowserShape& shape = kAppWindow) {
+// `quarters` above 4 stretch the scene as a browser at that device scale stretches a page:
+// each screen pixel takes the page pixel it starts in.
+Located LocatedScreen(const std::string& scene, const BrowserShape& shape = kAppWindow,
+                      int32_t quarters = 4) {
     platform::Bitmap page;
     std::string error;
     if (!pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page, error)) {
         std::abort();
     }
-    platform::Bitmap screen(shape.width ? shape.width : page.Width(),
-                            shape.height ? shape.height : page.Height());
-    for (int32_t y = 0; y < page.Height(); ++y) {
-        for (int32_t x = 0; x < page.Width(); ++x) {
-            screen.Set(shape.pageCorner.x + x, shape.pageCorner.y + y, page.At(x, y));
+    const int32_t shownWidth = page.Width() * quarters / 4;
+    const int32_t shownHeight = page.Height() * quarters / 4;
+    platform::Bitmap screen(shape.width ? shape.width : shownWidth,
+                            shape.height ? shape.height : shownHeight);
+    for (int32_t y = 0; y < shownHeight; ++y) {
+        for (int32_t x = 0; x < shownWidth; ++x) {
+            screen.Set(shape.pageCorner.x + x, shape.pageCorner.y + y,
+                       page.At(x * 4 / quarters, y * 4 / quarters));
         }
     }
     platform::sim::SimWindow w;
@@ -77,6 +84,9 @@ Located LocatedScreen(const std::string& scene, const BrowserShape& shape = kApp
     located.screen = std::make_unique<reader::GameScreen>(*located.desktop);
     for (int look = 0; look < 6 && located->ScreenPhase() != reader::kPhaseCards; ++look) {
         located->Locate();
+    }
+    if (located->ScreenPhase() != reader::kPhaseCards) {
+        std::abort();  // a figure of a reader that found nothing would mean nothing
     }
     return located;
 }
@@ -99,15 +109,37 @@ void BM_FullReadingBelowFirefoxBars(benchmark::State& state) {
 }
 BENCHMARK(BM_FullReadingBelowFirefoxBars)->Unit(benchmark::kMicrosecond);
 
+// The same hand at device scales 100 to 200 % (range: quarters of a screen pixel per page
+// pixel), and as Chromium drew it crisply at 125 %: the page comes down to scale 1 before
+// it is read.
+void BM_FullReadingAtScale(benchmark::State& state) {
+    const auto screen = LocatedScreen("held", kAppWindow, static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(screen->GetState());
+    }
+    state.SetLabel(std::to_string(state.range(0) * 25) + " %");
+}
+BENCHMARK(BM_FullReadingAtScale)->DenseRange(4, 8)->Unit(benchmark::kMicrosecond);
+
+void BM_FullReadingCrispAt125(benchmark::State& state) {
+    const auto screen = LocatedScreen("held-125");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(screen->GetState());
+    }
+}
+BENCHMARK(BM_FullReadingCrispAt125)->Unit(benchmark::kMicrosecond);
+
+// The screen copy alone at each scale (range as above), to take out of the figures: at
+// 200 % it copies four times the pixels.
 void BM_ScreenCopyAlone(benchmark::State& state) {
-    const auto screen = LocatedScreen("held");
+    const auto screen = LocatedScreen("held", kAppWindow, static_cast<int32_t>(state.range(0)));
     platform::Bitmap snapshot;
     for (auto _ : state) {
         capture::CaptureWindowSnapshot(*screen.desktop, screen->Window(), snapshot);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ScreenCopyAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScreenCopyAlone)->DenseRange(4, 8)->Unit(benchmark::kMicrosecond);
 
 void BM_CardsOnly(benchmark::State& state) {
     const auto screen = LocatedScreen("held");

@@ -1,6 +1,7 @@
 #include "capture/image_search.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "capture/needle_search.h"
@@ -66,8 +67,11 @@ bool FindImageIn(const platform::Bitmap& picture, const platform::Bitmap& needle
     return hit;
 }
 
-int64_t NeedleDistance(const platform::Bitmap& picture, const platform::Bitmap& needle,
-                       Point centre) {
+namespace {
+
+// NeedleDistance, given up once it passes `limit`: a row's sum is looked at after the row.
+int64_t DistanceUpTo(const platform::Bitmap& picture, const platform::Bitmap& needle, Point centre,
+                     int64_t limit) {
     auto channel = [](platform::Pixel a, platform::Pixel b, int shift) {
         const int32_t d =
             static_cast<int32_t>((a >> shift) & 0xff) - static_cast<int32_t>((b >> shift) & 0xff);
@@ -76,7 +80,7 @@ int64_t NeedleDistance(const platform::Bitmap& picture, const platform::Bitmap& 
     const int32_t left = centre.x - needle.Width() / 2;
     const int32_t top = centre.y - needle.Height() / 2;
     int64_t sum = 0;
-    for (int32_t y = 0; y < needle.Height(); ++y) {
+    for (int32_t y = 0; y < needle.Height() && sum <= limit; ++y) {
         for (int32_t x = 0; x < needle.Width(); ++x) {
             const int32_t px = left + x;
             const int32_t py = top + y;
@@ -89,15 +93,25 @@ int64_t NeedleDistance(const platform::Bitmap& picture, const platform::Bitmap& 
     return sum;
 }
 
+}  // namespace
+
+int64_t NeedleDistance(const platform::Bitmap& picture, const platform::Bitmap& needle,
+                       Point centre) {
+    return DistanceUpTo(picture, needle, centre, std::numeric_limits<int64_t>::max());
+}
+
 Point ClosestCentreNear(const platform::Bitmap& picture, const platform::Bitmap& needle,
                         Point centre, int32_t reach) {
+    // The centre first: most often it is the closest, and its distance bounds the rest,
+    // whose sums are given up once they pass it. Equals go to the topmost, then leftmost.
     Point best = centre;
-    int64_t bestDistance = -1;
+    int64_t bestDistance = NeedleDistance(picture, needle, centre);
     for (int32_t dy = -reach; dy <= reach; ++dy) {
         for (int32_t dx = -reach; dx <= reach; ++dx) {
             const Point at{centre.x + dx, centre.y + dy};
-            const int64_t d = NeedleDistance(picture, needle, at);
-            if (bestDistance < 0 || d < bestDistance) {
+            const int64_t d = DistanceUpTo(picture, needle, at, bestDistance);
+            const bool earlier = at.y < best.y || (at.y == best.y && at.x < best.x);
+            if (d < bestDistance || (d == bestDistance && earlier)) {
                 bestDistance = d;
                 best = at;
             }

@@ -11,6 +11,19 @@ constexpr int32_t kTileSize = 16;
 constexpr int32_t kOne = 1024;
 constexpr int32_t kOneShift = 10;
 
+// The rounded mean of four pixels, the three channels at once in 16-bit lanes.
+platform::Pixel MeanOfFour(const platform::Pixel* upper, const platform::Pixel* lower, int32_t left,
+                           int32_t right) {
+    auto lanes = [](platform::Pixel p) {
+        return (uint64_t{p} & 0xff0000) << 16 | (uint64_t{p} & 0xff00) << 8 | (p & 0xff);
+    };
+    const uint64_t sum =
+        lanes(upper[left]) + lanes(upper[right]) + lanes(lower[left]) + lanes(lower[right]);
+    const uint64_t mean = ((sum + 0x0000'0002'0002'0002) >> 2) & 0x0000'00ff'00ff'00ff;
+    return static_cast<platform::Pixel>(((mean >> 16) & 0xff0000) | ((mean >> 8) & 0xff00) |
+                                        (mean & 0xff));
+}
+
 }  // namespace
 
 // A browser drawing at a higher resolution covers each screen pixel with the page pixels
@@ -115,6 +128,20 @@ void ScaleOneCopy::BringDown(int32_t tileX, int32_t tileY) {
         platform::Pixel* out = scaled_.Row(y);
         for (int32_t x = tileX * kTileSize; x < x1; ++x) {
             const Taps& column = columns_[static_cast<size_t>(x)];
+            // The two common cases, the same to the bit as the weighted sum below: one
+            // screen pixel wholly inside (every page pixel at 150 and 175 %), and two by
+            // two of them at 200 %.
+            if (row.count == 1 && column.count == 1) {
+                out[x] = screen_->Row(row.at[0])[column.at[0]];
+                continue;
+            }
+            if (row.count == 2 && column.count == 2 && row.weight[0] == kOne / 2 &&
+                row.weight[1] == kOne / 2 && column.weight[0] == kOne / 2 &&
+                column.weight[1] == kOne / 2) {
+                out[x] = MeanOfFour(screen_->Row(row.at[0]), screen_->Row(row.at[1]), column.at[0],
+                                    column.at[1]);
+                continue;
+            }
             int32_t red = kHalf;
             int32_t green = kHalf;
             int32_t blue = kHalf;

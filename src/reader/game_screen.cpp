@@ -327,9 +327,10 @@ void GameScreen::LookForHomeIcon(int32_t width) {
     };
 
     // A page wider than the game keeps the icon away from the window's right edge; there
-    // it is followed where it was last seen.
+    // it is followed where it was last seen. So it is away from scale 1, where each page
+    // pixel looked at is brought down from the screen first.
     const std::optional<Point> last = window_.HomeIconAt();
-    if (last && last->x - kHomeIconHalfSize < rightEdge.left) {
+    if (last && (last->x - kHomeIconHalfSize < rightEdge.left || !page_.Scale().IsOne())) {
         if (const auto followed = exactly(near(*last))) {
             homePoint_ = *followed;
             window_.SawHomeIcon(true, followed);
@@ -338,6 +339,9 @@ void GameScreen::LookForHomeIcon(int32_t width) {
     }
     Point home;
     bool seen = Find(bitmaps::HomeIcon, rightEdge, kHomeTolerance, 15, home);
+    if (seen) {
+        home = Settle(bitmaps::HomeIcon, home);  // within the slack a hit lies further off
+    }
     const std::optional<Point> at = exactly(seen ? near(home) : band);
     if (!seen && at) {
         seen = true;

@@ -191,6 +191,39 @@ TEST_F(ImageSearchTest, FindsWhatAPlainScanFinds) {
     }
 }
 
+// The closest centre, bounded by the first it tries, is the one trying every centre in
+// turn finds, equals going to the topmost, then leftmost; ties abound in few colours.
+TEST(ClosestCentre, IsWhatTryingEveryCentreFinds) {
+    std::mt19937 random(11);
+    const auto uniform = [&](int32_t low, int32_t high) {
+        return std::uniform_int_distribution<int32_t>(low, high)(random);
+    };
+    for (int trial = 0; trial < 300; ++trial) {
+        Bitmap picture(uniform(8, 30), uniform(8, 20));
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            for (int32_t x = 0; x < picture.Width(); ++x) {
+                picture.Set(x, y, uniform(0, 2) == 0 ? MakePixel(200, 40, 40) : kGrey);
+            }
+        }
+        const Bitmap needle = picture.Crop({2, 2, 2 + uniform(0, 5), 2 + uniform(0, 4)});
+        const Point centre{uniform(0, picture.Width() - 1), uniform(0, picture.Height() - 1)};
+        const int32_t reach = uniform(0, 4);
+        Point expected = centre;
+        int64_t closest = -1;
+        for (int32_t dy = -reach; dy <= reach; ++dy) {
+            for (int32_t dx = -reach; dx <= reach; ++dx) {
+                const Point at{centre.x + dx, centre.y + dy};
+                const int64_t d = NeedleDistance(picture, needle, at);
+                if (closest < 0 || d < closest) {
+                    closest = d;
+                    expected = at;
+                }
+            }
+        }
+        ASSERT_EQ(ClosestCentreNear(picture, needle, centre, reach), expected) << "trial " << trial;
+    }
+}
+
 class WindowSearchTest : public SimDesktopTest {
   protected:
     void TakeSnapshot() { ASSERT_TRUE(CaptureWindowSnapshot(*sim, window, snapshot)); }

@@ -107,6 +107,37 @@ TEST(ScaleOneCopy, APageDrawnCrisplyComesBackAsItWas) {
     }
 }
 
+// On any screen, not just one a browser drew: at 150 % a page pixel is the one screen pixel
+// wholly inside it, at 200 % the rounded mean of its two by two.
+TEST(ScaleOneCopy, WholePixelsInsideComeDownAsTheyAreOrAsTheirMean) {
+    const Bitmap screen = PagePicture(48, 48, 5);
+    ScaleOneCopy copy;
+    copy.Reset(screen, {6, {}});
+    const Bitmap& at150 = copy.Ready({0, 0, 31, 31});
+    for (int32_t y = 0; y < 32; ++y) {
+        for (int32_t x = 0; x < 32; ++x) {
+            ASSERT_EQ(at150.At(x, y), screen.At((3 * x + 1) / 2, (3 * y + 1) / 2)) << x << ',' << y;
+        }
+    }
+    copy.Reset(screen, {8, {}});
+    const Bitmap& at200 = copy.Ready({0, 0, 23, 23});
+    for (int32_t y = 0; y < 24; ++y) {
+        for (int32_t x = 0; x < 24; ++x) {
+            const Pixel four[] = {screen.At(2 * x, 2 * y), screen.At(2 * x + 1, 2 * y),
+                                  screen.At(2 * x, 2 * y + 1), screen.At(2 * x + 1, 2 * y + 1)};
+            auto mean = [&](uint8_t (*channel)(Pixel)) {
+                return static_cast<uint8_t>((channel(four[0]) + channel(four[1]) +
+                                             channel(four[2]) + channel(four[3]) + 2) /
+                                            4);
+            };
+            ASSERT_EQ(at200.At(x, y),
+                      platform::MakePixel(mean(platform::RedOf), mean(platform::GreenOf),
+                                          mean(platform::BlueOf)))
+                << x << ',' << y;
+        }
+    }
+}
+
 // Only what is asked for is brought down; the rest keeps what the copy held before.
 TEST(ScaleOneCopy, OnlyTheAskedPartIsBroughtDown) {
     const Bitmap page = PagePicture(64, 48, 3);
