@@ -23,6 +23,7 @@ constexpr int32_t kBandHalfWidth = 30;
 constexpr int32_t kFollowCounter = 7;
 // Fit distances in 1/1024 of a colour step per pixel, so that near ties still order.
 constexpr int64_t kFitUnit = 1024;
+constexpr int32_t kNumberInkTolerance = 25;
 // The home icon at the right scale comes within 5 colour steps a pixel of its picture,
 // crisp or stretched; at a neighbouring scale 19 or more.
 constexpr int64_t kTrustedFit = 12 * kFitUnit;
@@ -491,21 +492,21 @@ void GameScreen::ClickInWindow(const Rect& target) {
 }
 
 int32_t GameScreen::ReadBetDisplay() {
-    const Rect box = BetDisplayBox(origin_);
-    recog_.Init(page_.Ready(box), origin_, kGlyphSetBet);
-    const ScaleSlack slack = SlackAt(page_.Scale());
-    return ParseDigits(recog_.Recognize(box, platform::MakePixel(255, 255, 255),
-                                        platform::MakePixel(0, 0, 0), 25 + slack.ink,
-                                        slack.strokeReach));
+    return ReadNumber(BetDisplayBox(origin_), kGlyphSetBet, platform::MakePixel(255, 255, 255),
+                      platform::MakePixel(0, 0, 0));
 }
 
 int32_t GameScreen::ReadTokenCounter() {
-    const Rect box = TokenCounterBox(origin_);
-    recog_.Init(page_.Ready(box), origin_, kGlyphSetTokens);
+    return ReadNumber(TokenCounterBox(origin_), kGlyphSetTokens, platform::MakePixel(222, 210, 171),
+                      platform::MakePixel(255, 255, 255));
+}
+
+int32_t GameScreen::ReadNumber(const Rect& box, int32_t glyphSet, platform::Pixel ink,
+                               platform::Pixel background) {
     const ScaleSlack slack = SlackAt(page_.Scale());
-    return ParseDigits(recog_.Recognize(box, platform::MakePixel(222, 210, 171),
-                                        platform::MakePixel(255, 255, 255), 25 + slack.ink,
-                                        slack.strokeReach));
+    recog_.Init(page_.Ready(box), origin_, glyphSet);
+    return ParseDigits(
+        recog_.Recognize(box, ink, background, kNumberInkTolerance + slack.ink, slack.strokeReach));
 }
 
 }  // namespace ventrolo::reader

@@ -3,21 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "logic_fakes.h"
-#include "pngio/png_io.h"
 #include "sim_desktop_fixture.h"
+#include "table_shots.h"
 #include "worker_launchers.h"
 
 namespace ventrolo::game {
 namespace {
-
-platform::Bitmap Shot(const std::string& scene) {
-    platform::Bitmap page;
-    std::string error;
-    EXPECT_TRUE(
-        pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page, error))
-        << error;
-    return page;
-}
 
 // One window's ports, recorded.
 struct Ports {
@@ -41,7 +32,7 @@ class TwoSessionsTest : public SimDesktopTest {
         sim->SetForeground(game);
     }
 
-    void Show(const std::string& scene) { sim->Window(game).content = Shot(scene); }
+    void Show(const std::string& scene) { sim->Window(game).content = TableShot(scene); }
     // Heartbeats of one session until it has read the card area.
     void Tick(Session& s, int times = 1) {
         for (int i = 0; i < times; ++i) {

@@ -6,25 +6,15 @@
 #include "capture/window_capture.h"
 #include "game/card_text.h"
 #include "pictures.h"
-#include "pngio/png_io.h"
 #include "settings/settings.h"
 #include "sim_desktop_fixture.h"
+#include "table_shots.h"
 
 namespace ventrolo::reader {
 namespace {
 
 using platform::sim::InputKind;
 using snapshot::StateString;
-
-// The practice table's screenshots; page coordinates are window coordinates here.
-platform::Bitmap Shot(const std::string& scene) {
-    platform::Bitmap page;
-    std::string error;
-    EXPECT_TRUE(
-        pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page, error))
-        << error;
-    return page;
-}
 
 StateString State(std::initializer_list<int> seen) {
     StateString s(snapshot::kSlotCount, snapshot::kNotSeen);
@@ -60,14 +50,29 @@ class GameScreenTest : public SimDesktopTest {
         sim->SetForeground(window);
     }
 
-    void Show(const std::string& scene) { sim->Window(window).content = Shot(scene); }
+    void Show(const std::string& scene) { sim->Window(window).content = TableShot(scene); }
 
-    // A shot taken above 100 % fills an app window of its own size.
+    // A shot fills an app window of its own size, at 100 % as at any scale above.
     void ShowScaled(const std::string& scene) {
         platform::sim::SimWindow& w = sim->Window(window);
-        w.content = Shot(scene);
+        w.content = TableShot(scene);
         w.rect = {100, 50, 100 + w.content.Width(), 50 + w.content.Height()};
         w.pageArea = platform::PageBounds{w.rect, true};
+    }
+
+    // An ordinary Chromium window of `size` at (40, 30), an invisible border and bars
+    // around its page: `page` painted with its top-left corner at `corner` of the window.
+    void ShowInOrdinaryWindow(const platform::Bitmap& page, Point size, Point corner) {
+        platform::sim::SimWindow w;
+        w.className = "Chromium";
+        w.title = "Deuces Wild - Tilko Games - Chromium";
+        w.rect = {40, 30, 40 + size.x, 30 + size.y};
+        w.pageArea = platform::PageBounds{{44, 30, 40 + size.x - 4, 30 + size.y - 4}, false};
+        w.content = Filled(size.x, size.y, platform::MakePixel(30, 32, 40));
+        Paint(w.content, page, corner.x, corner.y);
+        sim->RemoveWindow(window);
+        window = sim->AddWindow(std::move(w));
+        sim->SetForeground(window);
     }
 
     // Looks as the monitor does, tick after tick, until the card area is found (one sweep
@@ -116,30 +121,39 @@ TEST_F(GameScreenTest, BettingScreen) {
     EXPECT_EQ(screen.RegionCounter(), 7);
 }
 
-TEST_F(GameScreenTest, CardsBetAndTokensOfEachPhase) {
+// Every phase at 100 %; above it the page is brought down to its own pixels, found at its
+// scale and read as at 100 %, whether the table drew crisply or the browser stretched it.
+TEST_F(GameScreenTest, CardsBetAndTokensOfEachPhaseAtEachScale) {
+    const StateString betting =
+        State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
     struct Case {
         const char* scene;
+        int32_t quarters;
         StateString state;
         const char* cards;
         int32_t bet;
         int32_t tokens;
     } cases[] = {
-        {"dealt", State({snapshot::kSlotDraw}), "TH JC 2D 9S AH", 1, 999},
-        {"held", State({snapshot::kSlotDraw}), "TH JC* 2D 9S* AH", 1, 999},
-        {"four-deuces-held", State({snapshot::kSlotDraw}), "2C* 2S* 2H* 2D* KH*", 5, 995},
-        {"dealt-markerb", State({snapshot::kSlotDraw}), "3S 8H QC KD 2S", 1, 999},
-        {"result", State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}),
-         "2H JC TD 9S QH", 1, 1001},
-        {"betting-bet3",
-         State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}),
-         "?? ?? ?? ?? ??", 3, 12345},
-        {"tokens-1234", State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep}),
-         "?? ?? ?? ?? ??", 1, 1234},
+        {"dealt", 4, State({snapshot::kSlotDraw}), "TH JC 2D 9S AH", 1, 999},
+        {"held", 4, State({snapshot::kSlotDraw}), "TH JC* 2D 9S* AH", 1, 999},
+        {"four-deuces-held", 4, State({snapshot::kSlotDraw}), "2C* 2S* 2H* 2D* KH*", 5, 995},
+        {"dealt-markerb", 4, State({snapshot::kSlotDraw}), "3S 8H QC KD 2S", 1, 999},
+        {"result", 4, betting, "2H JC TD 9S QH", 1, 1001},
+        {"betting-bet3", 4, betting, "?? ?? ?? ?? ??", 3, 12345},
+        {"tokens-1234", 4, betting, "?? ?? ?? ?? ??", 1, 1234},
+        {"held-150-stretched", 6, State({snapshot::kSlotDraw}), "TH JC* 2D 9S* AH", 1, 999},
+        {"held-125", 5, State({snapshot::kSlotDraw}), "TH JC* 2D 9S* AH", 1, 999},
+        {"betting-bet3-200", 8, betting, "?? ?? ?? ?? ??", 3, 12345},
+        {"tokens-1234-125-stretched", 5, betting, "?? ?? ?? ?? ??", 1, 1234},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
-        Show(c.scene);
+        ShowScaled(c.scene);
         ASSERT_TRUE(Find());
+        ASSERT_TRUE(screen.Scale());
+        EXPECT_EQ(screen.Scale()->quarters, c.quarters);
+        EXPECT_EQ(screen.Scale()->phase, (Point{0, 0}));
+        EXPECT_EQ(screen.GetOrigin(), (Point{270, 515}));
         const snapshot::Reading reading = screen.GetState();
         EXPECT_EQ(reading.state, c.state);
         EXPECT_EQ(Cards(reading), c.cards);
@@ -251,16 +265,7 @@ TEST_F(GameScreenTest, NothingIsReadWhileTheUserHoldsTheButton) {
 // where the home icon shows, and the window is sized to the game's page from there.
 TEST_F(GameScreenTest, APageWiderThanTheGameIsFoundByItsHomeIcon) {
     constexpr Point kPageCorner{4, 87};  // an invisible border, then the bars
-    platform::sim::SimWindow w;
-    w.className = "Chromium";
-    w.title = "Deuces Wild - Tilko Games - Chromium";
-    w.rect = {40, 30, 1140, 880};
-    w.pageArea = platform::PageBounds{{44, 30, 1136, 876}, false};
-    w.content = Filled(1100, 850, platform::MakePixel(30, 32, 40));
-    Paint(w.content, Shot("betting"), kPageCorner.x, kPageCorner.y);
-    sim->RemoveWindow(window);
-    window = sim->AddWindow(std::move(w));
-    sim->SetForeground(window);
+    ShowInOrdinaryWindow(TableShot("betting"), {1100, 850}, kPageCorner);
 
     ASSERT_TRUE(Find());
     EXPECT_EQ(screen.GetOrigin(), (Point{kPageCorner.x + 270, kPageCorner.y + 515}));
@@ -315,40 +320,6 @@ TEST_F(GameScreenTest, ClicksLandInsideTheTargetAndNeverOutsideTheWindow) {
     EXPECT_TRUE(sim->Events().empty());
 }
 
-// Above 100 % the page is brought down to its own pixels: found at its scale, read as at
-// 100 %, whether the table drew crisply or the browser stretched it.
-TEST_F(GameScreenTest, ScaledPagesAreReadAsAtOneHundredPercent) {
-    const StateString betting =
-        State({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
-    struct Case {
-        const char* scene;
-        int32_t quarters;
-        StateString state;
-        const char* cards;
-        int32_t bet;
-        int32_t tokens;
-    } cases[] = {
-        {"held-150-stretched", 6, State({snapshot::kSlotDraw}), "TH JC* 2D 9S* AH", 1, 999},
-        {"held-125", 5, State({snapshot::kSlotDraw}), "TH JC* 2D 9S* AH", 1, 999},
-        {"betting-bet3-200", 8, betting, "?? ?? ?? ?? ??", 3, 12345},
-        {"tokens-1234-125-stretched", 5, betting, "?? ?? ?? ?? ??", 1, 1234},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.scene);
-        ShowScaled(c.scene);
-        ASSERT_TRUE(Find());
-        ASSERT_TRUE(screen.Scale());
-        EXPECT_EQ(screen.Scale()->quarters, c.quarters);
-        EXPECT_EQ(screen.Scale()->phase, (Point{0, 0}));
-        EXPECT_EQ(screen.GetOrigin(), (Point{270, 515}));
-        const snapshot::Reading reading = screen.GetState();
-        EXPECT_EQ(reading.state, c.state);
-        EXPECT_EQ(Cards(reading), c.cards);
-        EXPECT_EQ(reading.BetDisplayValue, c.bet);
-        EXPECT_EQ(reading.tokens, c.tokens);
-    }
-}
-
 // Above 200 % the game is told, not read: the status can say why nothing is read.
 TEST_F(GameScreenTest, AGameTooLargeToReadIsToldByItsScale) {
     struct Case {
@@ -364,7 +335,7 @@ TEST_F(GameScreenTest, AGameTooLargeToReadIsToldByItsScale) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         platform::sim::SimWindow& w = sim->Window(window);
-        w.content = Stretched(Shot(c.scene), c.quarters);
+        w.content = Stretched(TableShot(c.scene), c.quarters);
         w.rect = {10, 10, 10 + w.content.Width(), 10 + w.content.Height()};
         w.pageArea = platform::PageBounds{w.rect, true};
         for (int look = 0; look < 6; ++look) {
@@ -410,16 +381,7 @@ TEST_F(GameScreenTest, ClicksAndCoversFollowTheScale) {
 // pixels, the game's 848 x 600 at that scale.
 TEST_F(GameScreenTest, APageAtOneTwentyFivePercentInAnOrdinaryWindow) {
     constexpr Point kPageCorner{4, 87};  // screen pixels of the window
-    platform::sim::SimWindow w;
-    w.className = "Chromium";
-    w.title = "Deuces Wild - Tilko Games - Chromium";
-    w.rect = {40, 30, 1440, 1130};
-    w.pageArea = platform::PageBounds{{44, 30, 1436, 1126}, false};
-    w.content = Filled(1400, 1100, platform::MakePixel(30, 32, 40));
-    Paint(w.content, Shot("held-125"), kPageCorner.x, kPageCorner.y);
-    sim->RemoveWindow(window);
-    window = sim->AddWindow(std::move(w));
-    sim->SetForeground(window);
+    ShowInOrdinaryWindow(TableShot("held-125"), {1400, 1100}, kPageCorner);
 
     ASSERT_TRUE(Find());
     ASSERT_TRUE(screen.Scale());

@@ -6,20 +6,11 @@
 #include <string>
 
 #include "pictures.h"
-#include "pngio/png_io.h"
 #include "sim_desktop_fixture.h"
+#include "table_shots.h"
 
 namespace ventrolo::read {
 namespace {
-
-platform::Bitmap Shot(const std::string& scene) {
-    platform::Bitmap page;
-    std::string error;
-    EXPECT_TRUE(
-        pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page, error))
-        << error;
-    return page;
-}
 
 class ReadingReportTest : public SimDesktopTest {
   protected:
@@ -44,7 +35,7 @@ class ReadingReportTest : public SimDesktopTest {
 };
 
 TEST_F(ReadingReportTest, SaysTheScaleAndReadsInPagePixels) {
-    ASSERT_EQ(Report(Shot("held-125")), 0) << err.str();
+    ASSERT_EQ(Report(TableShot("held-125")), 0) << err.str();
     const std::string report = out.str();
     EXPECT_NE(report.find("\nscale 125 %\norigin 270,515\n"), std::string::npos) << report;
     EXPECT_NE(report.find("\ncards TH JC* 2D 9S* AH\nbet 1\ntokens 999\n"), std::string::npos)
@@ -53,7 +44,7 @@ TEST_F(ReadingReportTest, SaysTheScaleAndReadsInPagePixels) {
 }
 
 TEST_F(ReadingReportTest, AGameTooLargeToReadIsNamedWithItsScale) {
-    EXPECT_EQ(Report(Stretched(Shot("betting"), 10)), 1);
+    EXPECT_EQ(Report(Stretched(TableShot("betting"), 10)), 1);
     EXPECT_EQ(out.str().find("\nphase "), std::string::npos);
     EXPECT_NE(err.str().find("device scale of 250 %, too large to read"), std::string::npos)
         << err.str();
