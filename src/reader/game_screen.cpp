@@ -484,7 +484,14 @@ bool GameScreen::IsLocatedAndForeground() {
 
 void GameScreen::ClickInWindow(const Rect& target) {
     const platform::WindowId w = window_.Handle();
-    const Rect onScreen = capture::ClickScreenRect(page_.Scale(), target);
+    // Away from scale 1 a browser may round the pointer's page position either way: the
+    // click keeps a page pixel clear of the target's edges.
+    const bool margin =
+        !page_.Scale().IsOne() && target.right - target.left > 2 && target.bottom - target.top > 2;
+    const Rect aimed =
+        margin ? Rect{target.left + 1, target.top + 1, target.right - 1, target.bottom - 1}
+               : target;
+    const Rect onScreen = capture::ClickScreenRect(page_.Scale(), aimed);
     if (capture::PointInWindow(desktop_, w, onScreen.left, onScreen.top) &&
         capture::PointInWindow(desktop_, w, onScreen.right, onScreen.bottom)) {
         capture::ClickInRect(desktop_, w, onScreen, capture::MouseButton::Left, true, 20, 0, 8);

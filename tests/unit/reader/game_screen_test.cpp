@@ -349,8 +349,9 @@ TEST_F(GameScreenTest, AGameTooLargeToReadIsToldByItsScale) {
 }
 
 // Page rectangles become screen rectangles at the page's scale: a click lands on the
-// target's page pixels, and a window over the page's screen pixels covers it even where
-// it lies beyond the page's 848 x 600.
+// target's page pixels a pixel clear of its edges (a browser may round the pointer either
+// way), and a window over the page's screen pixels covers it even where it lies beyond the
+// page's 848 x 600.
 TEST_F(GameScreenTest, ClicksAndCoversFollowTheScale) {
     ShowScaled("held-125");
     ASSERT_TRUE(Find());
@@ -363,8 +364,8 @@ TEST_F(GameScreenTest, ClicksAndCoversFollowTheScale) {
         ASSERT_EQ(e.size(), 4u);
         const Point at =
             capture::ToPage(*screen.Scale(), {e[1].cursor.x - 100, e[1].cursor.y - 50});
-        EXPECT_TRUE(at.x >= draw.left && at.x < draw.right && at.y >= draw.top &&
-                    at.y < draw.bottom)
+        EXPECT_TRUE(at.x > draw.left && at.x < draw.right - 1 && at.y > draw.top &&
+                    at.y < draw.bottom - 1)
             << at.x << ',' << at.y;
     }
 
