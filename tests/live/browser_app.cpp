@@ -22,11 +22,12 @@ std::vector<std::string> ChromiumArguments(const BrowserOptions& options,
         // Without it a bar warning of --no-sandbox sits above the page.
         "--test-type", "--no-first-run", "--no-default-browser-check",
         "--disable-background-networking", "--disable-component-update", "--disable-sync",
-        "--disable-gpu", "--password-store=basic",
-        "--force-device-scale-factor=" + ScaleText(options.deviceScale),
-        "--user-data-dir=" + (home / "profile").string(),
+        "--disable-gpu", "--password-store=basic", "--user-data-dir=" + (home / "profile").string(),
         "--window-position=" + std::to_string(options.left) + "," + std::to_string(options.top),
         "--window-size=" + std::to_string(options.width) + "," + std::to_string(options.height)};
+    if (options.deviceScale > 0) {
+        argv.push_back("--force-device-scale-factor=" + ScaleText(options.deviceScale));
+    }
     argv.push_back(options.appWindow ? "--app=" + options.url : options.url);
     return argv;
 }
@@ -50,7 +51,10 @@ bool WriteFirefoxProfile(const std::filesystem::path& profile, double deviceScal
          }) {
         prefs << pref << '\n';
     }
-    prefs << R"(user_pref("layout.css.devPixelsPerPx", ")" << ScaleText(deviceScale) << "\");\n";
+    if (deviceScale > 0) {
+        prefs << R"(user_pref("layout.css.devPixelsPerPx", ")" << ScaleText(deviceScale)
+              << "\");\n";
+    }
     return static_cast<bool>(prefs);
 }
 

@@ -22,7 +22,7 @@ struct BrowserOptions {
     int width = 900;  // the window's size
     int height = 700;
     // Screen pixels per page pixel, as a high-DPI screen has them; place and size are in
-    // page pixels then.
+    // page pixels then. 0: the browser takes it from the desktop (Xft.dpi).
     double deviceScale = 1;
 };
 

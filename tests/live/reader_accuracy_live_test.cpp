@@ -103,11 +103,12 @@ struct DeviceScale {
     Browser browser;
     double scale;
     bool crisp;
+    bool fromDesktop = false;  // the browser follows the desktop's Xft.dpi, not a flag
 };
 
 void PrintTo(const DeviceScale& s, std::ostream* os) {
     *os << BrowserProgram(s.browser) << ' ' << s.scale * 100 << " % "
-        << (s.crisp ? "crisp" : "stretched");
+        << (s.crisp ? "crisp" : "stretched") << (s.fromDesktop ? " by Xft.dpi" : "");
 }
 
 class ScaledReaderAccuracyLive : public ReaderAccuracyLive,
@@ -118,6 +119,9 @@ class ScaledReaderAccuracyLive : public ReaderAccuracyLive,
         ScreenOptions options;
         options.width = 2048;
         options.height = 1536;
+        if (GetParam().fromDesktop) {
+            options.xftDpi = static_cast<int>(GetParam().scale * 96 + 0.5);
+        }
         return options;
     }
 };
@@ -136,7 +140,7 @@ TEST_P(ScaledReaderAccuracyLive, SeededHandsAreReadRight) {
         s.browser == Browser::Firefox
             ? BrowserOptions{.browser = Browser::Firefox, .width = 1000, .height = 800}
             : BrowserOptions{.width = 848, .height = 600};
-    browserWindow.deviceScale = s.scale;
+    browserWindow.deviceScale = s.fromDesktop ? 0 : s.scale;
     ASSERT_NO_FATAL_FAILURE(
         OpenTable(std::string("seed=31&overlay=0&anim=0&splash=0&crisp=") + (s.crisp ? "1" : "0"),
                   browserWindow));
@@ -152,23 +156,20 @@ TEST_P(ScaledReaderAccuracyLive, SeededHandsAreReadRight) {
     EXPECT_EQ(Truth().played, kScaledHands);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ScaledReaderAccuracyLive,
-                         testing::Values(DeviceScale{Browser::Chromium, 1.25, true},
-                                         DeviceScale{Browser::Chromium, 1.25, false},
-                                         DeviceScale{Browser::Chromium, 1.5, true},
-                                         DeviceScale{Browser::Chromium, 1.5, false},
-                                         DeviceScale{Browser::Chromium, 1.75, true},
-                                         DeviceScale{Browser::Chromium, 1.75, false},
-                                         DeviceScale{Browser::Chromium, 2, true},
-                                         DeviceScale{Browser::Chromium, 2, false},
-                                         DeviceScale{Browser::Firefox, 1.5, true}),
-                         [](const testing::TestParamInfo<DeviceScale>& scale) {
-                             const DeviceScale& s = scale.param;
-                             return std::string(s.browser == Browser::Firefox ? "Firefox"
-                                                                              : "Chromium") +
-                                    std::to_string(static_cast<int>(s.scale * 100 + 0.5)) +
-                                    (s.crisp ? "Crisp" : "Stretched");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Scales, ScaledReaderAccuracyLive,
+    testing::Values(
+        DeviceScale{Browser::Chromium, 1.25, true}, DeviceScale{Browser::Chromium, 1.25, false},
+        DeviceScale{Browser::Chromium, 1.5, true}, DeviceScale{Browser::Chromium, 1.5, false},
+        DeviceScale{Browser::Chromium, 1.75, true}, DeviceScale{Browser::Chromium, 1.75, false},
+        DeviceScale{Browser::Chromium, 2, true}, DeviceScale{Browser::Chromium, 2, false},
+        DeviceScale{Browser::Chromium, 1.5, true, true}, DeviceScale{Browser::Firefox, 1.5, true}),
+    [](const testing::TestParamInfo<DeviceScale>& scale) {
+        const DeviceScale& s = scale.param;
+        return std::string(s.browser == Browser::Firefox ? "Firefox" : "Chromium") +
+               std::to_string(static_cast<int>(s.scale * 100 + 0.5)) +
+               (s.crisp ? "Crisp" : "Stretched") + (s.fromDesktop ? "ByXftDpi" : "");
+    });
 
 }  // namespace
 }  // namespace ventrolo::live

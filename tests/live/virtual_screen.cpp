@@ -97,6 +97,9 @@ std::unique_ptr<VirtualScreen> VirtualScreen::Start(const ScreenOptions& options
     if (!screen->StartServer(options, error)) {
         return nullptr;
     }
+    if (options.xftDpi > 0 && !screen->SetXftDpi(options.xftDpi, error)) {
+        return nullptr;
+    }
     if (options.windowManager && !screen->StartWindowManager(error)) {
         return nullptr;
     }
@@ -180,6 +183,22 @@ bool VirtualScreen::StartWindowManager(std::string& error) {
         error = "openbox did not come up:\n" + Tail(log);
     }
     return running;
+}
+
+// As xrdb leaves it: the resource database in the root window's RESOURCE_MANAGER.
+bool VirtualScreen::SetXftDpi(int dpi, std::string& error) {
+    Display* display = XOpenDisplay(name_.c_str());
+    if (!display) {
+        error = "cannot connect to " + name_;
+        return false;
+    }
+    const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+    XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                    static_cast<int>(resources.size()));
+    XSync(display, False);
+    XCloseDisplay(display);
+    return true;
 }
 
 void VirtualScreen::KillServer() {

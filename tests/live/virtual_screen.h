@@ -17,6 +17,9 @@ struct ScreenOptions {
     int height = 1024;
     int depth = 24;
     bool windowManager = true;
+    // The desktop's font resolution (Xft.dpi), which browsers take their device scale from
+    // (144 for 150 %); 0 leaves it unset.
+    int xftDpi = 0;
     std::vector<std::string> disabledExtensions;  // e.g. "MIT-SHM", "XTEST"
 };
 
@@ -38,6 +41,7 @@ class VirtualScreen {
     VirtualScreen() = default;
     bool StartServer(const ScreenOptions& options, std::string& error);
     bool StartWindowManager(std::string& error);
+    bool SetXftDpi(int dpi, std::string& error);
 
     TempDir home_;
     std::string name_;
