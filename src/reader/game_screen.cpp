@@ -79,6 +79,16 @@ Point GameScreen::Settle(int32_t bitmap, Point found) {
     return capture::ClosestCentreNear(picture, needle, found, kSettleReach);
 }
 
+int64_t GameScreen::MeanDistance(int32_t bitmap, Point centre) {
+    const platform::Bitmap& needle = capture::LoadResourceBitmap(bitmap);
+    const int32_t halfX = needle.Width() / 2 + 1;
+    const int32_t halfY = needle.Height() / 2 + 1;
+    const platform::Bitmap& picture =
+        page_.Ready({centre.x - halfX, centre.y - halfY, centre.x + halfX, centre.y + halfY});
+    return capture::NeedleDistance(picture, needle, centre) * kFitUnit /
+           (int64_t{needle.Width()} * needle.Height());
+}
+
 std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
     constexpr int32_t kTolerance = 25;
     for (const int32_t marker : {bitmaps::CardAreaMarkerA, bitmaps::CardAreaMarkerB}) {
@@ -103,16 +113,7 @@ GameScreen::ScaleFit GameScreen::FitPhase(const capture::PageScale& scale,
             // Summed over every needle seen: a strip alone may fit one axis only.
             int64_t distance = 0;
             for (const SeenNeedle& s : seen) {
-                const platform::Bitmap& needle = capture::LoadResourceBitmap(s.bitmap);
-                const int32_t reachX = needle.Width() / 2 + kSettleReach + 1;
-                const int32_t reachY = needle.Height() / 2 + kSettleReach + 1;
-                const platform::Bitmap& picture =
-                    page_.Ready({s.centre.x - reachX, s.centre.y - reachY, s.centre.x + reachX,
-                                 s.centre.y + reachY});
-                const Point at =
-                    capture::ClosestCentreNear(picture, needle, s.centre, kSettleReach);
-                distance += capture::NeedleDistance(picture, needle, at) * kFitUnit /
-                            (int64_t{needle.Width()} * needle.Height());
+                distance += MeanDistance(s.bitmap, Settle(s.bitmap, s.centre));
             }
             if (!best || distance < best->distance) {
                 best = ScaleFit{tried, distance};
@@ -380,17 +381,39 @@ void GameScreen::TestOverlayContinue(StateString& state) {
 void GameScreen::TestOverlayReturnToGame(StateString& state) {
     const int slot = snapshot::kSlotReturnToGame;
     const Rect area = places_.ElementRect[slot];
+    const int32_t labels[] = {bitmaps::ContinueGameLabelA, bitmaps::ContinueGameLabelB,
+                              bitmaps::BackToGameLabelA, bitmaps::BackToGameLabelB};
+    // At scale 1 the first label found is the caption's. Within the slack of another scale
+    // the "GAME" that ends both captions lets either label match: the closest one is.
+    std::optional<int32_t> label;
     Point c;
-    auto find = [&](int32_t bitmap) { return Find(bitmap, area, kOverlayTolerance, 20, c); };
-    Rect button;
-    if (find(bitmaps::ContinueGameLabelA) || find(bitmaps::ContinueGameLabelB)) {
-        // The label is the caption's right part; the button reaches further left.
-        button = {c.x - 90, c.y - 15, c.x + 50, c.y + 15};
-    } else if (find(bitmaps::BackToGameLabelA) || find(bitmaps::BackToGameLabelB)) {
-        button = {c.x - 70, c.y - 15, c.x + 70, c.y + 15};
-    } else {
+    int64_t closest = 0;
+    for (const int32_t bitmap : labels) {
+        Point found;
+        if (!Find(bitmap, area, kOverlayTolerance, 20, found)) {
+            continue;
+        }
+        if (page_.Scale().IsOne()) {
+            label = bitmap;
+            c = found;
+            break;
+        }
+        found = Settle(bitmap, found);
+        const int64_t distance = MeanDistance(bitmap, found);
+        if (!label || distance < closest) {
+            label = bitmap;
+            c = found;
+            closest = distance;
+        }
+    }
+    if (!label) {
         return;
     }
+    const bool continueGame =
+        *label == bitmaps::ContinueGameLabelA || *label == bitmaps::ContinueGameLabelB;
+    // The continue-game label is the caption's right part; that button reaches further left.
+    const Rect button = continueGame ? Rect{c.x - 90, c.y - 15, c.x + 50, c.y + 15}
+                                     : Rect{c.x - 70, c.y - 15, c.x + 70, c.y + 15};
     state[slot] = snapshot::kSeen;
     pictures_.ElementPicture[slot] = {};
     places_.ElementRect[slot] = button;

@@ -107,6 +107,8 @@ class GameScreen : public GameReader {
     // Away from scale 1 a match within the slack may lie a pixel off; this puts it where
     // the picture fits closest.
     Point Settle(int32_t bitmap, Point found);
+    // How far a reference picture centred at `centre` lies from the page, per pixel.
+    int64_t MeanDistance(int32_t bitmap, Point centre);
     // The card-area marker's centre in `region`; `anchorMarker_` says which one it was.
     std::optional<Point> FindAnchor(const Rect& region);
     // Whether and where the portal's home icon shows, beside a game-sized page at the

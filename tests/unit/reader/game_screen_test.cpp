@@ -52,13 +52,15 @@ class GameScreenTest : public SimDesktopTest {
 
     void Show(const std::string& scene) { sim->Window(window).content = TableShot(scene); }
 
-    // A shot fills an app window of its own size, at 100 % as at any scale above.
-    void ShowScaled(const std::string& scene) {
+    // `page` fills an app window of its own size at `corner` of the screen, at 100 % as at
+    // any scale above.
+    void ShowPage(platform::Bitmap page, Point corner = {100, 50}) {
         platform::sim::SimWindow& w = sim->Window(window);
-        w.content = TableShot(scene);
-        w.rect = {100, 50, 100 + w.content.Width(), 50 + w.content.Height()};
+        w.content = std::move(page);
+        w.rect = {corner.x, corner.y, corner.x + w.content.Width(), corner.y + w.content.Height()};
         w.pageArea = platform::PageBounds{w.rect, true};
     }
+    void ShowScaled(const std::string& scene) { ShowPage(TableShot(scene)); }
 
     // An ordinary Chromium window of `size` at (40, 30), an invisible border and bars
     // around its page: `page` painted with its top-left corner at `corner` of the window.
@@ -198,6 +200,9 @@ TEST_F(GameScreenTest, ACoveredCardAreaStillGivesFiveUnreadCards) {
     EXPECT_EQ(Cards(screen.GetState()), "?? ?? ?? ?? ??");
 }
 
+// At every scale: within the slack of a scale above 100 % the "GAME" that ends both
+// captions of the return button fits either label, and only the closer one places the
+// button right.
 TEST_F(GameScreenTest, OverlaysOfAPreparedBrowser) {
     struct Case {
         const char* scene;
@@ -208,21 +213,23 @@ TEST_F(GameScreenTest, OverlaysOfAPreparedBrowser) {
         {"overlay-continue-game", snapshot::kSlotReturnToGame, {320, 218, 519, 261}},
         {"overlay-back-to-game", snapshot::kSlotReturnToGame, {320, 218, 519, 261}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.scene);
-        Show("betting");  // the home icon prepares the browser
-        ASSERT_TRUE(Find());
-        Show(c.scene);
-        ASSERT_TRUE(screen.Locate());
-        EXPECT_EQ(screen.ScreenPhase(), kPhaseOverlay);
-        const snapshot::Reading reading = screen.GetState();
-        EXPECT_EQ(reading.state, State({c.slot}));
-        const Rect r = reading.places.ElementRect[c.slot];
-        EXPECT_GE(r.left, c.button.left);
-        EXPECT_GE(r.top, c.button.top);
-        EXPECT_LE(r.right, c.button.right);
-        EXPECT_LE(r.bottom, c.button.bottom);
-        EXPECT_TRUE(reading.pictures.ElementPicture[c.slot]);
+    for (const int32_t quarters : capture::kReadableQuarters) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(quarters * 25) + " %");
+            ShowPage(Stretched(TableShot("betting"), quarters));  // the home icon prepares it
+            ASSERT_TRUE(Find());
+            ShowPage(Stretched(TableShot(c.scene), quarters));
+            ASSERT_TRUE(screen.Locate());
+            EXPECT_EQ(screen.ScreenPhase(), kPhaseOverlay);
+            const snapshot::Reading reading = screen.GetState();
+            EXPECT_EQ(reading.state, State({c.slot}));
+            const Rect r = reading.places.ElementRect[c.slot];
+            EXPECT_GE(r.left, c.button.left);
+            EXPECT_GE(r.top, c.button.top);
+            EXPECT_LE(r.right, c.button.right);
+            EXPECT_LE(r.bottom, c.button.bottom);
+            EXPECT_TRUE(reading.pictures.ElementPicture[c.slot]);
+        }
     }
 }
 
@@ -334,10 +341,7 @@ TEST_F(GameScreenTest, AGameTooLargeToReadIsToldByItsScale) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
-        platform::sim::SimWindow& w = sim->Window(window);
-        w.content = Stretched(TableShot(c.scene), c.quarters);
-        w.rect = {10, 10, 10 + w.content.Width(), 10 + w.content.Height()};
-        w.pageArea = platform::PageBounds{w.rect, true};
+        ShowPage(Stretched(TableShot(c.scene), c.quarters), {10, 10});
         for (int look = 0; look < 6; ++look) {
             EXPECT_FALSE(screen.Locate() && screen.ScreenPhase() == kPhaseCards);
         }
