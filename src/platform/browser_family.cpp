@@ -20,4 +20,20 @@ BrowserFamily X11BrowserFamily(std::string_view className) {
     return BrowserFamily::None;
 }
 
+BrowserFamily WindowsBrowserFamily(std::string_view className) {
+    const auto has = [&](std::string_view part) {
+        return className.find(part) != std::string_view::npos;
+    };
+    if (has("Chrome_WidgetWin_1")) {
+        return BrowserFamily::Chromium;
+    }
+    if (has("MozillaWindowClass")) {
+        return BrowserFamily::Mozilla;
+    }
+    if (has("IEFrame")) {
+        return BrowserFamily::InternetExplorer;
+    }
+    return BrowserFamily::None;
+}
+
 }  // namespace ventrolo::platform

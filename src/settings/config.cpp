@@ -112,7 +112,12 @@ ConfigEnvironment ConfigEnvironment::FromProcess() {
         const char* text = std::getenv(name);
         return std::string(text ? text : "");
     };
+#ifdef _WIN32
+    // The user's application data stands where XDG's configuration folder does.
+    return {value("APPDATA"), value("USERPROFILE")};
+#else
     return {value("XDG_CONFIG_HOME"), value("HOME")};
+#endif
 }
 
 std::filesystem::path UserSettingsFile(const ConfigEnvironment& environment) {

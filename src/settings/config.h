@@ -68,7 +68,7 @@ struct ConfigEnvironment {
 
 // $XDG_CONFIG_HOME/ventrolo/Ventrolo.ini, with $HOME/.config in place of an unset, empty or
 // relative $XDG_CONFIG_HOME (the XDG rules ignore relative ones). Empty when neither names
-// an absolute folder.
+// an absolute folder. On Windows %APPDATA% and %USERPROFILE% stand in for the two.
 std::filesystem::path UserSettingsFile(const ConfigEnvironment& environment);
 
 // The settings file of the program at `executablePath`: beside it while its folder takes new

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <tuple>
 
@@ -15,6 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(UserSettingsFile, FollowsXdgConfigHomeThenHome) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows paths need a drive; the application-data case is below";
+#endif
     const struct {
         const char* xdg;
         const char* home;
@@ -83,11 +87,24 @@ TEST_F(SettingsPlace, AnUnwritableProgramFolderUsesTheUserFileInTheSameFormat) {
     EXPECT_NE(text.find("SoundFile:=bell.wav\n"), std::string::npos) << text;
     EXPECT_EQ(LoadSettings(ProgramConfig(unwritable / "bin" / "ventrolo", environment)).PlaySpeed,
               9);
+#ifndef _WIN32
     // Private to the user, as the XDG rules ask of a folder they make.
     struct stat info {};
     ASSERT_EQ(::stat(xdgFile.parent_path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+#endif
 }
+
+#ifdef _WIN32
+// A program installed where it may not write keeps its settings in the user's application
+// data, as Windows programs do.
+TEST(UserSettingsFile, OnWindowsIsInTheApplicationData) {
+    const char* appData = std::getenv("APPDATA");
+    ASSERT_NE(appData, nullptr);
+    EXPECT_EQ(UserSettingsFile(ConfigEnvironment::FromProcess()),
+              fs::path(appData) / "ventrolo" / "Ventrolo.ini");
+}
+#endif
 
 TEST_F(SettingsPlace, WithNoUserFolderTheFileStaysBesideTheProgramAndSavesFail) {
     const CConfig config = ProgramConfig(unwritable / "ventrolo", ConfigEnvironment{});
@@ -104,7 +121,7 @@ TEST_F(SettingsPlace, AnUnwritableUserFolderFailsTheSaveAndKeepsTheOldFile) {
     // A user folder that holds a file but takes no new one: the save goes through a new file.
     const std::string old = "[SPEED]\nPlaySpeed:=2\n";
     fs::create_directories(xdgFile.parent_path());
-    std::ofstream(xdgFile) << old;
+    std::ofstream(xdgFile, std::ios::binary) << old;
     fs::create_directory(xdgFile.string() + ".tmp");
     EXPECT_FALSE(SaveSettings(ProgramConfig(unwritable / "bin" / "ventrolo", environment), {}));
     EXPECT_EQ(Read(xdgFile), old);

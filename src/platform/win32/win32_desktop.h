@@ -1,0 +1,58 @@
+#pragma once
+
+// The Windows desktop: top-level windows in EnumWindows order (topmost first), the screen
+// by BitBlt, input by SendInput. A window that has gone answers as no window. Used from one
+// thread.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/win32/win32_screen_grab.h"
+
+namespace ventrolo::platform::win32 {
+
+class Win32Desktop final : public Desktop {
+  public:
+    Win32Desktop() = default;
+
+    std::vector<WindowId> TopLevelWindows() override;
+    WindowId DesktopWindow() override;
+    bool Exists(WindowId w) override;
+    std::string ClassName(WindowId w) override;
+    std::string Title(WindowId w) override;
+    // GetWindowRect: the whole window, its own borders and caption included; the sizes
+    // Resize takes are of the same rectangle.
+    std::optional<Rect> WindowRect(WindowId w) override;
+    bool IsVisible(WindowId w) override;
+    bool IsMinimised(WindowId w) override;
+    bool IsOrdinary(WindowId w) override;
+    WindowId Owner(WindowId w) override;
+    WindowId ForegroundWindow() override;
+    void Activate(WindowId w) override;
+    void Resize(WindowId w, int32_t width, int32_t height) override;
+    WindowId WindowAt(Point screen) override;
+    std::optional<PageBounds> PageArea(WindowId w) override;
+    std::vector<Rect> RectsAbove(WindowId w) override;
+    BrowserFamily FamilyOf(const std::string& className) override;
+
+    Rect ScreenRect() override;
+    bool GrabScreen(const Rect& inclusive, Bitmap& out) override;
+
+    Point CursorPos() override;
+    void MoveCursor(Point screen) override;
+    void SendButton(MouseButton button, bool down) override;
+    void SendKey(Key key, bool down) override;
+    bool ButtonsSwapped() override;
+    bool IsButtonDown(MouseButton button) override;
+
+    uint32_t TickCount() override;
+    void Sleep(uint32_t ms) override;
+
+  private:
+    ScreenGrabber grabber_;
+};
+
+}  // namespace ventrolo::platform::win32

@@ -1,0 +1,78 @@
+// The mouse and keys of the Windows desktop, by SendInput: one event per call, as a user's
+// hand gives them.
+
+#include "platform/win32/win32_desktop.h"
+
+namespace ventrolo::platform::win32 {
+
+namespace {
+
+void SendOne(INPUT input) {
+    SendInput(1, &input, sizeof(INPUT));
+}
+
+// Absolute mouse coordinates run 0..65535 across the virtual screen; the smallest value
+// that lands in pixel x is the ceiling of x * 65536 / width.
+LONG Normalised(int32_t offset, int32_t extent) {
+    if (extent <= 0) {
+        return 0;
+    }
+    const int64_t n = (int64_t{offset} * 65536 + extent - 1) / extent;
+    return static_cast<LONG>(n < 0 ? 0 : n > 65535 ? 65535 : n);
+}
+
+}  // namespace
+
+Point Win32Desktop::CursorPos() {
+    POINT p{};
+    GetCursorPos(&p);
+    return {p.x, p.y};
+}
+
+void Win32Desktop::MoveCursor(Point screen) {
+    const Rect area = VirtualScreen();
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = Normalised(screen.x - area.left, area.right - area.left);
+    input.mi.dy = Normalised(screen.y - area.top, area.bottom - area.top);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    SendOne(input);
+}
+
+void Win32Desktop::SendButton(MouseButton button, bool down) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    switch (button) {
+        case MouseButton::Left:
+            input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+            break;
+        case MouseButton::Right:
+            input.mi.dwFlags = down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+            break;
+        case MouseButton::Middle:
+            input.mi.dwFlags = down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
+            break;
+    }
+    SendOne(input);
+}
+
+void Win32Desktop::SendKey(Key key, bool down) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key == Key::Control ? VK_CONTROL : static_cast<WORD>('0');
+    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendOne(input);
+}
+
+bool Win32Desktop::ButtonsSwapped() {
+    return GetSystemMetrics(SM_SWAPBUTTON) != 0;
+}
+
+bool Win32Desktop::IsButtonDown(MouseButton button) {
+    const int key = button == MouseButton::Left    ? VK_LBUTTON
+                    : button == MouseButton::Right ? VK_RBUTTON
+                                                   : VK_MBUTTON;
+    return (GetAsyncKeyState(key) & 0x8000) != 0;
+}
+
+}  // namespace ventrolo::platform::win32
