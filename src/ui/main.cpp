@@ -11,13 +11,24 @@
 
 namespace {
 
+#ifdef _WIN32
+// Qt reads the window's place as -qwindowgeometry everywhere but on X11.
+constexpr char kDescription[] =
+    "Finds the deuces-wild game in a browser window on this desktop, shows the card to hold "
+    "next and, on request, plays by itself.\n\nSettings are kept in Ventrolo.ini beside the "
+    "program when its folder can be written to, otherwise in %APPDATA%\\ventrolo\\.\n\nQt's "
+    "own options, such as -qwindowgeometry +870+40, are taken as well; --help-all lists them.";
+#else
+constexpr char kDescription[] =
+    "Finds the deuces-wild game in a browser window on this X display, shows the card to hold "
+    "next and, on request, plays by itself.\n\nSettings are kept in Ventrolo.ini beside the "
+    "program when its folder can be written to, otherwise in $XDG_CONFIG_HOME/ventrolo/ "
+    "(~/.config/ventrolo/).\n\nQt's own options, such as -geometry +870+40, are taken as "
+    "well; --help-all lists them.";
+#endif
+
 void DescribeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
-        "Finds the deuces-wild game in a browser window on this X display, shows the card to "
-        "hold next and, on request, plays by itself.\n\nSettings are kept in Ventrolo.ini "
-        "beside the program when its folder can be written to, otherwise in "
-        "$XDG_CONFIG_HOME/ventrolo/ (~/.config/ventrolo/).\n\nQt's own options, such as -geometry "
-        "+870+40, are taken as well; --help-all lists them."));
+    parser.setApplicationDescription(QString::fromLatin1(kDescription));
     // Qt's option names are single-dash words: -geometry is one option, not -g -e -o ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();

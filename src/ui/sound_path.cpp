@@ -6,6 +6,20 @@
 
 namespace ventrolo::ui {
 
+namespace {
+
+// The settings hold UTF-8, which a path made from char text reads in the system's code page
+// on Windows; text that is not UTF-8 is left to that reading.
+std::filesystem::path PathFromSettingsText(std::string_view text) {
+    try {
+        return std::filesystem::path(std::u8string(text.begin(), text.end()));
+    } catch (const std::filesystem::filesystem_error&) {
+        return std::filesystem::path(text);
+    }
+}
+
+}  // namespace
+
 std::vector<std::filesystem::path> SoundFolders(const std::filesystem::path& programFolder,
                                                 const std::filesystem::path& settingsFile) {
     std::vector<std::filesystem::path> folders;
@@ -23,7 +37,7 @@ std::vector<std::filesystem::path> SoundFolders(const std::filesystem::path& pro
 
 std::filesystem::path ResolveSoundPath(const std::vector<std::filesystem::path>& folders,
                                        std::string_view soundFile) {
-    const std::filesystem::path sound(soundFile);
+    const std::filesystem::path sound = PathFromSettingsText(soundFile);
     if (sound.is_absolute() || folders.empty()) {
         return sound;
     }
