@@ -53,6 +53,8 @@ class Win32Desktop final : public Desktop {
 
   private:
     ScreenGrabber grabber_;
+    // Where MoveCursor last put the cursor; the buttons are pressed there.
+    std::optional<Point> movedTo_;
 };
 
 }  // namespace ventrolo::platform::win32

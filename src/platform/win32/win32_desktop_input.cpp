@@ -21,6 +21,29 @@ LONG Normalised(int32_t offset, int32_t extent) {
     return static_cast<LONG>(n < 0 ? 0 : n > 65535 ? 65535 : n);
 }
 
+// A mouse event at the screen point.
+INPUT MouseAt(Point screen, DWORD flags) {
+    const Rect area = VirtualScreen();
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = Normalised(screen.x - area.left, area.right - area.left);
+    input.mi.dy = Normalised(screen.y - area.top, area.bottom - area.top);
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    return input;
+}
+
+DWORD ButtonFlag(MouseButton button, bool down) {
+    switch (button) {
+        case MouseButton::Left:
+            return down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+        case MouseButton::Right:
+            return down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+        case MouseButton::Middle:
+            return down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Point Win32Desktop::CursorPos() {
@@ -30,30 +53,15 @@ Point Win32Desktop::CursorPos() {
 }
 
 void Win32Desktop::MoveCursor(Point screen) {
-    const Rect area = VirtualScreen();
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = Normalised(screen.x - area.left, area.right - area.left);
-    input.mi.dy = Normalised(screen.y - area.top, area.bottom - area.top);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    SendOne(input);
+    movedTo_ = screen;
+    SendOne(MouseAt(screen, 0));
 }
 
 void Win32Desktop::SendButton(MouseButton button, bool down) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    switch (button) {
-        case MouseButton::Left:
-            input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-            break;
-        case MouseButton::Right:
-            input.mi.dwFlags = down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
-            break;
-        case MouseButton::Middle:
-            input.mi.dwFlags = down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
-            break;
-    }
-    SendOne(input);
+    // The button goes down and up where this program put the cursor, carried in the event
+    // itself: the position the system holds may lag behind a move (Wine replays an earlier
+    // pointer position for a moment after each one).
+    SendOne(MouseAt(movedTo_.value_or(CursorPos()), ButtonFlag(button, down)));
 }
 
 void Win32Desktop::SendKey(Key key, bool down) {

@@ -1,0 +1,222 @@
+// The Windows desktop under Wine, against the stand-in for the game page: which windows it
+// lists and in what order, what it tells of them, pixels copied exactly, the mouse and the
+// keys arriving where they are sent, and the reader sizing a page area.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/win32/win32_desktop.h"
+#include "pngio/png_io.h"
+#include "reader/game_page.h"
+#include "reader/game_screen.h"
+#include "reader/game_window.h"
+#include "wine_live_support.h"
+
+namespace ventrolo::wine {
+namespace {
+
+using platform::WindowId;
+
+// The table's page points, from its layout: the DEAL/DRAW button, and card 4's corner.
+constexpr Point kDealButton{594, 552};
+constexpr Point kCard4TopLeft{575, 278};
+
+class DesktopUnderWine : public testing::Test {
+  protected:
+    std::ptrdiff_t PlaceOf(WindowId w) {
+        const auto list = desktop.TopLevelWindows();
+        return std::find(list.begin(), list.end(), w) - list.begin();
+    }
+
+    // The page's pixel `p` on the screen.
+    Point OnScreen(const Standin& standin, Point p) {
+        const auto page = desktop.PageArea(standin.Id());
+        return page ? Point{page->area.left + p.x, page->area.top + p.y} : Point{-1, -1};
+    }
+
+    void Click(Point screen) {
+        desktop.MoveCursor(screen);
+        desktop.SendButton(platform::MouseButton::Left, true);
+        desktop.SendButton(platform::MouseButton::Left, false);
+    }
+
+    platform::win32::Win32Desktop desktop;
+};
+
+TEST_F(DesktopUnderWine, TheStandinIsAChromiumWindowWhosePageIsItsChild) {
+    const Standin standin("--at 60,40 --bar 40");
+    ASSERT_TRUE(standin.Started());
+    EXPECT_EQ(desktop.ClassName(standin.Id()), "Chrome_WidgetWin_1");
+    EXPECT_EQ(desktop.FamilyOf(desktop.ClassName(standin.Id())), platform::BrowserFamily::Chromium);
+    EXPECT_THAT(desktop.Title(standin.Id()), testing::StartsWith("Deuces Wild - Tilko Games |"));
+    EXPECT_TRUE(desktop.IsVisible(standin.Id()));
+    EXPECT_FALSE(desktop.IsMinimised(standin.Id()));
+    EXPECT_TRUE(desktop.IsOrdinary(standin.Id()));
+
+    const auto window = desktop.WindowRect(standin.Id());
+    const auto page = desktop.PageArea(standin.Id());
+    ASSERT_TRUE(window && page);
+    EXPECT_TRUE(page->pageOnly);
+    EXPECT_EQ(page->area.right - page->area.left, reader::kPageWidth);
+    EXPECT_EQ(page->area.bottom - page->area.top, reader::kPageHeight);
+    // Below the bar, inside the frame.
+    EXPECT_GT(page->area.top, window->top + 40);
+    EXPECT_GT(page->area.left, window->left);
+    EXPECT_LT(page->area.right, window->right);
+
+    // The point of the page belongs to the stand-in's window, not to its page child.
+    EXPECT_EQ(desktop.WindowAt(OnScreen(standin, kDealButton)), standin.Id());
+}
+
+TEST_F(DesktopUnderWine, ListsTopmostFirstAndActivationRaises) {
+    const Standin first("--at 20,20");
+    const Standin second("--at 120,80");
+    ASSERT_TRUE(first.Started() && second.Started());
+    const Point overlap = OnScreen(second, {10, 10});
+
+    desktop.Activate(first.Id());
+    ASSERT_TRUE(WaitUntil([&] { return PlaceOf(first.Id()) < PlaceOf(second.Id()); }));
+    EXPECT_EQ(desktop.ForegroundWindow(), first.Id());
+    EXPECT_EQ(desktop.WindowAt(overlap), first.Id());
+    EXPECT_THAT(desktop.RectsAbove(second.Id()),
+                testing::Contains(*desktop.WindowRect(first.Id())));
+
+    desktop.Activate(second.Id());
+    ASSERT_TRUE(WaitUntil([&] { return PlaceOf(second.Id()) < PlaceOf(first.Id()); }));
+    EXPECT_EQ(desktop.ForegroundWindow(), second.Id());
+    EXPECT_EQ(desktop.WindowAt(overlap), second.Id());
+}
+
+TEST_F(DesktopUnderWine, OnlyTitledOrdinaryWindowsOfSizeAreCandidates) {
+    const struct {
+        const wchar_t* className;
+        const wchar_t* title;
+        SIZE size;
+        DWORD exStyle;
+        bool candidate;
+    } cases[] = {
+        {L"VentroloPlainFrame", L"Large enough", {451, 401}, 0, true},
+        {L"VentroloPlainFrame", L"Too narrow", {450, 500}, 0, false},
+        {L"VentroloPlainFrame", L"Too low", {500, 400}, 0, false},
+        {L"VentroloPlainFrame", L"", {600, 500}, 0, false},
+        {L"MyButtonHost", L"Skipped by its class", {600, 500}, 0, false},
+        {L"Chrome_WidgetWin_1", L"Microsoft Store", {600, 500}, 0, false},
+        {L"VentroloPlainFrame", L"A palette", {600, 500}, WS_EX_TOOLWINDOW, false},
+    };
+    for (const auto& c : cases) {
+        const OwnWindow own(c.className, c.title, {300, 200, 300 + c.size.cx, 200 + c.size.cy},
+                            WS_OVERLAPPEDWINDOW, c.exStyle);
+        ASSERT_NE(own.Window(), nullptr);
+        std::vector<WindowId> candidates;
+        reader::CollectCandidateWindows(desktop, candidates);
+        EXPECT_EQ(std::ranges::count(candidates, own.Id()), c.candidate ? 1 : 0)
+            << desktop.ClassName(own.Id()) << " \"" << desktop.Title(own.Id()) << "\"";
+    }
+}
+
+TEST_F(DesktopUnderWine, AWindowCoveringTheKnownOriginMakesTheSearchFail) {
+    const Standin standin("--at 40,40");
+    ASSERT_TRUE(standin.Started());
+    desktop.Activate(standin.Id());
+    const Rect window = *desktop.WindowRect(standin.Id());
+    const Point origin = OnScreen(standin, reader::kOriginOnPage);
+    const Point originInWindow{origin.x - window.left, origin.y - window.top};
+
+    reader::GameWindow open(desktop);
+    ASSERT_TRUE(WaitUntil([&] { return open.FindGameWindow(originInWindow); }));
+    EXPECT_EQ(open.Handle(), standin.Id());
+    EXPECT_EQ(open.Remembered(), standin.Id());
+
+    // An untitled pop-up over the origin is no candidate itself, yet hides the game.
+    const OwnWindow cover(L"VentroloCover", L"",
+                          {origin.x - 20, origin.y - 20, origin.x + 20, origin.y + 20}, WS_POPUP,
+                          WS_EX_TOPMOST);
+    reader::GameWindow covered(desktop);
+    EXPECT_FALSE(covered.FindGameWindow(originInWindow));
+    EXPECT_EQ(covered.Remembered(), platform::kNoWindow);
+}
+
+TEST_F(DesktopUnderWine, ACopyOfThePageIsItsPictureExactlyAndOffScreenIsBlack) {
+    const Standin standin("--at 30,30");
+    ASSERT_TRUE(standin.Started());
+    desktop.Activate(standin.Id());
+    platform::Bitmap expected;
+    std::string error;
+    ASSERT_TRUE(pngio::ReadPng(StandinFrames() / "betting.png", expected, error)) << error;
+
+    const Rect page = desktop.PageArea(standin.Id())->area;
+    platform::Bitmap copy;
+    ASSERT_TRUE(WaitUntil([&] {
+        return desktop.GrabScreen({page.left, page.top, page.right - 1, page.bottom - 1}, copy) &&
+               copy == expected;
+    })) << "the page copied differs from its picture";
+
+    const Rect screen = desktop.ScreenRect();
+    platform::Bitmap corner;
+    ASSERT_TRUE(desktop.GrabScreen(
+        {screen.left - 4, screen.top - 4, screen.left + 3, screen.top + 3}, corner));
+    EXPECT_EQ(corner.At(0, 0), 0u);
+    EXPECT_EQ(corner.At(3, 3), 0u);
+}
+
+TEST_F(DesktopUnderWine, ClicksLandOnThePixelTheyAreSentTo) {
+    const Standin standin("--at 50,30");
+    ASSERT_TRUE(standin.Started());
+    desktop.Activate(standin.Id());
+
+    const Point deal = OnScreen(standin, kDealButton);
+    desktop.MoveCursor(deal);
+    ASSERT_TRUE(WaitUntil([&] { return desktop.CursorPos() == deal; }));
+    desktop.SendButton(platform::MouseButton::Left, true);
+    EXPECT_TRUE(WaitUntil([&] { return desktop.IsButtonDown(platform::MouseButton::Left); }));
+    desktop.SendButton(platform::MouseButton::Left, false);
+    ASSERT_TRUE(standin.WaitForField("phase", "draw")) << standin.Title();
+    EXPECT_FALSE(desktop.IsButtonDown(platform::MouseButton::Left));
+    EXPECT_EQ(standin.Field("last"), "deal-draw");
+
+    // A card's corner pixel holds it; the pixel left of it is between the cards.
+    Click(OnScreen(standin, kCard4TopLeft));
+    ASSERT_TRUE(standin.WaitForField("last", "card-4")) << standin.Title();
+    EXPECT_THAT(standin.Field("hand"), testing::EndsWith("AH*"));
+    Click(OnScreen(standin, {kCard4TopLeft.x - 1, kCard4TopLeft.y + 20}));
+    ASSERT_TRUE(standin.WaitForField("last", "outside")) << standin.Title();
+    EXPECT_EQ(standin.Field("misses"), "1");
+    EXPECT_EQ(standin.Field("clicks"), "3");
+}
+
+TEST_F(DesktopUnderWine, ControlZeroReachesTheForegroundPage) {
+    const Standin standin("--at 50,30");
+    ASSERT_TRUE(standin.Started());
+    desktop.Activate(standin.Id());
+    ASSERT_TRUE(WaitUntil([&] { return desktop.ForegroundWindow() == standin.Id(); }));
+    desktop.SendKey(platform::Key::Control, true);
+    desktop.SendKey(platform::Key::Digit0, true);
+    desktop.SendKey(platform::Key::Digit0, false);
+    desktop.SendKey(platform::Key::Control, false);
+    EXPECT_TRUE(standin.WaitForField("zoomresets", "1")) << standin.Title();
+}
+
+TEST_F(DesktopUnderWine, TheReaderSizesALargePageAreaTo848By600) {
+    const Standin standin("--at 20,20 --page 900x650 --bar 30");
+    ASSERT_TRUE(standin.Started());
+    desktop.Activate(standin.Id());
+    reader::GameScreen screen(desktop);
+    screen.AllowWindowChanges(true);
+    const auto pageSize = [&] {
+        const Rect a = desktop.PageArea(standin.Id())->area;
+        return Point{a.right - a.left, a.bottom - a.top};
+    };
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            screen.Locate();
+            return pageSize() == Point{reader::kPageWidth, reader::kPageHeight};
+        },
+        std::chrono::seconds(30)))
+        << pageSize().x << " x " << pageSize().y;
+    EXPECT_EQ(standin.Field("view"), "848x600");
+}
+
+}  // namespace
+}  // namespace ventrolo::wine
