@@ -59,6 +59,14 @@ int main() {
         desktop.GrabScreen({window.left, window.top, window.right - 1, window.bottom - 1}, out);
     });
 
+    // What a reading asks of the windows: under Wine each question to another process's
+    // window is a round trip through the server.
+    Measure("window list, title and place", 300, [&] {
+        desktop.TopLevelWindows();
+        desktop.Title(standin.Id());
+        desktop.RectsAbove(standin.Id());
+    });
+
     ventrolo::reader::GameScreen screen(desktop);
     screen.AllowWindowChanges(false);
     if (!ventrolo::wine::WaitUntil([&] { return screen.Locate(); })) {
