@@ -63,6 +63,16 @@ TEST(ResolveSoundPath, TheFirstFolderThatHasTheFileWins) {
     EXPECT_EQ(ResolveSoundPath(folders, "dir.wav"), folders[1] / "dir.wav");
 }
 
+TEST(ResolveSoundPath, SettingsTextIsUtf8) {
+    const TempFolder root;
+    const fs::path named = root.Path() / fs::path(u8"Zo\u00eb.wav");
+    std::ofstream(named) << "RIFF";
+    EXPECT_EQ(ResolveSoundPath({root.Path()}, "Zo\xc3\xab.wav"), named);
+    // Not UTF-8: still a name, read as the system reads char text.
+    EXPECT_EQ(ResolveSoundPath({root.Path()}, "Zo\xeb.wav"),
+              root.Path() / fs::path(std::string("Zo\xeb.wav")));
+}
+
 TEST(StartupSoundPath, OnlyWhenSwitchedOnAndAFileIsNamed) {
     const std::vector<fs::path> folders{"/opt/vk/bin"};
     settings::Settings values;
