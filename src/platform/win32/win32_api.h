@@ -1,6 +1,6 @@
 #pragma once
 
-// The Windows headers, lean, for the one folder that may include them.
+// The Windows headers, lean, for the Windows desktop and file helpers.
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
