@@ -133,8 +133,14 @@ void ShowState() {
 }
 
 // Ctrl+0 is the browser's zoom reset; the tests see it arrive by the count in the title.
-bool IsZoomReset(WPARAM key) {
-    return (key == '0' || key == VK_NUMPAD0) && GetKeyState(VK_CONTROL) < 0;
+// Counts Ctrl+0, the browsers' zoom reset; true when the key was one.
+bool TookZoomReset(WPARAM key) {
+    if ((key != '0' && key != VK_NUMPAD0) || GetKeyState(VK_CONTROL) >= 0) {
+        return false;
+    }
+    app.game->ResetZoom();
+    UpdateTitle();
+    return true;
 }
 
 void PaintPage(HWND hwnd) {
@@ -179,9 +185,7 @@ LRESULT CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             ShowState();
             return 0;
         case WM_KEYDOWN:
-            if (IsZoomReset(wparam)) {
-                app.game->ResetZoom();
-                UpdateTitle();
+            if (TookZoomReset(wparam)) {
                 return 0;
             }
             break;
@@ -208,9 +212,7 @@ LRESULT CALLBACK TopProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
             }
             return 0;
         case WM_KEYDOWN:
-            if (IsZoomReset(wparam)) {
-                app.game->ResetZoom();
-                UpdateTitle();
+            if (TookZoomReset(wparam)) {
                 return 0;
             }
             break;
