@@ -86,12 +86,16 @@ bool ScreenGrabber::Grab(const Rect& inclusive, Bitmap& out) {
     if (width <= 0 || height <= 0 || !EnsureDib(width, height)) {
         return false;
     }
-    std::memset(bits_, 0, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     const Rect screenArea = VirtualScreen();
     const Rect on{std::max(inclusive.left, screenArea.left),
                   std::max(inclusive.top, screenArea.top),
                   std::min(inclusive.right + 1, screenArea.right),
                   std::min(inclusive.bottom + 1, screenArea.bottom)};
+    if (on.left != inclusive.left || on.top != inclusive.top || on.right != inclusive.right + 1 ||
+        on.bottom != inclusive.bottom + 1) {
+        // Only what lies off the screen is left unwritten by the copy.
+        std::memset(bits_, 0, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    }
     if (on.right > on.left && on.bottom > on.top) {
         const ScreenDc screen;
         // CAPTUREBLT takes layered windows too, which a plain copy leaves out.

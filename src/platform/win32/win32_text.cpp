@@ -4,6 +4,8 @@
 
 namespace ventrolo::platform::win32 {
 
+namespace {
+
 std::string Utf8(const wchar_t* text, int length) {
     if (length <= 0) {
         return {};
@@ -14,16 +16,7 @@ std::string Utf8(const wchar_t* text, int length) {
     return out;
 }
 
-std::wstring Wide(const std::string& utf8) {
-    if (utf8.empty()) {
-        return {};
-    }
-    const auto length = static_cast<int>(utf8.size());
-    const int chars = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-    std::wstring out(static_cast<size_t>(chars > 0 ? chars : 0), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, out.data(), chars);
-    return out;
-}
+}  // namespace
 
 std::string ClassNameOf(HWND w) {
     wchar_t name[256];  // a class name has at most 256 characters

@@ -9,9 +9,6 @@
 
 namespace ventrolo::platform::win32 {
 
-std::string Utf8(const wchar_t* text, int length);
-std::wstring Wide(const std::string& utf8);
-
 // Empty for a window that has gone.
 std::string ClassNameOf(HWND w);
 std::string TitleOf(HWND w);
