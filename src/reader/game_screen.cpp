@@ -1,5 +1,6 @@
 #include "reader/game_screen.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "capture/geometry.h"
@@ -224,6 +225,7 @@ bool GameScreen::Locate() {
     }
     if (!window_.FindGameWindow(ScreenOrigin())) {
         window_.Lost();
+        zoomWatch_.Forget();
         located_ = false;
         origin_ = {};
         unreadablePercent_.reset();
@@ -239,11 +241,13 @@ bool GameScreen::Locate() {
     if (width != previous.right - previous.left || height != previous.bottom - previous.top) {
         located_ = false;
         window_.DoubtScale();  // it may have moved to a screen of another scale
+        zoomWatch_.Forget();
     }
     previousWindowRect_ = rect;
 
     if (window_.PrepareBrowserWindow()) {
         located_ = false;
+        zoomWatch_.Forget();
     }
 
     if (++regionCounter_ >= kFollowCounter) {
@@ -461,7 +465,22 @@ snapshot::Reading GameScreen::GetState() {
     reading.places = places_;
     reading.pictures = pictures_;
     lastReading_ = reading;
+    WatchZoom(reading);
     return reading;
+}
+
+void GameScreen::WatchZoom(const snapshot::Reading& reading) {
+    using Look = ZoomWatch::Look;
+    const bool unreadable = std::ranges::any_of(
+        reading.cards, [](const snapshot::card& c) { return c.rank == 0 || c.suit == 0; });
+    const bool dealt = snapshot::SlotSeen(reading.state, snapshot::kSlotDraw);
+    const bool gameSeen =
+        reading.state.find(snapshot::kSeen) != StateString::npos && !(dealt && unreadable);
+    const Look look = IsCovered() ? Look::Unknown : gameSeen ? Look::GameSeen : Look::GameLost;
+    const uint32_t now = desktop_.TickCount();
+    if (zoomWatch_.Observe(look, now) && window_.ResetZoomAgain()) {
+        zoomWatch_.ResetSent(now);
+    }
 }
 
 std::shared_ptr<const platform::Bitmap> GameScreen::Cut(const Rect& r) {
