@@ -174,11 +174,8 @@ HoldBack PlayController::JudgeStep(const snapshot::Reading& reading) {
 bool PlayController::ClickElements(const snapshot::ClickList& list,
                                    const snapshot::Reading& reading) {
     auto& reader = parts_.reader;
-    if (!reader.IsLocated() || capture::IsMouseButtonDown(parts_.desktop, false) ||
+    if (list.empty() || !reader.IsLocated() || capture::IsMouseButtonDown(parts_.desktop, false) ||
         !AutoPlayRunning_ || parts_.clickInFlight.Pending()) {
-        return true;
-    }
-    if (list.empty()) {
         return true;
     }
     const int32_t slot = list.front();
@@ -195,8 +192,9 @@ bool PlayController::ClickElements(const snapshot::ClickList& list,
                             ? Rect{point.x - kClickPointReach, point.y - kClickPointReach,
                                    point.x + kClickPointReach, point.y + kClickPointReach}
                             : reading.places.ElementRect[slot];
-    reader.ClickInWindow(target);
-    parts_.clickInFlight.Sent(reading, parts_.desktop.TickCount());
+    if (reader.ClickInWindow(target)) {
+        parts_.clickInFlight.Sent(reading, parts_.desktop.TickCount());
+    }
     return true;
 }
 

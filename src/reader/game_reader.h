@@ -43,8 +43,8 @@ class GameReader {
     virtual std::optional<int32_t> UnreadableScalePercent() = 0;
     // Presses the primary button at a random point of the half-open rectangle `target`
     // of the game window and puts the cursor back. Nothing when the rectangle reaches
-    // outside the window.
-    virtual void ClickInWindow(const Rect& target) = 0;
+    // outside the window. Whether it clicked.
+    virtual bool ClickInWindow(const Rect& target) = 0;
 };
 
 }  // namespace ventrolo::reader

@@ -524,7 +524,7 @@ bool GameScreen::IsLocatedAndForeground() {
     return IsLocated() && window_.Handle() == desktop_.ForegroundWindow();
 }
 
-void GameScreen::ClickInWindow(const Rect& target) {
+bool GameScreen::ClickInWindow(const Rect& target) {
     const platform::WindowId w = window_.Handle();
     // Away from scale 1 a browser may round the pointer's page position either way: the
     // click keeps a page pixel clear of the target's edges.
@@ -534,10 +534,12 @@ void GameScreen::ClickInWindow(const Rect& target) {
         margin ? Rect{target.left + 1, target.top + 1, target.right - 1, target.bottom - 1}
                : target;
     const Rect onScreen = capture::ClickScreenRect(page_.Scale(), aimed);
-    if (capture::PointInWindow(desktop_, w, onScreen.left, onScreen.top) &&
-        capture::PointInWindow(desktop_, w, onScreen.right, onScreen.bottom)) {
-        capture::ClickInRect(desktop_, w, onScreen, capture::MouseButton::Left, true, 20, 0, 8);
+    if (!capture::PointInWindow(desktop_, w, onScreen.left, onScreen.top) ||
+        !capture::PointInWindow(desktop_, w, onScreen.right, onScreen.bottom)) {
+        return false;
     }
+    capture::ClickInRect(desktop_, w, onScreen, capture::MouseButton::Left, true, 20, 0, 8);
+    return true;
 }
 
 int32_t GameScreen::ReadBetDisplay() {

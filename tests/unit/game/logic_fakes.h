@@ -77,19 +77,20 @@ class ScriptedReader : public reader::GameReader {
     std::optional<int32_t> UnreadableScalePercent() override { return unreadablePercent; }
     // A page that answers toggles the hold of a card clicked, and shows any other click
     // as a change of the bet.
-    void ClickInWindow(const Rect& target) override {
+    bool ClickInWindow(const Rect& target) override {
         clicked.push_back(target);
         if (!answers) {
-            return;
+            return true;
         }
         for (snapshot::card& c : cards) {
             if (c.x >= target.left && c.x < target.right && c.y >= target.top &&
                 c.y < target.bottom) {
                 c.held = !c.held;
-                return;
+                return true;
             }
         }
         bet = bet % 5 + 1;
+        return true;
     }
 
     snapshot::StateString state = StateWith({});

@@ -314,7 +314,7 @@ TEST_F(GameScreenTest, ClicksLandInsideTheTargetAndNeverOutsideTheWindow) {
     Show("betting");
     ASSERT_TRUE(Find());
     const Rect deal = screen.GetState().places.ElementRect[snapshot::kSlotDeal];
-    screen.ClickInWindow(deal);
+    EXPECT_TRUE(screen.ClickInWindow(deal));
     const auto& e = sim->Events();
     ASSERT_EQ(e.size(), 4u);
     ASSERT_EQ(e[1].kind, InputKind::ButtonDown);
@@ -322,8 +322,8 @@ TEST_F(GameScreenTest, ClicksLandInsideTheTargetAndNeverOutsideTheWindow) {
     EXPECT_TRUE(at.x >= deal.left && at.x < deal.right && at.y >= deal.top && at.y < deal.bottom);
 
     sim->ClearEvents();
-    screen.ClickInWindow({843, 300, 849, 306});  // its right edge lies past the window's
-    screen.ClickInWindow({-3, 300, 3, 306});
+    EXPECT_FALSE(screen.ClickInWindow({843, 300, 849, 306}));  // its right edge lies past
+    EXPECT_FALSE(screen.ClickInWindow({-3, 300, 3, 306}));
     EXPECT_TRUE(sim->Events().empty());
 }
 
