@@ -1,6 +1,7 @@
 #include "game/statistics.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace ventrolo::game {
@@ -11,12 +12,41 @@ namespace {
 constexpr int32_t kSmallestChange = -5;
 constexpr int32_t kLargestChange = 10000;
 
+// The change from `from` to `to` over `hands` hands, when a game could make it.
+std::optional<int32_t> Believable(int32_t from, int32_t to, int32_t hands) {
+    const int64_t difference = int64_t{to} - from;
+    if (difference < int64_t{kSmallestChange} * hands || difference > kLargestChange) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(difference);
+}
+
 }  // namespace
+
+int32_t Statistics::CountTokens(int32_t tokens) {
+    ++handsSinceBaseline_;
+    std::optional<int32_t> change = Believable(tokenBaseline_, tokens, handsSinceBaseline_);
+    if (!change && doubtedTokens_) {
+        // The balance doubted last time was real (a refill) if this one follows from it.
+        change = Believable(*doubtedTokens_, tokens, 1);
+    } else if (!change) {
+        // A misreading (a page caught mid-zoom or mid-redraw) or a refill: believed only
+        // when the next count follows from it, and never the baseline before that.
+        doubtedTokens_ = tokens;
+        return 0;
+    }
+    tokenBaseline_ = tokens;
+    doubtedTokens_.reset();
+    handsSinceBaseline_ = 0;
+    return change.value_or(0);
+}
 
 void Statistics::UpdateStatistics(const snapshot::Reading& reading, reader::GameReader& reader,
                                   MainWindowPort& window) {
     if (tokenBaseline_ == 0 || rereadTokens_) {
         tokenBaseline_ = reading.tokens;
+        handsSinceBaseline_ = 0;
+        doubtedTokens_.reset();
         rereadTokens_ = false;
     }
 
@@ -28,12 +58,7 @@ void Statistics::UpdateStatistics(const snapshot::Reading& reading, reader::Game
         if (!firstPending_) {
             ++games_;
         }
-        const int32_t tokens = std::max(reading.tokens, 0);
-        const int64_t difference = int64_t{tokens} - tokenBaseline_;
-        const int32_t change = difference < kSmallestChange || difference > kLargestChange
-                                   ? 0
-                                   : static_cast<int32_t>(difference);
-        tokenBaseline_ = tokens;
+        const int32_t change = CountTokens(std::max(reading.tokens, 0));
         if (!firstPending_ && change > best_) {
             best_ = change;
         }

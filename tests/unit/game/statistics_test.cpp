@@ -72,6 +72,28 @@ TEST_F(StatisticsTest, ChangesOutsideTheBelievableRangeCountAsNothing) {
     }
 }
 
+// A balance misread once, as on a page caught mid-zoom, is never the baseline: the hand
+// after it counts from the last believed balance. A jump that the next hand follows from
+// is real (a refill) and becomes the baseline.
+TEST_F(StatisticsTest, AMisreadBalanceIsNotBelievedButARealJumpIs) {
+    Read(betting);
+    struct Step {
+        int32_t tokens;
+        const char* total;
+    } steps[] = {
+        {995, "Tokens: -5"},    {25, "Tokens: -5"},      // misread
+        {985, "Tokens: -15"},                            // two hands' losses from 995
+        {50985, "Tokens: -15"}, {50980, "Tokens: -20"},  // a refill, then a loss from it
+        {0, "Tokens: -20"},     {51975, "Tokens: 975"},  // unread, then a win of 1000
+    };
+    for (const auto& s : steps) {
+        Hand(s.tokens);
+        EXPECT_EQ(window.panes[kPaneTokens], s.total) << s.tokens;
+    }
+    EXPECT_EQ(window.panes[kPaneGames], "Games: 7");
+    EXPECT_EQ(window.panes[kPaneBest], "Best: 995");
+}
+
 TEST_F(StatisticsTest, DarkButtonsSeenBehindAnotherWindowDoNotArm) {
     Read(betting);
     reader.inFront = false;
