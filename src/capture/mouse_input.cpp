@@ -89,14 +89,4 @@ bool IsMouseButtonDown(platform::Desktop& desktop, bool secondary) {
     return desktop.IsButtonDown(right ? platform::MouseButton::Right : platform::MouseButton::Left);
 }
 
-void WaitPumping(platform::Desktop& desktop, uint32_t ms, const std::function<void()>& pump) {
-    const uint32_t start = desktop.TickCount();
-    while (desktop.TickCount() - start < ms) {
-        if (pump) {
-            pump();
-        }
-        desktop.Sleep(1);
-    }
-}
-
 }  // namespace ventrolo::capture

@@ -4,7 +4,6 @@
 // waits that keep the user interface alive.
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/desktop.h"
 
@@ -31,9 +30,5 @@ void WindowPointToScreen(platform::Desktop& desktop, WindowId window, Point& poi
 
 // The primary (or secondary) button is held down right now.
 bool IsMouseButtonDown(platform::Desktop& desktop, bool secondary);
-
-// Waits `ms` milliseconds of the desktop's clock, running `pump` (the user interface's
-// pending events) every millisecond; an empty pump only waits.
-void WaitPumping(platform::Desktop& desktop, uint32_t ms, const std::function<void()>& pump);
 
 }  // namespace ventrolo::capture

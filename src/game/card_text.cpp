@@ -1,6 +1,8 @@
 #include "game/card_text.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace ventrolo::game {
 
@@ -38,23 +40,39 @@ int32_t ParseSuit(char letter) {
     return at == std::string_view::npos ? -1 : static_cast<int32_t>(at);
 }
 
+// Bytes in the printable UTF-8 character at text[at], 0 when there is none there: a stray
+// or cut byte, or a C1 control (U+0080 to U+009F).
+size_t PrintableUtf8(std::string_view text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf5 ? 4 : 0;
+    if (length == 0 || text.size() - at < length) {
+        return 0;
+    }
+    for (size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(text[at + k]) & 0xc0) != 0x80) {
+            return 0;
+        }
+    }
+    return lead == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0 ? 0 : length;
+}
+
 bool ParseCard(std::string_view token, snapshot::card& c, std::string& error) {
     c.held = !token.empty() && token.back() == '*';
     if (c.held) {
         token.remove_suffix(1);
     }
     if (token.size() < 2) {
-        error = "'" + std::string(token) + "' is not a card";
+        error = QuotedInput(token) + " is not a card";
         return false;
     }
     const int32_t rank = ParseRank(token.substr(0, token.size() - 1));
     const int32_t suit = ParseSuit(token.back());
     if (rank < 0) {
-        error = "unknown rank in '" + std::string(token) + "'";
+        error = "unknown rank in " + QuotedInput(token);
         return false;
     }
     if (suit < 0) {
-        error = "unknown suit in '" + std::string(token) + "'";
+        error = "unknown suit in " + QuotedInput(token);
         return false;
     }
     c.rank = rank;
@@ -111,6 +129,36 @@ void AppendCard(std::string& out, const snapshot::card& c) {
     if (c.held) {
         out += '*';
     }
+}
+
+std::string QuotedInput(std::string_view text) {
+    std::string quoted = "'";
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t length = std::max<size_t>(PrintableUtf8(text, at), 1);
+        if (at + length > kQuotedBytes) {
+            break;
+        }
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c == '\\' || c == '\'') {
+            quoted += '\\';
+            quoted += text[at];
+        } else if (length > 1 || (c >= 0x20 && c < 0x7f)) {
+            quoted.append(text, at, length);
+        } else if (c == '\t' || c == '\n' || c == '\r') {
+            quoted += c == '\t' ? "\\t" : c == '\n' ? "\\n" : "\\r";
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            quoted += escaped;
+        }
+        at += length;
+    }
+    quoted += '\'';
+    if (at < text.size()) {
+        quoted += "...";
+    }
+    return quoted;
 }
 
 }  // namespace ventrolo::game

@@ -21,4 +21,10 @@ bool ParseHand(std::string_view line, HandCards& hand, std::string& error);
 // Appends the card as "7H", "TD", "??" with "*" when held.
 void AppendCard(std::string& out, const snapshot::card& c);
 
+// Text typed in, quoted for an error message: 'like this', at most kQuotedBytes of it (never
+// half a UTF-8 character) and "..." after the quote when cut; control and stray bytes as
+// \x1b, \t, \n, \r, and \\ and \' for a backslash and a quote.
+inline constexpr size_t kQuotedBytes = 40;
+std::string QuotedInput(std::string_view text);
+
 }  // namespace ventrolo::game

@@ -8,6 +8,12 @@ HoldBack CheckHoldBack(const snapshot::Reading& reading, reader::GameReader& rea
     if (reader.IsCovered()) {
         return HoldBack::Covered;
     }
+    if (reader.WindowJustChanged()) {
+        return HoldBack::Preparing;
+    }
+    if (reader.ZoomAdvised()) {
+        return HoldBack::ZoomNotReset;
+    }
     const snapshot::CardList& cards = reading.cards;
     const bool unreadable = std::ranges::any_of(
         cards, [](const snapshot::card& c) { return c.rank == 0 || c.suit == 0; });
@@ -17,13 +23,29 @@ HoldBack CheckHoldBack(const snapshot::Reading& reading, reader::GameReader& rea
     return HoldBack::None;
 }
 
+HoldBack WhyNothingToAct(const snapshot::Reading& reading, reader::GameReader& reader) {
+    if (reader.IsLocated() && snapshot::ShowsGame(reading)) {
+        return HoldBack::None;
+    }
+    return reader.PreparingWindow() ? HoldBack::Preparing : HoldBack::Searching;
+}
+
 std::string HoldBackText(HoldBack reason) {
     switch (reason) {
         case HoldBack::Covered:
             return "Game covered";
         case HoldBack::CardsUnreadable:
             return "Cards not readable";
+        case HoldBack::Preparing:
+            return "Preparing browser window";
+        case HoldBack::Searching:
+            return "Searching for game area";
+        case HoldBack::ZoomNotReset:
+            return "Page zoom not 100 %? Press Ctrl+0";
+        case HoldBack::NotAnswering:
+            return "Game not answering";
         case HoldBack::None:
+        case HoldBack::AwaitingAnswer:
             break;
     }
     return {};

@@ -42,13 +42,21 @@ void Monitor::OnMonitorTick() {
         } else if (const auto percent = reader.UnreadableScalePercent()) {
             window.SetStatusText(kPaneStatus, UnreadableScaleText(*percent), true);
         } else {
-            window.SetStatusText(
-                kPaneStatus,
-                reader.ZoomResetPending() ? "searching for game area" : "Searching for game area",
-                true);
+            window.SetStatusText(kPaneStatus, SearchingText(), true);
         }
     }
     parts_.timers.ArmTimer(kTimerMonitor, kMonitorMs);
+}
+
+std::string Monitor::SearchingText() {
+    auto& reader = parts_.reader;
+    if (reader.ZoomAdvised()) {
+        return HoldBackText(HoldBack::ZoomNotReset);
+    }
+    if (play_.AutoPlayRunning()) {
+        return HoldBackText(reader.PreparingWindow() ? HoldBack::Preparing : HoldBack::Searching);
+    }
+    return reader.ZoomResetPending() ? "searching for game area" : "Searching for game area";
 }
 
 std::string UnreadableScaleText(int32_t percent) {
@@ -62,6 +70,8 @@ void Monitor::MonitorStep() {
         const snapshot::Reading reading = parts_.reader.GetState();
         parts_.statistics.UpdateStatistics(reading, parts_.reader, parts_.window);
         parts_.display.SetText(reading);
+        // A click of a Play Hint is answered while nobody plays, too.
+        parts_.clickInFlight.Judge(reading, parts_.desktop.TickCount());
         heldBack = CheckHoldBack(reading, parts_.reader);
         if (parts_.settings.AlwaysHint) {
             const snapshot::ClickList list =
@@ -70,10 +80,11 @@ void Monitor::MonitorStep() {
             parts_.display.SetMarkers(list, parts_.engine.ClickPoint());
         }
     }
-    const std::string status = parts_.engine.Busy()         ? "Thinking..."
-                               : heldBack != HoldBack::None ? HoldBackText(heldBack)
-                               : playing                    ? "Playing..."
-                                                            : "Monitoring game...";
+    const std::string why = HoldBackText(heldBack);
+    const std::string status = parts_.engine.Busy() ? "Thinking..."
+                               : !why.empty()       ? why
+                               : playing            ? "Playing..."
+                                                    : "Monitoring game...";
     parts_.window.SetStatusText(kPaneStatus, status, true);
 }
 

@@ -31,6 +31,8 @@ class Monitor {
   private:
     void OnMonitorTick();
     void OnPlayClock();
+    // The status while a window shows no game yet.
+    std::string SearchingText();
 
     PlayParts parts_;
     const PlayController& play_;

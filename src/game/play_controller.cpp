@@ -43,13 +43,15 @@ void PlayController::ToggleAutoPlay() {
     auto& live = parts_.settings;
     auto& desktop = parts_.desktop;
     auto& timers = parts_.timers;
-    if (!AutoPlayRunning_ && !parts_.reader.Locate()) {
+    // AutoPlay pressed on a window still being made ready, or whose game is not found
+    // yet, plays as soon as the game shows: an early press is not lost. A Play Hint is
+    // for the game on the screen now.
+    if (!AutoPlayRunning_ && !parts_.reader.Locate() &&
+        (PlayHintMode_ || !parts_.reader.HasWindow())) {
         return;
     }
     const bool on = !AutoPlayRunning_;
     AutoPlayRunning_ = on;
-    // The window's zoom and size are left alone while play runs.
-    parts_.reader.AllowWindowChanges(!on);
 
     if (on) {
         if (!PlayHintMode_) {
@@ -131,7 +133,7 @@ void PlayController::AutoPlayStep() {
         return;
     }
 
-    heldBack_ = CheckHoldBack(reading, parts_.reader);
+    heldBack_ = JudgeStep(reading);
     snapshot::ClickList list;
     if (heldBack_ == HoldBack::None) {
         stepReady_ = false;
@@ -140,7 +142,7 @@ void PlayController::AutoPlayStep() {
             parts_.timers.ArmTimer(kTimerStepPoll, kPollMs);
             return;
         }
-        stepReady_ = ClickElements(list, reading.places);
+        stepReady_ = ClickElements(list, reading);
     }
     if (PlayHintMode_) {
         if (!list.empty() || parts_.desktop.TickCount() - PlayHintStartTick_ >= kPlayHintGiveUpMs) {
@@ -149,35 +151,49 @@ void PlayController::AutoPlayStep() {
     }
 }
 
+HoldBack PlayController::JudgeStep(const snapshot::Reading& reading) {
+    const ClickInFlight::Answer answer =
+        parts_.clickInFlight.Judge(reading, parts_.desktop.TickCount());
+    if (const HoldBack seen = CheckHoldBack(reading, parts_.reader); seen != HoldBack::None) {
+        return seen;
+    }
+    if (const HoldBack why = WhyNothingToAct(reading, parts_.reader); why != HoldBack::None) {
+        return why;
+    }
+    switch (answer) {
+        case ClickInFlight::Answer::Waiting:
+            return HoldBack::AwaitingAnswer;
+        case ClickInFlight::Answer::NotAnswering:
+            return HoldBack::NotAnswering;
+        case ClickInFlight::Answer::Answered:
+            break;
+    }
+    return HoldBack::None;
+}
+
 bool PlayController::ClickElements(const snapshot::ClickList& list,
-                                   const snapshot::ElementPlaces& places) {
+                                   const snapshot::Reading& reading) {
     auto& reader = parts_.reader;
-    if (!reader.IsLocated() || capture::IsMouseButtonDown(parts_.desktop, false) || list.empty()) {
+    if (list.empty() || !reader.IsLocated() || capture::IsMouseButtonDown(parts_.desktop, false) ||
+        !AutoPlayRunning_ || parts_.clickInFlight.Pending()) {
         return true;
     }
-    for (size_t i = 0; i < list.size(); ++i) {
-        const int32_t slot = list[i];
-        if (!AutoPlayRunning_) {
-            return true;
-        }
-        const Point point = parts_.engine.ClickPoint();
-        const bool startsNewGame = slot == snapshot::kSlotNoElementB ||
-                                   slot == snapshot::kSlotBetMax ||
-                                   (slot == ClickPointSlot && point == places.ClickPointMiddle);
-        if (!parts_.settings.AlwaysPlayAgain && startsNewGame && !PlayHintMode_) {
-            return true;
-        }
-        if (!reader.IsLocatedAndForeground() || reader.IsCovered()) {
-            return true;  // the click could land on whatever is in front
-        }
-        const Rect target = slot == ClickPointSlot
-                                ? Rect{point.x - kClickPointReach, point.y - kClickPointReach,
-                                       point.x + kClickPointReach, point.y + kClickPointReach}
-                                : places.ElementRect[slot];
-        reader.ClickInWindow(target);
-        if (i + 1 < list.size()) {
-            capture::WaitPumping(parts_.desktop, StepInterval(), parts_.pump);
-        }
+    const int32_t slot = list.front();
+    const Point point = parts_.engine.ClickPoint();
+    const bool startsNewGame = slot == snapshot::kSlotNoElementB || slot == snapshot::kSlotBetMax ||
+                               (slot == ClickPointSlot && point == reading.places.ClickPointMiddle);
+    if (!parts_.settings.AlwaysPlayAgain && startsNewGame && !PlayHintMode_) {
+        return true;
+    }
+    if (!reader.IsLocatedAndForeground() || reader.IsCovered()) {
+        return true;  // the click could land on whatever is in front
+    }
+    const Rect target = slot == ClickPointSlot
+                            ? Rect{point.x - kClickPointReach, point.y - kClickPointReach,
+                                   point.x + kClickPointReach, point.y + kClickPointReach}
+                            : reading.places.ElementRect[slot];
+    if (reader.ClickInWindow(target)) {
+        parts_.clickInFlight.Sent(reading, parts_.desktop.TickCount());
     }
     return true;
 }
@@ -245,10 +261,10 @@ void PlayController::OnStepResult() {
     }
     parts_.timers.KillTimer(kTimerStepPoll);
     const snapshot::Reading reading = parts_.reader.GetState();  // refreshes the cards and pictures
-    heldBack_ = CheckHoldBack(reading, parts_.reader);
+    heldBack_ = JudgeStep(reading);
     if (snapshot::IsValidClickPoint(parts_.engine.ClickPoint()) && heldBack_ == HoldBack::None) {
         if (AutoPlayRunning_) {
-            ClickElements({ClickPointSlot}, reading.places);
+            ClickElements({ClickPointSlot}, reading);
         }
         if (PlayHintMode_) {
             ToggleAutoPlay();

@@ -4,9 +4,9 @@
 // click, the rules that stop automatic play, and what may be clicked meanwhile.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
+#include "game/click_in_flight.h"
 #include "game/engine.h"
 #include "game/hold_back.h"
 #include "game/statistics.h"
@@ -30,8 +30,8 @@ struct PlayParts {
     HintDisplayPort& display;
     MainWindowPort& window;
     TimerHost& timers;
-    // Keeps the user interface alive through the waits between clicks.
-    std::function<void()> pump;
+    // Shared with the heartbeat, which sees the screen while play is off.
+    ClickInFlight& clickInFlight;
 };
 
 class PlayController {
@@ -46,10 +46,12 @@ class PlayController {
     // Handles timers 105, 106, 109, 110 and 112; false for any other.
     bool OnTimer(int id);
 
-    // Presses the entries under the play policy: nothing while play is off, no new game
-    // without "Always play again" unless hinting, nothing on a game that is not in front
-    // or is covered, nothing outside the window. Always true.
-    bool ClickElements(const snapshot::ClickList& list, const snapshot::ElementPlaces& places);
+    // Presses the list's first entry under the play policy: nothing while play is off or
+    // a click of ours is in flight, no new game without "Always play again" unless
+    // hinting, nothing on a game that is not in front or is covered, nothing outside the
+    // window. One click a step: whatever follows is asked for again once the screen has
+    // answered it. `reading` is what the screen showed. Always true.
+    bool ClickElements(const snapshot::ClickList& list, const snapshot::Reading& reading);
 
     bool AutoPlayRunning() const { return AutoPlayRunning_; }
     bool PlayHintMode() const { return PlayHintMode_; }
@@ -65,6 +67,8 @@ class PlayController {
     void OnHintResult();
     void OnKeepInFront();
     void CheckHoldToStop();
+    // Why this step may click nothing: what the reading shows, then the last click.
+    HoldBack JudgeStep(const snapshot::Reading& reading);
     uint32_t StepInterval() const;
 
     PlayParts parts_;

@@ -5,8 +5,7 @@
 // and the heartbeat. Created by the main window, the demo and the tests; two sessions in
 // one process share nothing.
 
-#include <functional>
-
+#include "game/click_in_flight.h"
 #include "game/engine.h"
 #include "game/monitor.h"
 #include "game/play_controller.h"
@@ -23,8 +22,6 @@ struct SessionPorts {
     HintDisplayPort& display;
     MainWindowPort& window;
     TimerHost& timers;
-    // Keeps the user interface alive through the waits between clicks.
-    std::function<void()> pump;
 };
 
 class Session {
@@ -48,6 +45,7 @@ class Session {
     reader::GameScreen screen_;
     Engine engine_;
     Statistics statistics_;
+    ClickInFlight clickInFlight_;
     PlayController play_;
     Monitor monitor_;
 };

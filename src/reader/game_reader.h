@@ -30,16 +30,21 @@ class GameReader {
     virtual void BringToFront() = 0;
     // A zoom reset is owed to the game window.
     virtual bool ZoomResetPending() = 0;
+    // The last look sized the game window or sent it a key: what it read may change under
+    // a click.
+    virtual bool WindowJustChanged() = 0;
+    // The game window is being made ready: a zoom reset owed, or the window just changed.
+    virtual bool PreparingWindow() = 0;
+    // The game was lost in its window and zoom resets did not bring it back: the page's
+    // zoom is likely not 100 %, and only the user can tell.
+    virtual bool ZoomAdvised() = 0;
     // The device scale, in per cent, at which the game window was seen showing the game
     // too large to read; none while it is read or nothing of it seen.
     virtual std::optional<int32_t> UnreadableScalePercent() = 0;
-    // Whether the reader may reset the browser's zoom and size its page now; not while
-    // the player's hands (or ours) are on the game.
-    virtual void AllowWindowChanges(bool allow) = 0;
     // Presses the primary button at a random point of the half-open rectangle `target`
     // of the game window and puts the cursor back. Nothing when the rectangle reaches
-    // outside the window.
-    virtual void ClickInWindow(const Rect& target) = 0;
+    // outside the window. Whether it clicked.
+    virtual bool ClickInWindow(const Rect& target) = 0;
 };
 
 }  // namespace ventrolo::reader

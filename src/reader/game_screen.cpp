@@ -1,5 +1,6 @@
 #include "reader/game_screen.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "capture/geometry.h"
@@ -224,6 +225,7 @@ bool GameScreen::Locate() {
     }
     if (!window_.FindGameWindow(ScreenOrigin())) {
         window_.Lost();
+        zoomWatch_.Forget();
         located_ = false;
         origin_ = {};
         unreadablePercent_.reset();
@@ -239,11 +241,13 @@ bool GameScreen::Locate() {
     if (width != previous.right - previous.left || height != previous.bottom - previous.top) {
         located_ = false;
         window_.DoubtScale();  // it may have moved to a screen of another scale
+        zoomWatch_.Forget();
     }
     previousWindowRect_ = rect;
 
     if (window_.PrepareBrowserWindow()) {
         located_ = false;
+        zoomWatch_.Forget();
     }
 
     if (++regionCounter_ >= kFollowCounter) {
@@ -461,7 +465,22 @@ snapshot::Reading GameScreen::GetState() {
     reading.places = places_;
     reading.pictures = pictures_;
     lastReading_ = reading;
+    WatchZoom(reading);
     return reading;
+}
+
+void GameScreen::WatchZoom(const snapshot::Reading& reading) {
+    using Look = ZoomWatch::Look;
+    const bool unreadable = std::ranges::any_of(
+        reading.cards, [](const snapshot::card& c) { return c.rank == 0 || c.suit == 0; });
+    const bool dealt = snapshot::SlotSeen(reading.state, snapshot::kSlotDraw);
+    const bool gameSeen =
+        reading.state.find(snapshot::kSeen) != StateString::npos && !(dealt && unreadable);
+    const Look look = IsCovered() ? Look::Unknown : gameSeen ? Look::GameSeen : Look::GameLost;
+    const uint32_t now = desktop_.TickCount();
+    if (zoomWatch_.Observe(look, now) && window_.ResetZoomAgain()) {
+        zoomWatch_.ResetSent(now);
+    }
 }
 
 std::shared_ptr<const platform::Bitmap> GameScreen::Cut(const Rect& r) {
@@ -505,7 +524,7 @@ bool GameScreen::IsLocatedAndForeground() {
     return IsLocated() && window_.Handle() == desktop_.ForegroundWindow();
 }
 
-void GameScreen::ClickInWindow(const Rect& target) {
+bool GameScreen::ClickInWindow(const Rect& target) {
     const platform::WindowId w = window_.Handle();
     // Away from scale 1 a browser may round the pointer's page position either way: the
     // click keeps a page pixel clear of the target's edges.
@@ -515,10 +534,12 @@ void GameScreen::ClickInWindow(const Rect& target) {
         margin ? Rect{target.left + 1, target.top + 1, target.right - 1, target.bottom - 1}
                : target;
     const Rect onScreen = capture::ClickScreenRect(page_.Scale(), aimed);
-    if (capture::PointInWindow(desktop_, w, onScreen.left, onScreen.top) &&
-        capture::PointInWindow(desktop_, w, onScreen.right, onScreen.bottom)) {
-        capture::ClickInRect(desktop_, w, onScreen, capture::MouseButton::Left, true, 20, 0, 8);
+    if (!capture::PointInWindow(desktop_, w, onScreen.left, onScreen.top) ||
+        !capture::PointInWindow(desktop_, w, onScreen.right, onScreen.bottom)) {
+        return false;
     }
+    capture::ClickInRect(desktop_, w, onScreen, capture::MouseButton::Left, true, 20, 0, 8);
+    return true;
 }
 
 int32_t GameScreen::ReadBetDisplay() {

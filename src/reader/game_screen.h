@@ -15,6 +15,7 @@
 #include "reader/game_window.h"
 #include "reader/layout.h"
 #include "reader/text_recog.h"
+#include "reader/zoom_watch.h"
 #include "snapshot/reading.h"
 
 namespace ventrolo::reader {
@@ -44,10 +45,13 @@ class GameScreen : public GameReader {
     bool HasWindow() override { return window_.HasWindow(); }
     void BringToFront() override { window_.BringToFront(); }
     bool ZoomResetPending() override { return window_.ZoomResetPending(); }
+    bool WindowJustChanged() override { return window_.JustChanged(); }
+    bool PreparingWindow() override { return window_.ZoomResetPending() || window_.JustChanged(); }
+    bool ZoomAdvised() override { return zoomWatch_.Advised(); }
     std::optional<int32_t> UnreadableScalePercent() override { return unreadablePercent_; }
     // A screen that only looks, or one under the player's hands: no zoom key, no resize.
-    void AllowWindowChanges(bool allow) override { window_.AllowWindowChanges(allow); }
-    void ClickInWindow(const Rect& target) override;
+    void AllowWindowChanges(bool allow) { window_.AllowWindowChanges(allow); }
+    bool ClickInWindow(const Rect& target) override;
 
     int32_t ReadBetDisplay();
     int32_t ReadTokenCounter();
@@ -118,6 +122,8 @@ class GameScreen : public GameReader {
     bool TestElement(int slot);
     void TestOverlayContinue(snapshot::StateString& state);
     void TestOverlayReturnToGame(snapshot::StateString& state);
+    // What a reading tells the zoom watch, and the reset it may owe.
+    void WatchZoom(const snapshot::Reading& reading);
     // Cuts `r` of the window snapshot as a picture the display may keep.
     std::shared_ptr<const platform::Bitmap> Cut(const Rect& r);
 
@@ -137,6 +143,7 @@ class GameScreen : public GameReader {
     int32_t blindLooks_ = 0;
     bool phaseByAnchor_ = false;
     std::optional<int32_t> unreadablePercent_;
+    ZoomWatch zoomWatch_;
     // The copy of the game window every test of one look reads, and that copy at scale 1.
     platform::Bitmap snapshot_;
     capture::ScaleOneCopy page_;

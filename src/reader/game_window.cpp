@@ -29,25 +29,20 @@ void SendZoomReset(platform::Desktop& desktop) {
     desktop.SendKey(platform::Key::Control, false);
 }
 
-// Sizes the window so that its page becomes 848 x 600 page pixels (`page` and the sizes
-// in screen pixels). A too-wide page is first made 5 pixels narrower than wanted and
-// widened on a later call, as the browser reflows.
-void SizePage(platform::Desktop& desktop, WindowId w, const Rect& window, const Rect& page,
-              const capture::PageScale& scale) {
+// The window size at which its page becomes 848 x 600 page pixels (`page` and the sizes
+// in screen pixels), or none when it has that size already. Straight to the size: a page
+// narrower than the game would show it scaled down, unreadable.
+std::optional<Point> PageFittingSize(const Rect& window, const Rect& page,
+                                     const capture::PageScale& scale) {
     const int32_t wantedWidth = kPageWidth * scale.quarters / 4;
     const int32_t wantedHeight = kPageHeight * scale.quarters / 4;
-    const int32_t windowWidth = window.right - window.left;
-    const int32_t windowHeight = window.bottom - window.top;
     const int32_t pageWidth = page.right - page.left;
     const int32_t pageHeight = page.bottom - page.top;
-    const int32_t target = windowWidth - pageWidth + wantedWidth;
-    if (pageHeight != wantedHeight) {
-        desktop.Resize(w, target - 5, windowHeight - pageHeight + wantedHeight);
-    } else if (pageWidth > wantedWidth) {
-        desktop.Resize(w, target - 5, windowHeight);
-    } else if (pageWidth < wantedWidth) {
-        desktop.Resize(w, target, windowHeight);
+    if (pageWidth == wantedWidth && pageHeight == wantedHeight) {
+        return std::nullopt;
     }
+    return Point{window.right - window.left - pageWidth + wantedWidth,
+                 window.bottom - window.top - pageHeight + wantedHeight};
 }
 
 }  // namespace
@@ -115,6 +110,7 @@ bool GameWindow::FindGameWindow(Point origin) {
 bool GameWindow::PrepareBrowserWindow() {
     auto& desktop = desktop_;
     const uint32_t now = desktop.TickCount();
+    justChanged_ = false;
     if (!windowChangedAt_) {
         windowChangedAt_ = now;
     }
@@ -126,6 +122,7 @@ bool GameWindow::PrepareBrowserWindow() {
         homeIconAt_.reset();
         scale_.reset();
         scaleInDoubt_ = false;
+        sizeAsked_.reset();
         if (window_ != kNoWindow) {
             zoomResetPending_ = true;
             windowChangedAt_ = now;
@@ -137,10 +134,11 @@ bool GameWindow::PrepareBrowserWindow() {
         zoomResetPending_ = false;
         if (Family() != BrowserFamily::None) {
             SendZoomReset(desktop);
+            justChanged_ = true;
         }
     } else if (homeIconSeen_ && window_ != kNoWindow && desktop.Exists(window_)) {
         // The overlays are found from the home icon in every browser; only a Chromium
-        // window is sized, and never under the player's hands.
+        // window is sized.
         const BrowserFamily family = Family();
         const auto bounds = family == BrowserFamily::Chromium || family == BrowserFamily::Mozilla
                                 ? desktop.PageArea(window_)
@@ -152,13 +150,40 @@ bool GameWindow::PrepareBrowserWindow() {
         if (page) {
             preparedWindow_ = window_;
             if (family == BrowserFamily::Chromium && mayChangeWindows_ && !scaleInDoubt_) {
-                SizePage(desktop, window_, *window, *page, scale);
+                SizePage(*window, *page, scale);
             }
         }
     }
 
     lastWindow_ = window_;
     return changed;
+}
+
+void GameWindow::SizePage(const Rect& window, const Rect& page, const capture::PageScale& scale) {
+    const auto size = PageFittingSize(window, page, scale);
+    const Point current{window.right - window.left, window.bottom - window.top};
+    // Asked once for each size the window has: a window manager that keeps the window as
+    // it is must not have every look change it.
+    if (!size) {
+        sizeAsked_.reset();
+        return;
+    }
+    if (sizeAsked_ == current) {
+        return;
+    }
+    desktop_.Resize(window_, size->x, size->y);
+    sizeAsked_ = current;
+    justChanged_ = true;
+}
+
+bool GameWindow::ResetZoomAgain() {
+    if (window_ == platform::kNoWindow || window_ != desktop_.ForegroundWindow() ||
+        !mayChangeWindows_ || Family() == BrowserFamily::None) {
+        return false;
+    }
+    SendZoomReset(desktop_);
+    justChanged_ = true;
+    return true;
 }
 
 void GameWindow::Lost() {

@@ -1,8 +1,8 @@
 #pragma once
 
-// Which top-level window shows the game, kept while it stays usable, and the one-time
-// preparation of a browser window: zoom back to 100 % and a page area of 848 x 600 page
-// pixels, which at a device scale above 100 % are more screen pixels.
+// Which top-level window shows the game, kept while it stays usable, and the preparation
+// of a browser window: zoom back to 100 % and a page area of 848 x 600 page pixels, which
+// at a device scale above 100 % are more screen pixels.
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +38,13 @@ class GameWindow {
     // page area still counts as prepared.
     void AllowWindowChanges(bool allow) { mayChangeWindows_ = allow; }
 
+    // Sends the zoom reset once more to the game window, if it is a browser in front and
+    // window changes are allowed. Whether it was sent.
+    bool ResetZoomAgain();
+    // The last preparation step (or ResetZoomAgain since) sized the window or sent it a
+    // key: the screen may change under a click.
+    bool JustChanged() const { return justChanged_; }
+
     bool HasWindow() const { return window_ != platform::kNoWindow; }
     WindowId Handle() const { return window_; }
     void BringToFront() const;
@@ -69,6 +76,7 @@ class GameWindow {
 
   private:
     platform::BrowserFamily Family();
+    void SizePage(const Rect& window, const Rect& page, const capture::PageScale& scale);
 
     platform::Desktop& desktop_;
     WindowId window_ = platform::kNoWindow;
@@ -84,6 +92,9 @@ class GameWindow {
     std::optional<Point> homeIconAt_;
     std::optional<capture::PageScale> scale_;
     bool scaleInDoubt_ = false;
+    // The window's size when it was last asked to size its page.
+    std::optional<Point> sizeAsked_;
+    bool justChanged_ = false;
     // The browser family of window `familyOf_`, asked once: a class never changes.
     WindowId familyOf_ = platform::kNoWindow;
     platform::BrowserFamily family_{};

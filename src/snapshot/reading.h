@@ -33,4 +33,9 @@ struct Reading {
     ScreenPictures pictures;
 };
 
+// Whether a reading shows anything of the game: an element seen, or cards.
+inline bool ShowsGame(const Reading& reading) {
+    return !reading.cards.empty() || reading.state.find(kSeen) != StateString::npos;
+}
+
 }  // namespace ventrolo::snapshot

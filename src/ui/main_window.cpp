@@ -71,7 +71,7 @@ CBaseTemplateDlg::CBaseTemplateDlg(platform::Desktop& desktop, std::filesystem::
       programFolder_(executablePath.parent_path()),
       config_(std::move(config)),
       // Waits between clicks keep the window alive.
-      session_(desktop, {*this, *this, *this, [] { QCoreApplication::processEvents(); }}),
+      session_(desktop, {*this, *this, *this}),
       display_(new KellupDisplay(session_.Settings(), Surface())) {
     setWindowTitle(QString::fromLatin1(kWindowCaption));
     QPixmap icon = ResourcePixmap(bitmaps::AppIcon);

@@ -79,13 +79,13 @@ int main(int argc, char** argv) {
         } else if (arg == "--strategy" && hasValue) {
             const std::string name = argv[++i];
             if (name != "rules" && name != "best") {
-                return Refuse("unknown strategy '" + name + "'");
+                return Refuse("unknown strategy " + ventrolo::game::QuotedInput(name));
             }
             options.bestReturn = name == "best";
         } else if (arg == "--pay" && hasValue) {
             const auto table = ParsePayTable(argv[++i]);
             if (!table) {
-                return Refuse(std::string("bad pay table '") + argv[i] + "'");
+                return Refuse("bad pay table " + ventrolo::game::QuotedInput(argv[i]));
             }
             options.payTable = *table;
         } else if (arg == "--help" || arg == "-h") {
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
             std::cout << "ventrolo-advise " VENTROLO_VERSION "\n";
             return 0;
         } else {
-            return Refuse("unknown option '" + arg + "'");
+            return Refuse("unknown option " + ventrolo::game::QuotedInput(arg));
         }
     }
     if (holds && returnOnly) {

@@ -101,6 +101,9 @@ void SimDesktop::Resize(WindowId w, int32_t width, int32_t height) {
         return;
     }
     resizes_.push_back({w, width, height});
+    if (it->second.keepsSize) {
+        return;
+    }
     Rect& r = it->second.rect;
     if (it->second.pageArea) {
         // The page grows and shrinks with the window; the browser's own bars do not.

@@ -23,6 +23,8 @@ struct SimWindow {
     bool ordinary = true;
     WindowId owner = kNoWindow;
     std::optional<PageBounds> pageArea;
+    // Under a window manager that keeps its size, whatever is asked.
+    bool keepsSize = false;
     // Drawn at the window's top-left corner; the rest of the window shows `fill`.
     Bitmap content;
     Pixel fill = MakePixel(128, 128, 128);

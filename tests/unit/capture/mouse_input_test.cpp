@@ -99,19 +99,5 @@ TEST_F(MouseInputTest, PrimaryButtonFollowsTheSwap) {
     EXPECT_TRUE(IsMouseButtonDown(*sim, true));
 }
 
-TEST_F(MouseInputTest, WaitPumpingPumpsEachMillisecondAcrossTheTickWrap) {
-    int pumped = 0;
-    const std::function<void()> pump = [&] { ++pumped; };
-    WaitPumping(*sim, 0, pump);
-    EXPECT_EQ(pumped, 0);
-
-    sim->SetTick(0xFFFFFFF0u);
-    WaitPumping(*sim, 40, pump);
-    EXPECT_EQ(pumped, 40);
-    EXPECT_EQ(sim->TickCount(), 24u);
-    WaitPumping(*sim, 5, nullptr);  // no user interface: only the wait
-    EXPECT_EQ(sim->TickCount(), 29u);
-}
-
 }  // namespace
 }  // namespace ventrolo::capture

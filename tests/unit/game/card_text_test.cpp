@@ -39,5 +39,27 @@ TEST(CardText, SaysWhatIsWrong) {
     EXPECT_EQ(Normalised("?C ?C 2? 2? ??"), "?C ?C 2? 2? ??");
 }
 
+TEST(CardText, QuotesInputShortAndPrintable) {
+    const std::string forty(kQuotedBytes, 'A');
+    const struct {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"11H", "'11H'"},
+        {"", "''"},
+        {forty, "'" + forty + "'"},
+        {forty + "B", "'" + forty + "'..."},
+        {"\x1b[2J\t\r\n\x7f", "'\\x1b[2J\\t\\r\\n\\x7f'"},
+        {"a\\b'c", "'a\\\\b\\'c'"},
+        // UTF-8 characters are kept whole or left out whole; stray bytes are escaped.
+        {"7\u00e9 \u2665", "'7\u00e9 \u2665'"},
+        {forty.substr(1) + "\u00e9", "'" + forty.substr(1) + "'..."},
+        {"\xff\xc3(\xc2\x9b", "'\\xff\\xc3(\\xc2\\x9b'"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QuotedInput(c.text), c.quoted);
+    }
+}
+
 }  // namespace
 }  // namespace ventrolo::game

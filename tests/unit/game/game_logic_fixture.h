@@ -31,7 +31,7 @@ class GameLogicTest : public SimDesktopTest {
     bool Running() const { return play.AutoPlayRunning(); }
 
     PlayParts Parts() {
-        return {*sim, settings, engine, reader, statistics, display, window, timers, nullptr};
+        return {*sim, settings, engine, reader, statistics, display, window, timers, clickInFlight};
     }
 
     // The worker runs at once, unless a test wants to finish it itself.
@@ -46,6 +46,7 @@ class GameLogicTest : public SimDesktopTest {
     RecordingDisplay display;
     RecordingWindow window;
     FakeTimers timers;
+    ClickInFlight clickInFlight;
     PlayController play{Parts()};
     Monitor monitor{Parts(), play};
 };

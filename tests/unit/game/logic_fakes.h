@@ -57,6 +57,7 @@ class ScriptedReader : public reader::GameReader {
         reading.state = state;
         reading.cards = cards;
         reading.tokens = tokens;
+        reading.BetDisplayValue = bet;
         reading.places = reader::LayoutFor({270, 515});
         return reading;
     }
@@ -70,9 +71,27 @@ class ScriptedReader : public reader::GameReader {
         inFront = true;
     }
     bool ZoomResetPending() override { return zoomResetPending; }
+    bool WindowJustChanged() override { return windowJustChanged; }
+    bool PreparingWindow() override { return zoomResetPending || windowJustChanged; }
+    bool ZoomAdvised() override { return zoomAdvised; }
     std::optional<int32_t> UnreadableScalePercent() override { return unreadablePercent; }
-    void AllowWindowChanges(bool allow) override { windowChangesAllowed = allow; }
-    void ClickInWindow(const Rect& target) override { clicked.push_back(target); }
+    // A page that answers toggles the hold of a card clicked, and shows any other click
+    // as a change of the bet.
+    bool ClickInWindow(const Rect& target) override {
+        clicked.push_back(target);
+        if (!answers) {
+            return true;
+        }
+        for (snapshot::card& c : cards) {
+            if (c.x >= target.left && c.x < target.right && c.y >= target.top &&
+                c.y < target.bottom) {
+                c.held = !c.held;
+                return true;
+            }
+        }
+        bet = bet % 5 + 1;
+        return true;
+    }
 
     snapshot::StateString state = StateWith({});
     snapshot::CardList cards;
@@ -83,9 +102,12 @@ class ScriptedReader : public reader::GameReader {
     bool gameButtonsShown = true;
     bool covered = false;
     bool zoomResetPending = false;
+    bool windowJustChanged = false;
+    bool zoomAdvised = false;
     std::optional<int32_t> unreadablePercent;
-    bool windowChangesAllowed = true;
     int32_t tokens = 1000;
+    int32_t bet = 1;
+    bool answers = true;
     int locates = 0;
     int reads = 0;
     int broughtToFront = 0;

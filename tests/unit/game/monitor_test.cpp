@@ -31,6 +31,10 @@ TEST_F(MonitorTest, StatusSaysWhatIsMissing) {
     reader.zoomResetPending = true;
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "searching for game area");
+    reader.zoomAdvised = true;
+    Fire(kTimerMonitor);
+    EXPECT_EQ(window.panes[kPaneStatus], "Page zoom not 100 %? Press Ctrl+0");
+    reader.zoomAdvised = false;
     reader.zoomResetPending = false;
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "Searching for game area");
@@ -95,6 +99,94 @@ TEST_F(MonitorTest, StatusSaysWhyTheHandIsLeftAlone) {
     play.OnTimer(kTimerAutoPlay);
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "Thinking...") << "the next step did not play on";
+}
+
+// While automatic play cannot click, the status says why, whatever the reason; never
+// "Playing...".
+TEST_F(MonitorTest, WhilePlayingTheStatusSaysWhyNothingIsClicked) {
+    struct Case {
+        const char* status;
+        void (*set)(ScriptedReader&);
+    } cases[] = {
+        {"Preparing browser window",
+         [](ScriptedReader& r) {
+             r.located = r.locateSucceeds = false;
+             r.zoomResetPending = true;
+         }},
+        {"Searching for game area",
+         [](ScriptedReader& r) { r.located = r.locateSucceeds = false; }},
+        {"Searching for game area",
+         [](ScriptedReader& r) {
+             r.state = StateWith({});  // a splash: neither buttons nor cards
+             r.cards.clear();
+         }},
+        {"Preparing browser window", [](ScriptedReader& r) { r.windowJustChanged = true; }},
+        {"Page zoom not 100 %? Press Ctrl+0", [](ScriptedReader& r) { r.zoomAdvised = true; }},
+        {"Page zoom not 100 %? Press Ctrl+0",
+         [](ScriptedReader& r) {
+             r.located = r.locateSucceeds = false;
+             r.zoomAdvised = true;
+         }},
+        {"Game covered", [](ScriptedReader& r) { r.covered = true; }},
+        {"Cards not readable", [](ScriptedReader& r) { r.cards[1].rank = 0; }},
+    };
+    immediateWorker = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        reader = ScriptedReader{};
+        reader.state = StateWith({snapshot::kSlotDraw});
+        reader.cards = ReadCardsOf("JC JD 2H 5S 9C");
+        c.set(reader);
+        play.ToggleAutoPlay();
+        ASSERT_TRUE(Running());
+        sim->AdvanceClock(500);
+        play.OnTimer(kTimerAutoPlay);
+        Fire(kTimerMonitor);
+        EXPECT_EQ(window.panes[kPaneStatus], c.status);
+        EXPECT_TRUE(reader.clicked.empty());
+        play.ToggleAutoPlay();
+    }
+}
+
+TEST_F(MonitorTest, WhilePlayingAPageThatDoesNotAnswerIsToldAndThenPlayedOn) {
+    immediateWorker = true;
+    reader.state = StateWith({snapshot::kSlotDraw});
+    reader.cards = ReadCardsOf("JC JD 2H 5S 9C");
+    play.ToggleAutoPlay();
+    sim->AdvanceClock(500);
+    play.OnTimer(kTimerAutoPlay);
+    ASSERT_EQ(reader.clicked.size(), 1u);
+    reader.cards[0].held = false;  // the page sleeps
+    Fire(kTimerMonitor);
+    EXPECT_EQ(window.panes[kPaneStatus], "Playing...") << "a click takes a moment";
+
+    sim->AdvanceClock(kAnswerBoundMs);
+    play.OnTimer(kTimerAutoPlay);
+    Fire(kTimerMonitor);
+    EXPECT_EQ(window.panes[kPaneStatus], "Game not answering");
+
+    reader.cards[0].held = true;  // it wakes
+    sim->AdvanceClock(1204);
+    play.OnTimer(kTimerAutoPlay);
+    Fire(kTimerMonitor);
+    EXPECT_EQ(window.panes[kPaneStatus], "Playing...");
+    EXPECT_EQ(reader.clicked.size(), 2u);
+}
+
+// A Play Hint's click is answered while nobody plays as well, so the next Play Hint on
+// the changed screen clicks.
+TEST_F(MonitorTest, AHintsClickIsAnsweredWhileMonitoring) {
+    immediateWorker = true;
+    reader.state = StateWith({snapshot::kSlotDraw});
+    reader.cards = ReadCardsOf("JC JD 2H 5S 9C");
+    play.PlayHint();
+    sim->AdvanceClock(500);
+    play.OnTimer(kTimerAutoPlay);
+    ASSERT_EQ(reader.clicked.size(), 1u);
+    ASSERT_FALSE(Running());
+    EXPECT_TRUE(clickInFlight.Pending());
+    Fire(kTimerMonitor);
+    EXPECT_FALSE(clickInFlight.Pending());
 }
 
 TEST_F(MonitorTest, BugReportWindowPausesTheTick) {

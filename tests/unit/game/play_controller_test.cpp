@@ -19,6 +19,7 @@ class PlayControllerTest : public GameLogicTest {
 
 TEST_F(PlayControllerTest, AutoPlayWithoutTheGameChangesNothing) {
     reader.locateSucceeds = false;
+    reader.hasWindow = false;
     play.ToggleAutoPlay();
     EXPECT_FALSE(Running());
     EXPECT_TRUE(timers.armed.empty());
@@ -285,60 +286,159 @@ TEST_F(PlayControllerTest, HintsOnAnUnreadableOrCoveredHandMarkAndClickNothing) 
     EXPECT_TRUE(reader.clicked.empty());
 }
 
-// What may be pressed while play runs: each entry in turn with the play speed's pause
-// between, the engine's point as a square around it.
+// What may be pressed while play runs: one entry a step, the engine's point as a square
+// around it.
 class ClickElementsTest : public PlayControllerTest {
   protected:
     void SetUp() override {
         reader.state =
             StateWith({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
-        places = reader::LayoutFor({270, 515});
         engine.NextClicks(reader.GetState(), settings);  // bet max: its point is the middle
-        ASSERT_EQ(engine.ClickPoint(), places.ClickPointMiddle);
+        ASSERT_EQ(engine.ClickPoint(), Betting().places.ClickPointMiddle);
         play.ToggleAutoPlay();
     }
 
-    snapshot::ElementPlaces places;
+    snapshot::Reading Betting() { return reader.GetState(); }
 };
 
-TEST_F(ClickElementsTest, ClicksEachEntryWithAPauseBetween) {
-    settings.PlaySpeed = 2;
-    const uint32_t start = sim->TickCount();
-    EXPECT_TRUE(play.ClickElements(
-        {snapshot::kSlotBetStep, snapshot::ClickPointSlot, snapshot::kSlotBetMax}, places));
-    ASSERT_EQ(reader.clicked.size(), 3u);
-    EXPECT_EQ(reader.clicked[0], places.ElementRect[snapshot::kSlotBetStep]);
-    const Point m = places.ClickPointMiddle;
-    EXPECT_EQ(reader.clicked[1], (Rect{m.x - 3, m.y - 3, m.x + 3, m.y + 3}));
-    EXPECT_EQ(reader.clicked[2], places.ElementRect[snapshot::kSlotBetMax]);
-    EXPECT_EQ(sim->TickCount() - start, 2 * 602u) << "no pause after the last";
+TEST_F(ClickElementsTest, OneEntryIsClickedAndTheNextWaitsForTheScreensAnswer) {
+    const snapshot::Reading before = Betting();
+    EXPECT_TRUE(play.ClickElements({snapshot::ClickPointSlot, snapshot::kSlotBetStep}, before));
+    const Point m = before.places.ClickPointMiddle;
+    EXPECT_EQ(reader.clicked, (std::vector<Rect>{{m.x - 3, m.y - 3, m.x + 3, m.y + 3}}));
+
+    play.ClickElements({snapshot::kSlotBetStep}, Betting());
+    EXPECT_EQ(reader.clicked.size(), 1u) << "a second click before the first was answered";
+
+    EXPECT_EQ(clickInFlight.Judge(Betting(), sim->TickCount()),
+              ClickInFlight::Answer::Answered);  // the bet shows changed
+    play.ClickElements({snapshot::kSlotBetStep}, Betting());
+    ASSERT_EQ(reader.clicked.size(), 2u);
+    EXPECT_EQ(reader.clicked[1], before.places.ElementRect[snapshot::kSlotBetStep]);
 }
 
 TEST_F(ClickElementsTest, NoNewGameIsStartedWithoutPlayAgainUnlessHinting) {
     settings.AlwaysPlayAgain = false;
-    play.ClickElements({snapshot::kSlotBetMax}, places);
-    play.ClickElements({snapshot::ClickPointSlot}, places);  // the middle button's point
+    play.ClickElements({snapshot::kSlotBetMax}, Betting());
+    play.ClickElements({snapshot::ClickPointSlot}, Betting());  // the middle button's point
     EXPECT_TRUE(reader.clicked.empty());
 
     play.ToggleAutoPlay();
     play.PlayHint();
-    play.ClickElements({snapshot::kSlotBetMax}, places);
+    play.ClickElements({snapshot::kSlotBetMax}, Betting());
     EXPECT_EQ(reader.clicked.size(), 1u);
 }
 
 TEST_F(ClickElementsTest, NothingIsClickedWithoutPlayOrOnAGameOutOfSight) {
     reader.inFront = false;
-    play.ClickElements({snapshot::kSlotDeal}, places);
+    play.ClickElements({snapshot::kSlotDeal}, Betting());
     reader.inFront = true;
     reader.covered = true;
-    play.ClickElements({snapshot::kSlotDeal}, places);
+    play.ClickElements({snapshot::kSlotDeal}, Betting());
     reader.covered = false;
     sim->HoldButton(MouseButton::Left, true);
-    play.ClickElements({snapshot::kSlotDeal}, places);
+    play.ClickElements({snapshot::kSlotDeal}, Betting());
     sim->HoldButton(MouseButton::Left, false);
     play.ToggleAutoPlay();
-    play.ClickElements({snapshot::kSlotDeal}, places);
+    play.ClickElements({snapshot::kSlotDeal}, Betting());
     EXPECT_TRUE(reader.clicked.empty());
+}
+
+// A page that is busy or paused acts on every queued click later, in another state. So a
+// click waits until the screen has answered the one before: no click while the page stays
+// as it was, "Game not answering" once that takes too long, and play goes on by itself as
+// soon as the screen changes.
+TEST_F(PlayControllerTest, OneClickInFlightUntilThePageAnswers) {
+    struct Case {
+        const char* what;
+        int silentTicks;  // ticks at speed 1 (301 ms) the page shows no change
+        bool toldNotAnswering;
+    } cases[] = {
+        {"answered at once", 0, false},
+        {"answered a tick late", 1, false},
+        {"answered within the bound", 7, false},
+        {"answered after the bound", 12, true},
+        {"a long pause", 40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.PlaySpeed = 1;
+        reader.clicked.clear();
+        Deal("2H 2C 5S 9D KC");  // the two deuces to hold, then the draw
+        play.ToggleAutoPlay();
+        Fire(kTimerAutoPlay);
+        ASSERT_EQ(Aims(), std::vector<Point>{CardPoint(0)});
+
+        // The page sleeps: the hold it was sent does not show yet.
+        reader.cards[0].held = false;
+        bool told = false;
+        for (int tick = 0; tick < c.silentTicks; ++tick) {
+            Fire(kTimerAutoPlay);
+            told = told || play.HeldBack() == HoldBack::NotAnswering;
+        }
+        EXPECT_EQ(reader.clicked.size(), 1u) << "a click queued to a page that did not answer";
+        EXPECT_EQ(told, c.toldNotAnswering);
+
+        reader.cards[0].held = true;  // it wakes and shows the hold
+        Fire(kTimerAutoPlay);
+        EXPECT_EQ(Aims(), (std::vector<Point>{CardPoint(0), CardPoint(1)}));
+        EXPECT_EQ(play.HeldBack(), HoldBack::None);
+        play.ToggleAutoPlay();
+    }
+}
+
+// A page that never shows anything for a click, or shows a blank screen meanwhile: the
+// click is forgotten after a long while rather than holding play back for good; a blank
+// screen is no answer.
+TEST_F(PlayControllerTest, AClickNeverAnsweredIsForgottenAfterALongWhile) {
+    settings.PlaySpeed = 10;  // 3010 ms a tick
+    reader.answers = false;
+    Deal("2H 2C 5S 9D KC");
+    play.ToggleAutoPlay();
+    Fire(kTimerAutoPlay);
+    ASSERT_EQ(reader.clicked.size(), 1u);
+
+    const snapshot::CardList cards = reader.cards;
+    reader.cards.clear();
+    reader.state = StateWith({});
+    Fire(kTimerAutoPlay);  // a blank look
+    reader.cards = cards;
+    reader.state = StateWith({snapshot::kSlotDraw});
+    int ticks = 1;
+    while (reader.clicked.size() == 1 && ticks < 20) {
+        Fire(kTimerAutoPlay);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 10) << "forgotten after 30 s: the tenth tick of 3010 ms";
+    EXPECT_EQ(reader.clicked.size(), 2u);
+}
+
+// Pressed before the game shows (the window being sized, its zoom reset owed), AutoPlay
+// waits, says why, and plays as soon as the game can be read.
+TEST_F(PlayControllerTest, AutoPlayPressedEarlyPlaysOnceTheGameShows) {
+    reader.locateSucceeds = false;
+    reader.located = false;
+    reader.zoomResetPending = true;
+    reader.state = StateWith({});
+    play.ToggleAutoPlay();
+    ASSERT_TRUE(Running());
+    Fire(kTimerAutoPlay);
+    EXPECT_EQ(play.HeldBack(), HoldBack::Preparing);
+    reader.zoomResetPending = false;
+    Fire(kTimerAutoPlay);
+    EXPECT_EQ(play.HeldBack(), HoldBack::Searching);
+
+    reader.located = reader.locateSucceeds = true;
+    reader.state = StateWith({snapshot::kSlotDeal, snapshot::kSlotBetMax, snapshot::kSlotBetStep});
+    reader.windowJustChanged = true;  // this look sized the window
+    Fire(kTimerAutoPlay);
+    EXPECT_EQ(play.HeldBack(), HoldBack::Preparing);
+    EXPECT_TRUE(reader.clicked.empty());
+
+    reader.windowJustChanged = false;
+    Fire(kTimerAutoPlay);
+    EXPECT_EQ(reader.clicked.size(), 1u);
+    EXPECT_TRUE(Running());
 }
 
 TEST_F(PlayControllerTest, AGoneWindowStopsPlayAtTheNextTick) {

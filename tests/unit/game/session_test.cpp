@@ -15,7 +15,7 @@ struct Ports {
     RecordingDisplay display;
     RecordingWindow window;
     FakeTimers timers;
-    SessionPorts Of() { return {display, window, timers, nullptr}; }
+    SessionPorts Of() { return {display, window, timers}; }
 };
 
 // Two windows in one process, each with its own session: what one reads and counts, the

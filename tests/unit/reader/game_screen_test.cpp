@@ -281,8 +281,8 @@ TEST_F(GameScreenTest, APageWiderThanTheGameIsFoundByItsHomeIcon) {
     screen.Locate();  // prepares with what the last look found
     EXPECT_EQ(screen.Discovery().PreparedWindow(), window);
     ASSERT_FALSE(sim->Resizes().empty());
-    // The page of 1092 x 759 becomes 843 x 600 first.
-    EXPECT_EQ(sim->Resizes()[0].width, 1100 - 1092 + 848 - 5);
+    // The page of 1092 x 759 becomes 848 x 600.
+    EXPECT_EQ(sim->Resizes()[0].width, 1100 - 1092 + 848);
     EXPECT_EQ(sim->Resizes()[0].height, 850 - 759 + 600);
 }
 
@@ -314,7 +314,7 @@ TEST_F(GameScreenTest, ClicksLandInsideTheTargetAndNeverOutsideTheWindow) {
     Show("betting");
     ASSERT_TRUE(Find());
     const Rect deal = screen.GetState().places.ElementRect[snapshot::kSlotDeal];
-    screen.ClickInWindow(deal);
+    EXPECT_TRUE(screen.ClickInWindow(deal));
     const auto& e = sim->Events();
     ASSERT_EQ(e.size(), 4u);
     ASSERT_EQ(e[1].kind, InputKind::ButtonDown);
@@ -322,8 +322,8 @@ TEST_F(GameScreenTest, ClicksLandInsideTheTargetAndNeverOutsideTheWindow) {
     EXPECT_TRUE(at.x >= deal.left && at.x < deal.right && at.y >= deal.top && at.y < deal.bottom);
 
     sim->ClearEvents();
-    screen.ClickInWindow({843, 300, 849, 306});  // its right edge lies past the window's
-    screen.ClickInWindow({-3, 300, 3, 306});
+    EXPECT_FALSE(screen.ClickInWindow({843, 300, 849, 306}));  // its right edge lies past
+    EXPECT_FALSE(screen.ClickInWindow({-3, 300, 3, 306}));
     EXPECT_TRUE(sim->Events().empty());
 }
 
@@ -399,9 +399,54 @@ TEST_F(GameScreenTest, APageAtOneTwentyFivePercentInAnOrdinaryWindow) {
     screen.Locate();
     EXPECT_EQ(screen.Discovery().PreparedWindow(), window);
     ASSERT_FALSE(sim->Resizes().empty());
-    // The page of 1392 x 1009 screen pixels becomes 1055 x 750 first.
-    EXPECT_EQ(sim->Resizes()[0].width, 1400 - 1392 + 1060 - 5);
+    // The page of 1392 x 1009 screen pixels becomes 1060 x 750.
+    EXPECT_EQ(sim->Resizes()[0].width, 1400 - 1392 + 1060);
     EXPECT_EQ(sim->Resizes()[0].height, 1100 - 1009 + 750);
+}
+
+// A page zoomed by accident mid-play: the game is gone from a window of the same size. The
+// zoom is reset again once it has stayed gone for a while, once more later, and then the
+// user is told; an interstitial, however long, is the game still.
+TEST_F(GameScreenTest, AGameLostToAZoomChangeHasItsZoomResetAgain) {
+    auto keysSent = [&] {
+        int n = 0;
+        for (const auto& e : sim->Events()) {
+            n += e.kind == InputKind::KeyDown && e.key == platform::Key::Digit0;
+        }
+        return n;
+    };
+    // Looks every half second for `ms`, as the monitor does.
+    auto lookFor = [&](uint32_t ms) {
+        for (uint32_t t = 0; t < ms; t += 500) {
+            sim->AdvanceClock(500);
+            screen.GetState();
+        }
+    };
+    Show("betting");
+    ASSERT_TRUE(Find());
+    lookFor(3000);  // the new window's own reset
+    ASSERT_EQ(keysSent(), 1);
+
+    Show("overlay-continue");
+    lookFor(10000);
+    EXPECT_EQ(keysSent(), 1) << "an interstitial taken for a lost game";
+
+    Show("betting");
+    lookFor(1000);
+    sim->Window(window).content = Filled(848, 600, platform::MakePixel(41, 44, 55));
+    lookFor(2500);
+    EXPECT_EQ(keysSent(), 2);
+    EXPECT_FALSE(screen.ZoomAdvised());
+    lookFor(3000);
+    EXPECT_TRUE(screen.ZoomAdvised());
+    lookFor(10000);
+    EXPECT_EQ(keysSent(), 3) << "more than two resets for one loss";
+    EXPECT_TRUE(screen.ZoomAdvised());
+
+    Show("betting");
+    ASSERT_TRUE(Find());
+    screen.GetState();
+    EXPECT_FALSE(screen.ZoomAdvised());
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(GameWindowTest, ZoomIsResetOnceThreeSecondsAfterAChangeWithTheWindowInFro
     sim->AdvanceClock(1);
     finder.AllowWindowChanges(false);
     finder.PrepareBrowserWindow();
-    EXPECT_EQ(KeysSent(), 0);  // never while playing
+    EXPECT_EQ(KeysSent(), 0);  // never from a reader that only looks
 
     finder.AllowWindowChanges(true);
     sim->SetForeground(kNoWindow);
@@ -135,6 +135,7 @@ TEST_F(GameWindowTest, ZoomIsResetOnceThreeSecondsAfterAChangeWithTheWindowInFro
 
     sim->SetForeground(browser);
     finder.PrepareBrowserWindow();
+    EXPECT_TRUE(finder.JustChanged());
     const auto& e = sim->Events();
     ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[0].kind, InputKind::KeyDown);
@@ -150,6 +151,38 @@ TEST_F(GameWindowTest, ZoomIsResetOnceThreeSecondsAfterAChangeWithTheWindowInFro
     sim->AdvanceClock(10000);
     finder.PrepareBrowserWindow();
     EXPECT_EQ(KeysSent(), 4);
+    EXPECT_FALSE(finder.JustChanged());
+}
+
+// Once more when the reader asks: only into the browser in front, and never from a reader
+// that only looks.
+TEST_F(GameWindowTest, ZoomIsResetAgainOnlyIntoTheBrowserInFront) {
+    const WindowId browser = AddBrowser({0, 0, 1000, 700}, 848, 600);
+    const WindowId viewer = AddWindow({0, 0, 1000, 700}, "Eog", "picture.png");
+    sim->RaiseToTop(browser);
+    finder.FindGameWindow({0, 0});
+    finder.PrepareBrowserWindow();
+    ResetZoomNow(browser);
+    const int keys = KeysSent();
+
+    sim->SetForeground(viewer);
+    EXPECT_FALSE(finder.ResetZoomAgain());
+    sim->SetForeground(browser);
+    finder.AllowWindowChanges(false);
+    EXPECT_FALSE(finder.ResetZoomAgain());
+    EXPECT_EQ(KeysSent(), keys);
+
+    finder.AllowWindowChanges(true);
+    EXPECT_TRUE(finder.ResetZoomAgain());
+    EXPECT_TRUE(finder.JustChanged());
+    EXPECT_EQ(KeysSent(), keys + 4);
+
+    sim->RaiseToTop(viewer);
+    finder.FindGameWindow({0, 0});  // the viewer now, not a browser
+    finder.PrepareBrowserWindow();
+    sim->SetForeground(viewer);
+    EXPECT_FALSE(finder.ResetZoomAgain());
+    EXPECT_EQ(KeysSent(), keys + 4);
 }
 
 TEST_F(GameWindowTest, ChangingWindowReArmsTheResetButOtherClassesGetNoKeys) {
@@ -176,14 +209,17 @@ TEST_F(GameWindowTest, ChangingWindowReArmsTheResetButOtherClassesGetNoKeys) {
     EXPECT_EQ(KeysSent(), keys);
 }
 
-TEST_F(GameWindowTest, PageAreaIsSizedTo848By600InSteps) {
+// Straight to the size: a page narrower than the game, even for a moment, shows it scaled
+// down and unreadable.
+TEST_F(GameWindowTest, PageAreaIsSizedTo848By600AtOnce) {
     struct Case {
         int32_t pageWidth, pageHeight;
         std::vector<std::pair<int32_t, int32_t>> resizes;  // window sizes asked for
     } cases[] = {
-        {900, 600, {{1000 - 900 + 848 - 5, 700}, {1000 - 900 + 848, 700}}},
+        {900, 600, {{1000 - 900 + 848, 700}}},
         {800, 600, {{1000 - 800 + 848, 700}}},
-        {848, 500, {{1000 - 848 + 848 - 5, 700 - 500 + 600}, {1000, 800}}},
+        {848, 500, {{1000, 700 - 500 + 600}}},
+        {1092, 759, {{1000 - 1092 + 848, 700 - 759 + 600}}},
         {848, 600, {}},
     };
     for (const auto& c : cases) {
@@ -193,20 +229,46 @@ TEST_F(GameWindowTest, PageAreaIsSizedTo848By600InSteps) {
         ResetZoomNow(browser);
         SeeHomeIcon();
         const size_t before = sim->Resizes().size();
-        for (int call = 0; call < 4; ++call) {
+        std::vector<bool> changed;
+        for (int call = 0; call < 3; ++call) {
             finder.PrepareBrowserWindow();
+            changed.push_back(finder.JustChanged());
         }
         std::vector<std::pair<int32_t, int32_t>> asked;
         for (size_t i = before; i < sim->Resizes().size(); ++i) {
             asked.emplace_back(sim->Resizes()[i].width, sim->Resizes()[i].height);
         }
         EXPECT_EQ(asked, c.resizes) << c.pageWidth << "x" << c.pageHeight;
+        EXPECT_EQ(changed, (std::vector<bool>{!c.resizes.empty(), false, false}));
         const Rect page = sim->PageArea(browser)->area;
         EXPECT_EQ(page.right - page.left, 848);
         EXPECT_EQ(page.bottom - page.top, kBar + 600);
         EXPECT_EQ(finder.PreparedWindow(), browser);
         sim->RemoveWindow(browser);
     }
+}
+
+// A window manager that keeps the window as it is: asked once for each size the window
+// has, so that no look after it counts as changing the window.
+TEST_F(GameWindowTest, AWindowThatKeepsItsSizeIsAskedOnce) {
+    const WindowId browser = AddBrowser({0, 0, 1000, 700}, 900, 600);
+    sim->Window(browser).keepsSize = true;
+    finder.FindGameWindow({0, 0});
+    finder.PrepareBrowserWindow();
+    ResetZoomNow(browser);
+    SeeHomeIcon();
+    for (int call = 0; call < 5; ++call) {
+        finder.PrepareBrowserWindow();
+    }
+    EXPECT_EQ(sim->Resizes().size(), 1u);
+    EXPECT_FALSE(finder.JustChanged());
+
+    sim->Window(browser).keepsSize = false;  // the user makes it wider: a new size is asked for
+    sim->Resize(browser, 1100, 700);
+    finder.PrepareBrowserWindow();
+    EXPECT_EQ(sim->Resizes().size(), 3u);
+    const Rect page = sim->PageArea(browser)->area;
+    EXPECT_EQ(page.right - page.left, 848);
 }
 
 // Without the icon at 100 % zoom the bars' height is unknown, and an app window needs no
@@ -225,7 +287,7 @@ TEST_F(GameWindowTest, APageIsPlacedByTheHomeIconUnlessTheWindowShowsNothingElse
     finder.PrepareBrowserWindow();
     EXPECT_EQ(finder.PreparedWindow(), tabbed);
     ASSERT_EQ(sim->Resizes().size(), 1u);
-    EXPECT_EQ(sim->Resizes()[0].width, 1000 - 900 + 848 - 5);
+    EXPECT_EQ(sim->Resizes()[0].width, 1000 - 900 + 848);
 }
 
 TEST_F(GameWindowTest, AFirefoxWindowIsPreparedButKeepsItsSize) {
@@ -240,8 +302,7 @@ TEST_F(GameWindowTest, AFirefoxWindowIsPreparedButKeepsItsSize) {
 }
 
 // Overlays are found in a prepared window, so play must not stall at one however soon it
-// started; the zoom key and the sizing wait until the player's hands are off, and a reader
-// that only looks never sends them.
+// started; a reader that only looks never sends the zoom key nor sizes the window.
 TEST_F(GameWindowTest, AWindowThatMayNotBeChangedIsStillPrepared) {
     const WindowId browser = AddBrowser({0, 0, 1000, 700}, 900, 600);
     sim->SetForeground(browser);

@@ -93,6 +93,14 @@ TEST(Advisor, EveryHoldBestFirst) {
     EXPECT_EQ(err.str(), "line 2: expected 5 cards, found 2\n");
 }
 
+TEST(Advisor, AHugeBadLineIsQuotedShort) {
+    const Answer run =
+        Advise("7H 7C 7D 7S \x1b" + std::string(5 << 20, 'Z') + "\n7H 7C 7D 7S 2H\n");
+    EXPECT_EQ(run.err, "line 1: unknown rank in '\\x1b" + std::string(39, 'Z') + "'...\n");
+    EXPECT_EQ(run.out, "7H 7C 7D 7S 2H\t1 2 3 4 5 D\n");
+    EXPECT_EQ(run.status, 2);
+}
+
 TEST(Advisor, LongInputStreamsThrough) {
     std::string input;
     for (int i = 0; i < 20000; ++i) {
