@@ -8,11 +8,11 @@
 //   build/bin/chaos_soak [--hands 1000] [--hiccup-seconds 30] [--seed 1] [--overlay 25]
 //
 // Reported: hands played, misses (clicks that did nothing, by the table's truth), stalls (a
-// minute without a hand; the soak counts each and keeps waiting, and gives up after ten),
+// minute without a hand: each is counted and waited through, for up to ten minutes),
 // the window's games and token change against the table's, and this process's resident
 // memory (VmRSS) once the first hand is played and after the last. Targets: no miss, no stall,
 // counts equal, memory growth below 5 MB; the exit status is 1 when one is missed, 2 for a
-// bad option. Each hiccup is printed as it comes. A 1,000-hand soak takes about an hour.
+// bad option. Each hiccup is printed as it comes. A 1,000-hand soak takes about 40 minutes.
 
 #include <QAbstractButton>
 #include <chrono>
