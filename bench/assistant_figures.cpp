@@ -27,12 +27,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "assistant_stage.h"
 #include "busy_loops.h"
 #include "child_process.h"
+#include "proc_info.h"
 #include "reader/game_screen.h"
 #include "settings/settings.h"
 #include "snapshot/reading.h"
@@ -80,33 +80,6 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// utime + stime of a process, in clock ticks; fields 14 and 15 of /proc/<pid>/stat, counted
-// after the command's closing parenthesis since the command may hold spaces.
-long CpuTicks(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string skipped;
-    for (int field = 3; field < 14; ++field) {
-        fields >> skipped;
-    }
-    long user = 0;
-    long system = 0;
-    fields >> user >> system;
-    return user + system;
-}
-
-// A "Vm...:   1234 kB" line of /proc/<pid>/status, in megabytes.
-double StatusMb(pid_t pid, const std::string& key) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(key + ":", 0) == 0) {
-            return std::atof(line.c_str() + key.size() + 1) / 1024.0;
-        }
-    }
-    return 0;
-}
-
 std::string LoadAverage() {
     std::ifstream in("/proc/loadavg");
     std::string one, five, fifteen;
@@ -131,13 +104,13 @@ bool MonitorFigures(live::AssistantStage& stage, const Options& options) {
     std::printf("ventrolo (pid %d) finds the game; measuring from %d s after its start\n",
                 program->Pid(), kWarmUpMs / 1000);
     stage.Pump(kWarmUpMs);
-    const long ticksBefore = CpuTicks(program->Pid());
+    const long ticksBefore = live::CpuTicks(program->Pid());
     const auto start = Clock::now();
     stage.Pump(options.monitorSeconds * 1000);
     const double elapsed = Seconds(Clock::now() - start);
-    const long ticks = CpuTicks(program->Pid()) - ticksBefore;
-    const double rss = StatusMb(program->Pid(), "VmRSS");
-    const double peak = StatusMb(program->Pid(), "VmHWM");
+    const long ticks = live::CpuTicks(program->Pid()) - ticksBefore;
+    const double rss = live::StatusMb(program->Pid(), "VmRSS");
+    const double peak = live::StatusMb(program->Pid(), "VmHWM");
     if (!program->Running()) {
         std::fprintf(stderr, "assistant_figures: ventrolo ended while being measured\n");
         return false;

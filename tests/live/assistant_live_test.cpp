@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <string>
 
-#include "assistant_stage.h"
+#include "assistant_live_fixture.h"
 #include "busy_loops.h"
 #include "capture/page_scale.h"
 #include "game/ui_ports.h"
@@ -23,16 +23,10 @@ namespace {
 
 using platform::MouseButton;
 
-// A hand at speed 1 takes about two seconds; one that takes this long has stalled.
-constexpr int kHandDeadlineMs = 30000;
-constexpr int kFindGameMs = 60000;
 // Three ticks at speed 1: a click the assistant still meant to make has come by then.
 constexpr int kQuietMs = 1000;
 // The table's title shows a click a little after the click was sent.
 constexpr int kTitleLagMs = 300;
-// The table's card area, from its layout (the cards and the button row under them), with a
-// margin that a window manager's frame may push a window's client area by.
-constexpr Rect kCoverOnPage{159 - 24, 278 - 24, 684 + 24, 586 + 24};
 // Left of the cards and above the buttons: nothing of the game lies there.
 constexpr Point kQuietPagePoint{60, 300};
 
@@ -49,96 +43,6 @@ class PrimaryButtonHeld {
 
   private:
     platform::Desktop& desktop_;
-};
-
-class AssistantLive : public testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        for (const char* program : {"Xvfb", "openbox", "chromium"}) {
-            if (!HaveProgram(program)) {
-                missing = program;
-                return;
-            }
-        }
-        stage = AssistantStage::Start(startError);
-    }
-
-    static void TearDownTestSuite() { stage.reset(); }
-
-    void SetUp() override {
-        if (!missing.empty()) {
-            GTEST_SKIP() << missing << " is not installed (scripts/install-packages live)";
-        }
-        ASSERT_TRUE(stage) << startError;
-    }
-
-    void TearDown() override {
-        if (stage) {
-            stage->CloseWindow();
-            stage->CloseTable();
-        }
-    }
-
-    // The table opened with `query` in `browser`, and the window at speed 1 monitoring its
-    // betting screen, so that the first hand it counts is the first one played.
-    void Begin(const std::string& query,
-               const BrowserOptions& browser = AssistantStage::GameSizedAppWindow(),
-               const settings::Settings& saved = {}) {
-        std::string error;
-        ASSERT_TRUE(stage->OpenTable(query, error, browser)) << error;
-        window = &stage->OpenWindow(saved);
-        window->Session().Settings().PlaySpeed = 1;
-        ASSERT_TRUE(stage->PumpUntil(
-            [&] {
-                return Truth().phase == "bet" &&
-                       window->Screen().ScreenPhase() == reader::kPhaseCards &&
-                       Pane(game::kPaneStatus) == "Monitoring game...";
-            },
-            kFindGameMs))
-            << "the betting screen was never monitored; status " << Pane(game::kPaneStatus);
-    }
-
-    TableTruth Truth() { return stage->Truth().value_or(TableTruth{}); }
-    std::string Pane(int pane) const { return window->StatusText(pane).toStdString(); }
-    bool Running() const { return window->Play().AutoPlayRunning(); }
-
-    // Automatic play switched on with the window's button, and seen clicking.
-    void StartAutoPlay() {
-        const int clicks = Truth().clicks;
-        window->AutoPlayButton()->click();
-        ASSERT_TRUE(Running());
-        ASSERT_TRUE(stage->PumpUntil([&] { return Truth().clicks >= clicks + 3; }, kHandDeadlineMs))
-            << "automatic play made no clicks; table " << Truth().phase;
-    }
-
-    // Automatic play from the betting screen for `hands` hands, recorded with the test.
-    void PlayHands(int hands, PlayRun& run) {
-        run = stage->PlayHands(*window, hands, kHandDeadlineMs);
-        ASSERT_TRUE(run.stalled.empty()) << run.stalled;
-        RecordProperty("hands", run.end.played - run.start.played);
-        RecordProperty("misses", run.end.misses - run.start.misses);
-        RecordProperty("overlays", run.overlays);
-        RecordProperty("tokenChange", run.end.tokens - run.start.tokens);
-        RecordProperty("games", Pane(game::kPaneGames));
-        RecordProperty("tokens", Pane(game::kPaneTokens));
-    }
-
-    // Every hand played without a miss and counted as the table counts it, each
-    // interstitial passed.
-    void ExpectCleanRun(const PlayRun& run, int hands, int overlays) {
-        const int played = run.end.played - run.start.played;
-        EXPECT_EQ(played, hands);
-        EXPECT_EQ(run.end.misses, 0) << "missed:" << run.missed;
-        EXPECT_EQ(run.overlays, overlays);
-        EXPECT_EQ(Pane(game::kPaneGames), "Games: " + std::to_string(played));
-        EXPECT_EQ(Pane(game::kPaneTokens),
-                  "Tokens: " + std::to_string(run.end.tokens - run.start.tokens));
-    }
-
-    static inline std::unique_ptr<AssistantStage> stage;
-    static inline std::string missing;
-    static inline std::string startError;
-    ui::CBaseTemplateDlg* window = nullptr;
 };
 
 TEST_F(AssistantLive, PlaysFiftyHandsWithoutAMissAndCountsThemAsTheTableDoes) {
@@ -284,8 +188,8 @@ TEST_F(AssistantLive, ACoveredGameGetsNoClicks) {
     for (const bool takesFocus : {true, false}) {
         SCOPED_TRACE(takesFocus ? "a cover that takes the focus" : "a cover that leaves it");
         WindowDescription wanted;
-        wanted.rect = {page->left + kCoverOnPage.left, page->top + kCoverOnPage.top,
-                       page->left + kCoverOnPage.right, page->top + kCoverOnPage.bottom};
+        wanted.rect = {page->left + kTableCardArea.left, page->top + kTableCardArea.top,
+                       page->left + kTableCardArea.right, page->top + kTableCardArea.bottom};
         wanted.title = "cover";
         wanted.overrideRedirect = !takesFocus;
         wanted.events = ButtonPressMask;
@@ -341,8 +245,9 @@ TEST_F(AssistantLive, OurOwnWindowOverTheCardsHoldsPlayBack) {
         [&] {
             const auto r = desktop.WindowRect(ours);
             return r &&
-                   Overlap(*r, {page->left + kCoverOnPage.left, page->top + kCoverOnPage.top,
-                                page->left + kCoverOnPage.right, page->top + kCoverOnPage.bottom});
+                   Overlap(*r,
+                           {page->left + kTableCardArea.left, page->top + kTableCardArea.top,
+                            page->left + kTableCardArea.right, page->top + kTableCardArea.bottom});
         },
         5000));
     ASSERT_TRUE(stage->PumpUntil([&] { return Pane(game::kPaneStatus) == "Game covered"; },

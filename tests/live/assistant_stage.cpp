@@ -116,6 +116,10 @@ bool AssistantStage::OpenTable(const std::string& query, std::string& error,
     return true;
 }
 
+pid_t AssistantStage::BrowserPid() const {
+    return browser_ ? browser_->Pid() : 0;
+}
+
 void AssistantStage::CloseTable() {
     browser_.reset();
     tableWindow_ = platform::kNoWindow;
@@ -164,39 +168,55 @@ void AssistantStage::CloseWindow() {
     window_.reset();
 }
 
+PlayWatch::PlayWatch(AssistantStage& stage, ui::CBaseTemplateDlg& window, int hands)
+    : stage_(stage), window_(window), hands_(hands) {
+    run_.start = stage_.Truth().value_or(TableTruth{});
+    run_.end = run_.start;
+}
+
+bool PlayWatch::Look() {
+    const TableTruth seen = stage_.Truth().value_or(TableTruth{});
+    TableTruth& now = run_.end;
+    run_.overlays += seen.phase == "overlay" && now.phase != "overlay";
+    if (seen.misses != now.misses) {
+        run_.missed += " [hand " + std::to_string(seen.played) + ", " + now.phase + " -> " +
+                       seen.phase + ", status " +
+                       window_.StatusText(game::kPaneStatus).toStdString() + "]";
+    }
+    now = seen;
+    const int played = now.played - run_.start.played;
+    if (played == hands_ - 1 && now.phase == "draw") {
+        // The last hand is dealt: play it out, then stop at the betting screen.
+        window_.Session().Settings().AlwaysPlayAgain = false;
+    }
+    return played >= hands_ && !window_.Play().AutoPlayRunning();
+}
+
+std::string PlayWatch::Standing() const {
+    return std::to_string(run_.end.played - run_.start.played) + " hands played; table in phase " +
+           run_.end.phase + ", view " + std::to_string(run_.end.viewWidth) + "x" +
+           std::to_string(run_.end.viewHeight) + ", automatic play " +
+           (window_.Play().AutoPlayRunning() ? "on" : "off") + ", status " +
+           window_.StatusText(game::kPaneStatus).toStdString();
+}
+
 PlayRun AssistantStage::PlayHands(ui::CBaseTemplateDlg& window, int hands, int handDeadlineMs) {
-    auto truth = [&] { return Truth().value_or(TableTruth{}); };
-    PlayRun run;
-    run.start = truth();
     window.AutoPlayButton()->click();
-    TableTruth& now = run.end;
-    now = run.start;
-    auto observe = [&] {
-        const TableTruth seen = truth();
-        run.overlays += seen.phase == "overlay" && now.phase != "overlay";
-        if (seen.misses != now.misses) {
-            run.missed += " [hand " + std::to_string(seen.played) + ", " + now.phase + " -> " +
-                          seen.phase + ", status " +
-                          window.StatusText(game::kPaneStatus).toStdString() + "]";
-        }
-        now = seen;
-        if (now.played - run.start.played == hands - 1 && now.phase == "draw") {
-            // The last hand is dealt: play it out, then stop at the betting screen.
-            window.Session().Settings().AlwaysPlayAgain = false;
-        }
-        return now.played - run.start.played >= hands && !window.Play().AutoPlayRunning();
-    };
-    while (!observe()) {
-        const int played = now.played;
-        if (!PumpUntil([&] { return observe() || now.played != played; }, handDeadlineMs)) {
-            run.stalled = "automatic play stalled after " +
-                          std::to_string(now.played - run.start.played) +
-                          " hands; table in phase " + now.phase + ", status " +
-                          window.StatusText(game::kPaneStatus).toStdString();
-            break;
+    return WatchPlay(window, hands, handDeadlineMs);
+}
+
+PlayRun AssistantStage::WatchPlay(ui::CBaseTemplateDlg& window, int hands, int handDeadlineMs) {
+    PlayWatch watch(*this, window, hands);
+    while (!watch.Look()) {
+        const int played = watch.Run().end.played;
+        if (!PumpUntil([&] { return watch.Look() || watch.Run().end.played != played; },
+                       handDeadlineMs)) {
+            PlayRun stalled = watch.Run();
+            stalled.stalled = "automatic play stalled: " + watch.Standing();
+            return stalled;
         }
     }
-    return run;
+    return watch.Run();
 }
 
 void AssistantStage::Pump(int ms) {

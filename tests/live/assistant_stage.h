@@ -23,6 +23,10 @@ namespace ventrolo::live {
 using demo::ParseTableTruth;
 using demo::TableTruth;
 
+// The table's card area on its page, from its layout (the cards and the button row under
+// them), with a margin that a window manager's frame may push a window's client area by.
+inline constexpr Rect kTableCardArea{159 - 24, 278 - 24, 684 + 24, 586 + 24};
+
 // Xlib's macros break Qt's headers, so Xlib stays out of this one.
 class XClient;
 
@@ -33,6 +37,27 @@ struct PlayRun {
     int overlays = 0;     // interstitials the table showed and play went past
     std::string missed;   // where each miss came
     std::string stalled;  // why play stopped short, when it did
+};
+
+class AssistantStage;
+
+// Automatic play followed through the table's truth one look at a time, counting from the
+// hands played when the watch starts; the last of `hands` more is played out once dealt,
+// and play stops at the betting screen.
+class PlayWatch {
+  public:
+    PlayWatch(AssistantStage& stage, ui::CBaseTemplateDlg& window, int hands);
+    // True once every hand is played and play has stopped.
+    bool Look();
+    const PlayRun& Run() const { return run_; }
+    // Where play stands, for a report of a stall.
+    std::string Standing() const;
+
+  private:
+    AssistantStage& stage_;
+    ui::CBaseTemplateDlg& window_;
+    int hands_;
+    PlayRun run_;
 };
 
 class AssistantStage {
@@ -57,6 +82,8 @@ class AssistantStage {
     void CloseTable();
     std::optional<TableTruth> Truth();
     platform::WindowId TableWindow() const { return tableWindow_; }
+    // The table's browser process, which started all its others; 0 while none is open.
+    pid_t BrowserPid() const;
     // The table's page on the screen: the browser's viewport.
     std::optional<Rect> Page();
     // A point of the page, on the screen.
@@ -69,6 +96,8 @@ class AssistantStage {
     // Automatic play switched on in `window` at the betting screen and stopped at the
     // betting screen after `hands` hands; it stalls when a hand takes `handDeadlineMs`.
     PlayRun PlayHands(ui::CBaseTemplateDlg& window, int hands, int handDeadlineMs = 30000);
+    // The same for play that is on already, or that was asked for before the game showed.
+    PlayRun WatchPlay(ui::CBaseTemplateDlg& window, int hands, int handDeadlineMs = 30000);
 
     // Runs the window's events for `ms` milliseconds.
     void Pump(int ms);

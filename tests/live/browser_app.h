@@ -35,6 +35,9 @@ class BrowserApp {
                                              const BrowserOptions& options, std::string& error);
     ~BrowserApp();
 
+    // The browser's own process, which started every other process of it.
+    pid_t Pid() const { return browser_->Pid(); }
+
   private:
     BrowserApp() = default;
     TempDir home_;

@@ -1,0 +1,106 @@
+#include "assistant_live_fixture.h"
+
+#include <QAbstractButton>
+
+#include "game/ui_ports.h"
+#include "reader/game_screen.h"
+#include "snapshot/reading.h"
+#include "virtual_screen.h"
+
+namespace ventrolo::live {
+
+void AssistantLive::SetUpTestSuite() {
+    for (const char* program : {"Xvfb", "openbox", "chromium"}) {
+        if (!HaveProgram(program)) {
+            missing = program;
+            return;
+        }
+    }
+    stage = AssistantStage::Start(startError);
+}
+
+void AssistantLive::TearDownTestSuite() {
+    stage.reset();
+}
+
+void AssistantLive::SetUp() {
+    if (!missing.empty()) {
+        GTEST_SKIP() << missing << " is not installed (scripts/install-packages live)";
+    }
+    ASSERT_TRUE(stage) << startError;
+}
+
+void AssistantLive::TearDown() {
+    if (stage) {
+        stage->CloseWindow();
+        stage->CloseTable();
+    }
+}
+
+void AssistantLive::Open(const std::string& query, const BrowserOptions& browser,
+                         const settings::Settings& saved) {
+    std::string error;
+    ASSERT_TRUE(stage->OpenTable(query, error, browser)) << error;
+    window = &stage->OpenWindow(saved);
+    window->Session().Settings().PlaySpeed = 1;
+}
+
+void AssistantLive::Begin(const std::string& query, const BrowserOptions& browser,
+                          const settings::Settings& saved) {
+    ASSERT_NO_FATAL_FAILURE(Open(query, browser, saved));
+    ASSERT_TRUE(stage->PumpUntil(
+        [&] {
+            return Truth().phase == "bet" &&
+                   window->Screen().ScreenPhase() == reader::kPhaseCards &&
+                   Pane(game::kPaneStatus) == "Monitoring game...";
+        },
+        kFindGameMs))
+        << "the betting screen was never monitored; status " << Pane(game::kPaneStatus);
+}
+
+TableTruth AssistantLive::Truth() {
+    return stage->Truth().value_or(TableTruth{});
+}
+
+std::string AssistantLive::Pane(int pane) const {
+    return window->StatusText(pane).toStdString();
+}
+
+bool AssistantLive::Running() const {
+    return window->Play().AutoPlayRunning();
+}
+
+void AssistantLive::StartAutoPlay() {
+    const int clicks = Truth().clicks;
+    window->AutoPlayButton()->click();
+    ASSERT_TRUE(Running());
+    ASSERT_TRUE(stage->PumpUntil([&] { return Truth().clicks >= clicks + 3; }, kHandDeadlineMs))
+        << "automatic play made no clicks; table " << Truth().phase;
+}
+
+void AssistantLive::PlayHands(int hands, PlayRun& run) {
+    run = stage->PlayHands(*window, hands, kHandDeadlineMs);
+    ASSERT_TRUE(run.stalled.empty()) << run.stalled;
+    RecordProperty("hands", run.end.played - run.start.played);
+    RecordProperty("misses", run.end.misses - run.start.misses);
+    RecordProperty("overlays", run.overlays);
+    RecordProperty("tokenChange", run.end.tokens - run.start.tokens);
+    RecordProperty("games", Pane(game::kPaneGames));
+    RecordProperty("tokens", Pane(game::kPaneTokens));
+}
+
+void AssistantLive::ExpectCleanRun(const PlayRun& run, int hands, int overlays) {
+    EXPECT_EQ(run.end.played - run.start.played, hands);
+    EXPECT_EQ(run.overlays, overlays);
+    ExpectCountedAsTheTable(run);
+}
+
+void AssistantLive::ExpectCountedAsTheTable(const PlayRun& run) {
+    EXPECT_EQ(run.end.misses, 0) << "missed:" << run.missed;
+    EXPECT_EQ(Pane(game::kPaneGames),
+              "Games: " + std::to_string(run.end.played - run.start.played));
+    EXPECT_EQ(Pane(game::kPaneTokens),
+              "Tokens: " + std::to_string(run.end.tokens - run.start.tokens));
+}
+
+}  // namespace ventrolo::live
