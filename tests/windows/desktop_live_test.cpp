@@ -76,8 +76,12 @@ TEST_F(DesktopUnderWine, ListsTopmostFirstAndActivationRaises) {
     ASSERT_TRUE(first.Started() && second.Started());
     const Point overlap = OnScreen(second, {10, 10});
 
-    desktop.Activate(first.Id());
-    ASSERT_TRUE(WaitUntil([&] { return PlaceOf(first.Id()) < PlaceOf(second.Id()); }));
+    // The second stand-in may still be raising itself as it starts up: activated again
+    // until it has done so, the first must come out on top.
+    ASSERT_TRUE(WaitUntil([&] {
+        desktop.Activate(first.Id());
+        return PlaceOf(first.Id()) < PlaceOf(second.Id());
+    }));
     EXPECT_EQ(desktop.ForegroundWindow(), first.Id());
     EXPECT_EQ(desktop.WindowAt(overlap), first.Id());
     EXPECT_THAT(desktop.RectsAbove(second.Id()),
