@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <string>
 
 namespace ventrolo::platform {
 
@@ -18,6 +20,35 @@ BrowserFamily X11BrowserFamily(std::string_view className) {
         return BrowserFamily::Mozilla;
     }
     return BrowserFamily::None;
+}
+
+BrowserFamily WaylandBrowserFamily(std::string_view appId) {
+    static constexpr std::array<std::string_view, 9> kChromium = {
+        "chromium",         "chromium-browser", "google-chrome",         "brave-browser",
+        "microsoft-edge",   "vivaldi-stable",   "org.chromium.Chromium", "com.google.Chrome",
+        "com.brave.Browser"};
+    static constexpr std::array<std::string_view, 3> kMozilla = {"firefox", "firefox-esr",
+                                                                 "org.mozilla.firefox"};
+    if (std::ranges::find(kChromium, appId) != kChromium.end() || IsChromiumAppId(appId)) {
+        return BrowserFamily::Chromium;
+    }
+    if (std::ranges::find(kMozilla, appId) != kMozilla.end()) {
+        return BrowserFamily::Mozilla;
+    }
+    return BrowserFamily::None;
+}
+
+bool IsChromiumAppWindow(std::string_view instance, std::string_view className) {
+    std::string browserInstance(className);
+    std::ranges::transform(browserInstance, browserInstance.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool browsersOwn =
+        instance == browserInstance || instance.starts_with(browserInstance + " (");
+    return !browsersOwn;
+}
+
+bool IsChromiumAppId(std::string_view appId) {
+    return appId.starts_with("chrome-") && appId.size() > 7;
 }
 
 BrowserFamily WindowsBrowserFamily(std::string_view className) {

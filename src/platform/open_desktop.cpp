@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/wayland/open_wlroots_desktop.h"
 #include "platform/x11/open_x11_desktop.h"
 
 namespace ventrolo::platform {
@@ -13,16 +14,80 @@ std::string Quoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
+std::string FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 constexpr const char* kWhyX11 =
     "ventrolo sees and clicks the browser through X11, so it and the browser must run on an "
     "X display.";
 
+// A browser window is on the X display: the browser is an X client there.
+bool ShowsBrowser(Desktop& desktop) {
+    for (const WindowId w : desktop.TopLevelWindows()) {
+        if (desktop.IsVisible(w) && desktop.FamilyOf(desktop.ClassName(w)) != BrowserFamily::None) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Attempt {
+    std::unique_ptr<Desktop> desktop;
+    std::string message;
+};
+
+Attempt TryX11(const DisplayEnvironment& environment) {
+    if (environment.display.empty()) {
+        return {nullptr, NoDesktopMessage(DesktopProblem::NoDisplay, environment)};
+    }
+    auto opening = x11::OpenX11Desktop(environment.display);
+    switch (opening.outcome) {
+        case x11::X11Outcome::Opened:
+            return {std::move(opening.desktop), {}};
+        case x11::X11Outcome::CannotConnect:
+            return {nullptr, NoDesktopMessage(DesktopProblem::CannotConnect, environment)};
+        case x11::X11Outcome::NoXTest:
+            return {nullptr, NoDesktopMessage(DesktopProblem::NoXTest, environment)};
+    }
+    return {};
+}
+
+Attempt TryWlroots(const DisplayEnvironment& environment) {
+    if (environment.waylandDisplay.empty()) {
+        return {nullptr, NoWaylandDesktopMessage(WaylandProblem::NoDisplay, environment)};
+    }
+    auto opening = wayland::OpenWlrootsDesktop(environment.waylandDisplay, environment.swaySocket);
+    switch (opening.outcome) {
+        case wayland::WlrootsOutcome::Opened:
+            return {std::move(opening.desktop), {}};
+        case wayland::WlrootsOutcome::CannotConnect:
+            return {nullptr, NoWaylandDesktopMessage(WaylandProblem::CannotConnect, environment)};
+        case wayland::WlrootsOutcome::MissingProtocols:
+            return {nullptr, NoWaylandDesktopMessage(WaylandProblem::MissingProtocols, environment,
+                                                     opening.detail)};
+        case wayland::WlrootsOutcome::NoWindowList:
+            return {nullptr, NoWaylandDesktopMessage(WaylandProblem::NoWindowList, environment)};
+    }
+    return {};
+}
+
 }  // namespace
 
 DisplayEnvironment DisplayEnvironment::FromProcess() {
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return {display ? display : "", wayland ? wayland : ""};
+    return {FromEnvironment("DISPLAY"), FromEnvironment("WAYLAND_DISPLAY"),
+            FromEnvironment("SWAYSOCK")};
+}
+
+std::optional<DesktopChoice> ParseDesktopChoice(std::string_view word) {
+    if (word == "x11") {
+        return DesktopChoice::X11;
+    }
+    if (word == "wlroots") {
+        return DesktopChoice::Wlroots;
+    }
+    return std::nullopt;
 }
 
 std::string NoDesktopMessage(DesktopProblem problem, const DisplayEnvironment& environment) {
@@ -49,24 +114,52 @@ std::string NoDesktopMessage(DesktopProblem problem, const DisplayEnvironment& e
     return {};
 }
 
-DesktopOpening OpenSessionDesktop(const DisplayEnvironment& environment) {
-    if (environment.display.empty()) {
-        return {nullptr, NoDesktopMessage(DesktopProblem::NoDisplay, environment)};
-    }
-    auto opening = x11::OpenX11Desktop(environment.display);
-    switch (opening.outcome) {
-        case x11::X11Outcome::Opened:
-            return {std::move(opening.desktop), {}};
-        case x11::X11Outcome::CannotConnect:
-            return {nullptr, NoDesktopMessage(DesktopProblem::CannotConnect, environment)};
-        case x11::X11Outcome::NoXTest:
-            return {nullptr, NoDesktopMessage(DesktopProblem::NoXTest, environment)};
+std::string NoWaylandDesktopMessage(WaylandProblem problem, const DisplayEnvironment& environment,
+                                    const std::string& detail) {
+    switch (problem) {
+        case WaylandProblem::NoDisplay:
+            return "No Wayland compositor: WAYLAND_DISPLAY is not set.";
+        case WaylandProblem::CannotConnect:
+            return "Cannot connect to the Wayland compositor " +
+                   Quoted(environment.waylandDisplay) + " (from WAYLAND_DISPLAY).";
+        case WaylandProblem::MissingProtocols:
+            return "The Wayland compositor offers no " + detail +
+                   ", which ventrolo needs to see and click a native Wayland browser; wlroots "
+                   "compositors such as sway offer them.";
+        case WaylandProblem::NoWindowList:
+            return "No sway IPC socket answers (SWAYSOCK is unset or stale): on Wayland "
+                   "ventrolo finds the browser's window through sway's IPC.";
     }
     return {};
 }
 
-std::unique_ptr<Desktop> SessionDesktopOrExit() {
-    auto opening = OpenSessionDesktop(DisplayEnvironment::FromProcess());
+DesktopOpening OpenSessionDesktop(const DisplayEnvironment& environment, DesktopChoice choice) {
+    if (choice == DesktopChoice::X11) {
+        auto x11 = TryX11(environment);
+        return {std::move(x11.desktop), std::move(x11.message)};
+    }
+    if (choice == DesktopChoice::Wlroots) {
+        auto wlroots = TryWlroots(environment);
+        return {std::move(wlroots.desktop), std::move(wlroots.message)};
+    }
+    auto x11 = TryX11(environment);
+    if (x11.desktop && (environment.waylandDisplay.empty() || ShowsBrowser(*x11.desktop))) {
+        return {std::move(x11.desktop), {}};
+    }
+    if (!environment.waylandDisplay.empty()) {
+        auto wlroots = TryWlroots(environment);
+        if (wlroots.desktop) {
+            return {std::move(wlroots.desktop), {}};
+        }
+        if (!x11.desktop) {
+            return {nullptr, wlroots.message + " " + x11.message};
+        }
+    }
+    return {std::move(x11.desktop), std::move(x11.message)};
+}
+
+std::unique_ptr<Desktop> SessionDesktopOrExit(DesktopChoice choice) {
+    auto opening = OpenSessionDesktop(DisplayEnvironment::FromProcess(), choice);
     if (!opening.desktop) {
         std::fprintf(stderr, "%s\n", opening.message.c_str());
         std::exit(kNoDesktopExitStatus);

@@ -1,10 +1,13 @@
 #pragma once
 
-// Choosing the desktop at start-up: the X11 session's when its display can be reached
-// with XTEST, otherwise a message that names what is missing.
+// Choosing the desktop at start-up: X11 when the browser is an X client we can see, else
+// a wlroots compositor's own protocols, else X11 all the same; otherwise a message that
+// names what is missing. A flag can force one.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/desktop.h"
 
@@ -12,26 +15,38 @@ namespace ventrolo::platform {
 
 inline constexpr int kNoDesktopExitStatus = 2;
 
-// $DISPLAY and $WAYLAND_DISPLAY; empty when unset.
+// $DISPLAY, $WAYLAND_DISPLAY and $SWAYSOCK; empty when unset.
 struct DisplayEnvironment {
     std::string display;
     std::string waylandDisplay;
+    std::string swaySocket;
     static DisplayEnvironment FromProcess();
 };
 
+enum class DesktopChoice { Automatic, X11, Wlroots };
+
+// The words a user forces a desktop with.
+inline constexpr char kDesktopChoiceWords[] = "x11, wlroots";
+std::optional<DesktopChoice> ParseDesktopChoice(std::string_view word);
+
 enum class DesktopProblem { NoDisplay, CannotConnect, NoXTest };
+enum class WaylandProblem { NoDisplay, CannotConnect, MissingProtocols, NoWindowList };
 
 std::string NoDesktopMessage(DesktopProblem problem, const DisplayEnvironment& environment);
+// `detail` names the protocols missing.
+std::string NoWaylandDesktopMessage(WaylandProblem problem, const DisplayEnvironment& environment,
+                                    const std::string& detail = {});
 
 struct DesktopOpening {
     std::unique_ptr<Desktop> desktop;
     std::string message;  // why there is no desktop; empty when there is one
 };
 
-DesktopOpening OpenSessionDesktop(const DisplayEnvironment& environment);
+DesktopOpening OpenSessionDesktop(const DisplayEnvironment& environment,
+                                  DesktopChoice choice = DesktopChoice::Automatic);
 
 // For programs: the session's desktop, or a message on standard error why there is none
 // and an exit with kNoDesktopExitStatus.
-std::unique_ptr<Desktop> SessionDesktopOrExit();
+std::unique_ptr<Desktop> SessionDesktopOrExit(DesktopChoice choice = DesktopChoice::Automatic);
 
 }  // namespace ventrolo::platform

@@ -24,7 +24,6 @@ struct WlrootsOpening {
 };
 
 // An empty display name means $WAYLAND_DISPLAY; an empty socket means $SWAYSOCK.
-WlrootsOpening OpenWlrootsDesktop(const std::string& waylandDisplay,
-                                  const std::string& swaySocket);
+WlrootsOpening OpenWlrootsDesktop(const std::string& waylandDisplay, const std::string& swaySocket);
 
 }  // namespace ventrolo::platform::wayland

@@ -1,19 +1,8 @@
 #include "platform/x11/browser_page_area.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string>
+#include "platform/browser_family.h"
 
 namespace ventrolo::platform::x11 {
-
-bool IsChromiumAppWindow(std::string_view instance, std::string_view className) {
-    std::string browserInstance(className);
-    std::ranges::transform(browserInstance, browserInstance.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const bool browsersOwn =
-        instance == browserInstance || instance.starts_with(browserInstance + " (");
-    return !browsersOwn;
-}
 
 std::optional<PageBounds> BrowserPageArea(const BrowserWindow& window) {
     if (window.family == BrowserFamily::None) {

@@ -22,11 +22,6 @@ struct BrowserWindow {
     int32_t frameBottom = 0;
 };
 
-// An app window (started with --app=) names its WM_CLASS instance after the app; the
-// browser's own windows use the class in lower case, with " (<profile dir>)" after it for
-// a profile outside the default place.
-bool IsChromiumAppWindow(std::string_view instance, std::string_view className);
-
 // The client area less the invisible frame. A Chromium app window shows nothing but the
 // page there; any other browser window has its tabs and bars above the page, whose height
 // depends on the bars shown, so the page's top is left to what the page itself shows.

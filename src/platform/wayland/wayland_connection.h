@@ -1,0 +1,91 @@
+#pragma once
+
+// One connection to a Wayland compositor and the globals the desktop uses: shared memory,
+// the seat, the outputs and the wlroots managers for copying the screen and for virtual
+// input. Used from one thread.
+
+#include <wayland-client.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/rect.h"
+
+struct zwlr_screencopy_manager_v1;
+struct zwlr_virtual_pointer_manager_v1;
+struct zwp_virtual_keyboard_manager_v1;
+
+namespace ventrolo::platform::wayland {
+
+struct Output {
+    wl_output* output = nullptr;
+    uint32_t name = 0;  // the registry's name for it
+    Rect place;         // in the compositor's layout, right and bottom exclusive
+    int32_t scale = 1;
+};
+
+class WaylandConnection {
+  public:
+    // Null when no compositor answers on the socket (empty: $WAYLAND_DISPLAY).
+    static std::unique_ptr<WaylandConnection> Connect(const std::string& socket);
+    ~WaylandConnection();
+    WaylandConnection(const WaylandConnection&) = delete;
+    WaylandConnection& operator=(const WaylandConnection&) = delete;
+
+    // The protocols the desktop needs that the compositor does not offer, comma-separated.
+    std::string Missing() const;
+
+    // Sends what is queued and handles events until `done` holds, the compositor is gone or
+    // `timeoutMs` passed; false unless `done` held.
+    template <typename Done>
+    bool DispatchUntil(Done done, int timeoutMs) {
+        const uint32_t start = MonotonicTickCount();
+        while (!done()) {
+            const auto waited = static_cast<int>(MonotonicTickCount() - start);
+            if (waited >= timeoutMs || !DispatchOnce(timeoutMs - waited)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // Sends what is queued; false when the compositor is gone.
+    bool Flush();
+
+    wl_shm* Shm() const { return shm_; }
+    wl_seat* Seat() const { return seat_; }
+    const std::vector<Output>& Outputs() const { return outputs_; }
+    zwlr_screencopy_manager_v1* Screencopy() const { return screencopy_; }
+    uint32_t ScreencopyVersion() const { return screencopyVersion_; }
+    zwlr_virtual_pointer_manager_v1* PointerManager() const { return pointerManager_; }
+    zwp_virtual_keyboard_manager_v1* KeyboardManager() const { return keyboardManager_; }
+
+  private:
+    explicit WaylandConnection(wl_display* display);
+    bool DispatchOnce(int timeoutMs);
+
+    static void Global(void* data, wl_registry* registry, uint32_t name, const char* interface,
+                       uint32_t version);
+    static void GlobalRemove(void* data, wl_registry* registry, uint32_t name);
+    static void Geometry(void* data, wl_output* output, int32_t x, int32_t y, int32_t, int32_t,
+                         int32_t, const char*, const char*, int32_t);
+    static void Mode(void* data, wl_output* output, uint32_t flags, int32_t width, int32_t height,
+                     int32_t);
+    static void Done(void*, wl_output*) {}
+    static void Scale(void* data, wl_output* output, int32_t factor);
+    Output* Find(wl_output* output);
+
+    wl_display* display_;
+    wl_registry* registry_ = nullptr;
+    wl_shm* shm_ = nullptr;
+    wl_seat* seat_ = nullptr;
+    std::vector<Output> outputs_;
+    zwlr_screencopy_manager_v1* screencopy_ = nullptr;
+    uint32_t screencopyVersion_ = 0;
+    zwlr_virtual_pointer_manager_v1* pointerManager_ = nullptr;
+    zwp_virtual_keyboard_manager_v1* keyboardManager_ = nullptr;
+};
+
+}  // namespace ventrolo::platform::wayland

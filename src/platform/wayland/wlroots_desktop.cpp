@@ -1,0 +1,226 @@
+#include "platform/wayland/wlroots_desktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/browser_family.h"
+#include "platform/clock.h"
+
+namespace ventrolo::platform::wayland {
+
+namespace {
+
+// A reading of the game asks a few dozen questions about windows within a millisecond or
+// two; asking sway for its tree once for all of them keeps a reading cheap, and a tree a
+// few milliseconds old is as good as X11's answers are between two requests.
+constexpr uint32_t kTreeLifetimeMs = 5;
+
+bool Contains(const Rect& r, Point p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+}  // namespace
+
+WlrootsDesktop::WlrootsDesktop(std::unique_ptr<WaylandConnection> connection,
+                               std::unique_ptr<SwayIpc> ipc)
+    : connection_(std::move(connection)),
+      ipc_(std::move(ipc)),
+      grab_(*connection_),
+      input_(*connection_) {
+    const Rect screen = ScreenRect();
+    cursor_ = {(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2};
+}
+
+WlrootsDesktop::~WlrootsDesktop() = default;
+
+const SwayDesktop& WlrootsDesktop::Tree() {
+    const uint32_t now = MonotonicTickCount();
+    if (!treeValid_ || now - treeTick_ > kTreeLifetimeMs) {
+        const auto json = ipc_->Tree();
+        tree_ = json ? ParseSwayTree(*json) : SwayDesktop{};
+        treeValid_ = true;
+        treeTick_ = now;
+    }
+    return tree_;
+}
+
+const SwayWindow* WlrootsDesktop::Find(WindowId w) {
+    if (w == kNoWindow) {
+        return nullptr;
+    }
+    const auto& windows = Tree().windows;
+    const auto it = std::ranges::find(windows, w, &SwayWindow::id);
+    return it == windows.end() ? nullptr : &*it;
+}
+
+std::vector<WindowId> WlrootsDesktop::TopLevelWindows() {
+    Forget();
+    std::vector<WindowId> ids;
+    for (const auto& w : Tree().windows) {
+        ids.push_back(w.id);
+    }
+    return ids;
+}
+
+WindowId WlrootsDesktop::DesktopWindow() {
+    return Tree().root;
+}
+
+bool WlrootsDesktop::Exists(WindowId w) {
+    return Find(w) != nullptr || (w != kNoWindow && w == Tree().root);
+}
+
+std::string WlrootsDesktop::ClassName(WindowId w) {
+    const SwayWindow* window = Find(w);
+    return window ? window->className : std::string();
+}
+
+std::string WlrootsDesktop::Title(WindowId w) {
+    const SwayWindow* window = Find(w);
+    return window ? window->title : std::string();
+}
+
+std::optional<Rect> WlrootsDesktop::WindowRect(WindowId w) {
+    if (w != kNoWindow && w == Tree().root) {
+        return ScreenRect();
+    }
+    const SwayWindow* window = Find(w);
+    return window ? std::optional<Rect>(window->content) : std::nullopt;
+}
+
+bool WlrootsDesktop::IsVisible(WindowId w) {
+    const SwayWindow* window = Find(w);
+    return window && window->visible;
+}
+
+bool WlrootsDesktop::IsMinimised(WindowId w) {
+    const SwayWindow* window = Find(w);
+    return window && window->minimised;
+}
+
+bool WlrootsDesktop::IsOrdinary(WindowId w) {
+    // Panels, docks and notifications are layer surfaces, which sway's tree never lists.
+    return Find(w) != nullptr;
+}
+
+WindowId WlrootsDesktop::Owner(WindowId) {
+    // Dialogs are toplevels of their own in sway's tree, with no owner named.
+    return kNoWindow;
+}
+
+WindowId WlrootsDesktop::ForegroundWindow() {
+    for (const auto& w : Tree().windows) {
+        if (w.focused) {
+            return w.id;
+        }
+    }
+    return kNoWindow;
+}
+
+void WlrootsDesktop::Activate(WindowId w) {
+    if (Find(w)) {
+        ipc_->Command("[con_id=" + std::to_string(w) + "] focus");
+        Forget();
+    }
+}
+
+void WlrootsDesktop::Resize(WindowId w, int32_t width, int32_t height) {
+    const SwayWindow* window = Find(w);
+    if (!window || width <= 0 || height <= 0) {
+        return;
+    }
+    // sway sizes the container, borders and title bar included.
+    const int32_t extraWidth =
+        (window->outer.right - window->outer.left) - (window->content.right - window->content.left);
+    const int32_t extraHeight =
+        (window->outer.bottom - window->outer.top) - (window->content.bottom - window->content.top);
+    ipc_->Command("[con_id=" + std::to_string(w) + "] resize set width " +
+                  std::to_string(width + extraWidth) + " px height " +
+                  std::to_string(height + extraHeight) + " px");
+    Forget();
+}
+
+WindowId WlrootsDesktop::WindowAt(Point screen) {
+    for (const auto& w : Tree().windows) {
+        if (w.visible && Contains(w.outer, screen)) {
+            return w.id;
+        }
+    }
+    return kNoWindow;
+}
+
+std::optional<PageBounds> WlrootsDesktop::PageArea(WindowId w) {
+    const SwayWindow* window = Find(w);
+    if (!window || FamilyOf(window->className) == BrowserFamily::None ||
+        window->content.right <= window->content.left ||
+        window->content.bottom <= window->content.top) {
+        return std::nullopt;
+    }
+    // sway draws the frame, so the client's surface holds nothing but the browser.
+    const bool pageOnly =
+        FamilyOf(window->className) == BrowserFamily::Chromium &&
+        (window->xwayland ? IsChromiumAppWindow(window->instance, window->className)
+                          : IsChromiumAppId(window->className));
+    return PageBounds{window->content, pageOnly};
+}
+
+std::vector<Rect> WlrootsDesktop::RectsAbove(WindowId w) {
+    std::vector<Rect> above;
+    for (const auto& window : Tree().windows) {
+        if (window.id == w) {
+            return above;
+        }
+        if (window.visible) {
+            above.push_back(window.outer);
+        }
+    }
+    return {};
+}
+
+BrowserFamily WlrootsDesktop::FamilyOf(const std::string& className) {
+    const BrowserFamily x11 = X11BrowserFamily(className);
+    return x11 != BrowserFamily::None ? x11 : WaylandBrowserFamily(className);
+}
+
+Rect WlrootsDesktop::ScreenRect() {
+    const auto& outputs = connection_->Outputs();
+    if (outputs.empty()) {
+        return {};
+    }
+    Rect box = outputs.front().place;
+    for (const auto& o : outputs) {
+        box = {std::min(box.left, o.place.left), std::min(box.top, o.place.top),
+               std::max(box.right, o.place.right), std::max(box.bottom, o.place.bottom)};
+    }
+    return box;
+}
+
+bool WlrootsDesktop::GrabScreen(const Rect& inclusive, Bitmap& out) {
+    return grab_.Grab(inclusive, out);
+}
+
+void WlrootsDesktop::MoveCursor(Point screen) {
+    const Rect layout = ScreenRect();
+    cursor_ = {std::clamp(screen.x, layout.left, std::max(layout.left, layout.right - 1)),
+               std::clamp(screen.y, layout.top, std::max(layout.top, layout.bottom - 1))};
+    input_.MoveTo(cursor_, layout);
+}
+
+void WlrootsDesktop::SendButton(MouseButton button, bool down) {
+    input_.SendButton(button, down);
+}
+
+void WlrootsDesktop::SendKey(Key key, bool down) {
+    input_.SendKey(key, down);
+}
+
+uint32_t WlrootsDesktop::TickCount() {
+    return MonotonicTickCount();
+}
+
+void WlrootsDesktop::Sleep(uint32_t ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace ventrolo::platform::wayland
