@@ -13,14 +13,12 @@
 
 #include "platform/bitmap.h"
 #include "platform/rect.h"
+#include "wait_until.h"
 
 namespace ventrolo::live {
 
 using platform::Bitmap;
 using platform::Pixel;
-
-// Polls `done` until it holds or `timeoutMs` passes; true when it held.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 
 struct WindowDescription {
     Rect rect{100, 100, 420, 300};  // where the client area should go; right, bottom exclusive
