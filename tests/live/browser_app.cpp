@@ -16,15 +16,20 @@ std::string ScaleText(double scale) {
 }
 
 std::vector<std::string> ChromiumArguments(const BrowserOptions& options,
-                                           const std::filesystem::path& home) {
+                                           const std::filesystem::path& home, bool wayland) {
     std::vector<std::string> argv = {
         "chromium", "--no-sandbox",
         // Without it a bar warning of --no-sandbox sits above the page.
         "--test-type", "--no-first-run", "--no-default-browser-check",
         "--disable-background-networking", "--disable-component-update", "--disable-sync",
         "--disable-gpu", "--password-store=basic", "--user-data-dir=" + (home / "profile").string(),
-        "--window-position=" + std::to_string(options.left) + "," + std::to_string(options.top),
         "--window-size=" + std::to_string(options.width) + "," + std::to_string(options.height)};
+    if (wayland) {
+        argv.push_back("--ozone-platform=wayland");
+    } else {
+        argv.push_back("--window-position=" + std::to_string(options.left) + "," +
+                       std::to_string(options.top));
+    }
     if (options.deviceScale > 0) {
         argv.push_back("--force-device-scale-factor=" + ScaleText(options.deviceScale));
     }
@@ -34,7 +39,7 @@ std::vector<std::string> ChromiumArguments(const BrowserOptions& options,
 
 // A new profile as a first start leaves it, less what this machine cannot do (reach the
 // network) and the notices that come and go above the page on their own time.
-bool WriteFirefoxProfile(const std::filesystem::path& profile, double deviceScale) {
+bool WriteFirefoxProfile(const std::filesystem::path& profile, double deviceScale, bool wayland) {
     std::error_code error;
     std::filesystem::create_directories(profile, error);
     std::ofstream prefs(profile / "user.js");
@@ -55,6 +60,11 @@ bool WriteFirefoxProfile(const std::filesystem::path& profile, double deviceScal
         prefs << R"(user_pref("layout.css.devPixelsPerPx", ")" << ScaleText(deviceScale)
               << "\");\n";
     }
+    if (wayland) {
+        // Drawing its own title bar, Firefox rounds the window's bottom corners over the
+        // page; the compositor's frame (none on the test's sway) leaves them square.
+        prefs << R"(user_pref("browser.tabs.inTitlebar", 0);)" << '\n';
+    }
     return static_cast<bool>(prefs);
 }
 
@@ -66,6 +76,19 @@ const char* BrowserProgram(Browser browser) {
 
 std::unique_ptr<BrowserApp> BrowserApp::Start(const std::string& display,
                                               const BrowserOptions& options, std::string& error) {
+    return Launch(display, {}, options, error);
+}
+
+std::unique_ptr<BrowserApp> BrowserApp::StartOnWayland(const std::string& waylandSocket,
+                                                       const BrowserOptions& options,
+                                                       std::string& error) {
+    return Launch({}, waylandSocket, options, error);
+}
+
+std::unique_ptr<BrowserApp> BrowserApp::Launch(const std::string& display,
+                                               const std::string& waylandSocket,
+                                               const BrowserOptions& options, std::string& error) {
+    const bool wayland = !waylandSocket.empty();
     std::unique_ptr<BrowserApp> app(new BrowserApp);
     const auto home = app->home_.Path();
     if (home.empty()) {
@@ -75,7 +98,7 @@ std::unique_ptr<BrowserApp> BrowserApp::Start(const std::string& display,
     ChildOptions child;
     if (options.browser == Browser::Firefox) {
         const auto profile = home / "profile";
-        if (!WriteFirefoxProfile(profile, options.deviceScale)) {
+        if (!WriteFirefoxProfile(profile, options.deviceScale, wayland)) {
             error = "cannot write a Firefox profile";
             return nullptr;
         }
@@ -90,12 +113,25 @@ std::unique_ptr<BrowserApp> BrowserApp::Start(const std::string& display,
                       std::to_string(options.height),
                       options.url};
     } else {
-        child.argv = ChromiumArguments(options, home);
+        child.argv = ChromiumArguments(options, home, wayland);
     }
     // Crash reporters and caches go under HOME; keep them in the private directory.
-    child.environment = {"DISPLAY=" + display, "HOME=" + home.string(),
-                         "XDG_CONFIG_HOME=" + (home / ".config").string(),
+    child.environment = {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
                          "XDG_CACHE_HOME=" + (home / ".cache").string()};
+    if (wayland) {
+        // Firefox will not run as root in a runtime directory of another user, which the
+        // compositor's is; the socket is named by its path instead.
+        const auto runtime = home / "run";
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        child.environment.insert(child.environment.end(),
+                                 {"WAYLAND_DISPLAY=" + waylandSocket,
+                                  "XDG_RUNTIME_DIR=" + runtime.string(), "MOZ_ENABLE_WAYLAND=1"});
+        // env replaces itself with the browser, which so keeps the process we started.
+        child.argv.insert(child.argv.begin(), {"env", "-u", "DISPLAY"});
+    } else {
+        child.environment.push_back("DISPLAY=" + display);
+    }
     child.outputFile = home / "browser.log";
     app->browser_ = ChildProcess::Start(child, error);
     return app->browser_ ? std::move(app) : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-// A browser showing one page on a virtual screen, with a fresh profile in a private
-// directory. Stopped, helpers and all, when this goes.
+// A browser showing one page on a virtual screen, an X client or a native Wayland one, with
+// a fresh profile in a private directory. Stopped, helpers and all, when this goes.
 
 #include <memory>
 #include <string>
@@ -17,7 +17,9 @@ struct BrowserOptions {
     std::string url{};
     Browser browser = Browser::Chromium;
     bool appWindow = true;  // Chromium's --app=: a window with nothing but the page
-    int left = 40;          // where the window goes (Chromium only: Firefox takes no position)
+    // Where the window goes (Chromium on X only: Firefox, and every Wayland client, take no
+    // position; the test's window manager or compositor puts them there).
+    int left = 40;
     int top = 30;
     int width = 900;  // the window's size
     int height = 700;
@@ -33,6 +35,11 @@ class BrowserApp {
   public:
     static std::unique_ptr<BrowserApp> Start(const std::string& display,
                                              const BrowserOptions& options, std::string& error);
+    // A native client of the Wayland compositor listening on `waylandSocket` (a path), with
+    // no X display to fall back to.
+    static std::unique_ptr<BrowserApp> StartOnWayland(const std::string& waylandSocket,
+                                                      const BrowserOptions& options,
+                                                      std::string& error);
     ~BrowserApp();
 
     // The browser's own process, which started every other process of it.
@@ -40,6 +47,9 @@ class BrowserApp {
 
   private:
     BrowserApp() = default;
+    static std::unique_ptr<BrowserApp> Launch(const std::string& display,
+                                              const std::string& waylandSocket,
+                                              const BrowserOptions& options, std::string& error);
     TempDir home_;
     std::unique_ptr<ChildProcess> browser_;
 };
