@@ -4,7 +4,6 @@
 
 #include "reader_live_fixture.h"
 
-#include <iostream>
 #include <ostream>
 #include <vector>
 
@@ -45,42 +44,14 @@ std::vector<int> Holds(int hand) {
     return holds;
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) {
-        text += line + '\n';
-    }
-    return text;
-}
-
 // Reads and clicks hand after hand, every reading checked against the table's truth.
 class ReaderAccuracyLive : public ReaderLiveTest {
   protected:
-    // Hand `hand` (from 1) from the betting screen: read after BET ONE, as dealt, after
-    // each card is held and after the draw.
+    // Hand `hand` (from 1) from the betting screen, read at every step.
     void PlayHand(int hand) {
-        const std::string name = "hand " + std::to_string(hand);
-        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotBetStep, "bet-one"));
-        Check(name + " after BET ONE");
-        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDeal, "deal-draw"));
-        Check(name + " dealt");
-        for (const int k : Holds(hand - 1)) {
-            ASSERT_NO_FATAL_FAILURE(ClickCard(k));
-            Check(name + " card " + std::to_string(k) + " held");
-        }
-        ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDraw, "deal-draw"));
-        Check(name + " drawn");
+        ASSERT_NO_FATAL_FAILURE(
+            ReaderLiveTest::PlayHand("hand " + std::to_string(hand), Holds(hand - 1)));
     }
-
-    void Check(const std::string& scene) { tally.Check(scene, Read(), Truth()); }
-
-    void Report() {
-        std::cout << tally.Summary() << '\n';
-        RecordProperty("readings", tally.Summary());
-        EXPECT_EQ(tally.Misreads(), 0) << Lines(tally.Faults());
-    }
-
-    ReadingTally tally;
 };
 
 TEST_F(ReaderAccuracyLive, EveryCardAtEveryPositionHeldAndNotThenSeededHands) {
@@ -91,7 +62,7 @@ TEST_F(ReaderAccuracyLive, EveryCardAtEveryPositionHeldAndNotThenSeededHands) {
     for (int hand = 1; hand <= kScriptedHands + kSeededHands; ++hand) {
         ASSERT_NO_FATAL_FAILURE(PlayHand(hand));
     }
-    Report();
+    ExpectNoMisreads();
     // Each card read right at each position, held and not.
     EXPECT_EQ(tally.CardsSeenRight().size(), 52u * kPositions * 2);
     EXPECT_EQ(Truth().played, kScriptedHands + kSeededHands);
@@ -152,7 +123,7 @@ TEST_P(ScaledReaderAccuracyLive, SeededHandsAreReadRight) {
     for (int hand = kScriptedHands + 1; hand <= kScriptedHands + kScaledHands; ++hand) {
         ASSERT_NO_FATAL_FAILURE(PlayHand(hand));
     }
-    Report();
+    ExpectNoMisreads();
     EXPECT_EQ(Truth().played, kScaledHands);
 }
 

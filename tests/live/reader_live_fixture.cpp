@@ -1,11 +1,14 @@
 #include "reader_live_fixture.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "capture/image_search.h"
 #include "capture/window_capture.h"
 #include "game/card_text.h"
+#include "platform/wayland/open_wlroots_desktop.h"
 #include "settings/settings.h"
 
 namespace ventrolo::live {
@@ -22,18 +25,41 @@ std::string TableUrl(const std::string& query) {
     return "file://" VENTROLO_TABLE_DIR "/index.html?" + query + "&truth=1";
 }
 
+platform::wayland::WlrootsOpening OpenSwayDesktop(const SwayScreen& sway) {
+    return platform::wayland::OpenWlrootsDesktop(sway.WaylandSocket(), sway.IpcSocket());
+}
+
 }  // namespace
 
 void ReaderLiveTest::SetUp() {
-    if (!HaveProgram("chromium")) {
-        GTEST_SKIP() << "chromium is not installed (scripts/install-packages live)";
+    const char* missing = Session() == LiveSession::Sway ? (!HaveProgram("sway") ? "sway" : nullptr)
+                                                         : (!HaveProgram("Xvfb")      ? "Xvfb"
+                                                            : !HaveProgram("openbox") ? "openbox"
+                                                                                      : nullptr);
+    if (!missing && !HaveProgram("chromium")) {
+        missing = "chromium";
     }
-    LiveDesktopTest::SetUp();
-    if (HasFatalFailure()) {
-        return;
+    if (missing) {
+        GTEST_SKIP() << missing << " is not installed (scripts/install-packages live)";
     }
-    // The reader gets a connection of its own, as the assistant would.
-    readerDesktop = OpenDesktop(screen->Name());
+    std::string error;
+    if (Session() == LiveSession::Sway) {
+        sway = SwayScreen::Start({}, error);
+        ASSERT_TRUE(sway) << error;
+        auto opening = OpenSwayDesktop(*sway);
+        ASSERT_TRUE(opening.desktop) << "the wlroots desktop did not open: " << opening.detail;
+        desktop = std::move(opening.desktop);
+        // The reader gets a connection of its own, as the assistant would.
+        readerDesktop = OpenSwayDesktop(*sway).desktop;
+    } else {
+        screen = VirtualScreen::Start(Screen(), error);
+        ASSERT_TRUE(screen) << error;
+        client = std::make_unique<XClient>(screen->Name());
+        ASSERT_TRUE(client->Connected());
+        desktop = OpenDesktop(screen->Name());
+        ASSERT_TRUE(desktop);
+        readerDesktop = OpenDesktop(screen->Name());
+    }
     ASSERT_TRUE(readerDesktop);
     game = std::make_unique<reader::GameScreen>(*readerDesktop);
     // The window opens as the reader wants it; tests of the window changes allow them.
@@ -49,7 +75,8 @@ void ReaderLiveTest::TearDown() {
 void ReaderLiveTest::OpenTable(const std::string& query, BrowserOptions options) {
     std::string error;
     options.url = TableUrl(query);
-    browser = BrowserApp::Start(screen->Name(), options, error);
+    browser = sway ? BrowserApp::StartOnWayland(sway->WaylandSocket(), options, error)
+                   : BrowserApp::Start(screen->Name(), options, error);
     ASSERT_TRUE(browser) << error;
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -64,6 +91,16 @@ void ReaderLiveTest::OpenTable(const std::string& query, BrowserOptions options)
         },
         60000))
         << "no " << BrowserProgram(options.browser) << " window showing the table's betting phase";
+    if (sway) {
+        const auto placed = sway->WaitForWindow(
+            [&](const SwayWindow& w) { return w.pid == browser->Pid(); }, 10000);
+        ASSERT_TRUE(placed) << "sway lists no window of the browser";
+        ASSERT_TRUE(sway->Place(
+            placed->id,
+            {options.left, options.top, options.left + options.width, options.top + options.height},
+            error))
+            << error;
+    }
     desktop->Activate(window);
     ASSERT_TRUE(WaitUntil([&] { return desktop->ForegroundWindow() == window; }));
     ASSERT_TRUE(WaitForSettledScreen({}));
@@ -78,10 +115,15 @@ bool ReaderLiveTest::WaitForTruth(const std::function<bool(const TableTruth&)>& 
     return WaitUntil([&] { return done(Truth()); }, timeoutMs);
 }
 
-Bitmap ReaderLiveTest::WindowPixels() {
+Bitmap ReaderLiveTest::PagePixels() {
     Bitmap pixels;
-    if (const auto r = desktop->WindowRect(window)) {
-        desktop->GrabScreen({r->left, r->top, r->right - 1, r->bottom - 1}, pixels);
+    if (const auto bounds = desktop->PageArea(window)) {
+        Rect page = bounds->area;
+        const int viewHeight = Truth().viewHeight;
+        if (!bounds->pageOnly && viewHeight > 0) {
+            page.top = std::max(page.top, page.bottom - viewHeight);
+        }
+        desktop->GrabScreen({page.left, page.top, page.right - 1, page.bottom - 1}, pixels);
     }
     return pixels;
 }
@@ -89,7 +131,7 @@ Bitmap ReaderLiveTest::WindowPixels() {
 bool ReaderLiveTest::WaitForSettledScreen(const Bitmap& before) {
     Bitmap last;
     return WaitUntil([&] {
-        Bitmap now = WindowPixels();
+        Bitmap now = PagePixels();
         const bool settled = now != before && now == last;
         last = std::move(now);
         if (!settled) {
@@ -147,7 +189,7 @@ std::vector<std::string> ReaderLiveTest::ReadUntilRight(int timeoutMs) {
 
 void ReaderLiveTest::Click(int slot, const std::string& target, Point at) {
     const TableTruth before = Truth();
-    const Bitmap pixels = WindowPixels();
+    const Bitmap pixels = PagePixels();
     const Rect aimed = slot == snapshot::ClickPointSlot
                            ? Rect{at.x - 3, at.y - 3, at.x + 3, at.y + 3}
                            : game->Places().ElementRect[slot];
@@ -162,6 +204,33 @@ void ReaderLiveTest::Click(int slot, const std::string& target, Point at) {
                                   << "); title " << Title();
     ASSERT_EQ(after.misses, before.misses) << Title();
     ASSERT_TRUE(settled) << "the screen did not change after the click on " << target;
+}
+
+void ReaderLiveTest::Check(const std::string& scene) {
+    tally.Check(scene, Read(), Truth());
+}
+
+void ReaderLiveTest::PlayHand(const std::string& hand, const std::vector<int>& holds) {
+    ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotBetStep, "bet-one"));
+    Check(hand + " after BET ONE");
+    ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDeal, "deal-draw"));
+    Check(hand + " dealt");
+    for (const int k : holds) {
+        ASSERT_NO_FATAL_FAILURE(ClickCard(k));
+        Check(hand + " card " + std::to_string(k) + " held");
+    }
+    ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDraw, "deal-draw"));
+    Check(hand + " drawn");
+}
+
+void ReaderLiveTest::ExpectNoMisreads() {
+    std::cout << tally.Summary() << '\n';
+    RecordProperty("readings", tally.Summary());
+    std::string faults;
+    for (const auto& fault : tally.Faults()) {
+        faults += fault + '\n';
+    }
+    EXPECT_EQ(tally.Misreads(), 0) << faults;
 }
 
 void ReaderLiveTest::ClickCard(int k) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The practice table in Chromium on a virtual screen, read by the real GameScreen through
-// the X11 desktop, with the table's truth title to compare every reading against.
+// The practice table in a browser on a virtual screen, read by the real GameScreen through
+// the X11 desktop on Xvfb, or through the wlroots desktop on sway with the browser a native
+// Wayland client, with the table's truth title to compare every reading against.
 
 #include "live_desktop_fixture.h"
 
@@ -14,20 +15,28 @@
 #include "demo/table_truth.h"
 #include "reader/game_screen.h"
 #include "reading_tally.h"
+#include "sway_screen.h"
 
 namespace ventrolo::live {
 
 using demo::ParseTableTruth;
 using demo::TableTruth;
 
-class ReaderLiveTest : public LiveDesktopTest {
+// Where the browser and the reader run.
+enum class LiveSession { X11, Sway };
+
+class ReaderLiveTest : public testing::Test {
   protected:
+    virtual LiveSession Session() const { return LiveSession::X11; }
+    // The X11 session's screen.
+    virtual ScreenOptions Screen() const { return {}; }
+
     void SetUp() override;
     void TearDown() override;
 
     // Starts the browser on the table with the URL parameters `query`, brings its window
     // to the front and waits until the betting phase shows. By default a Chromium app
-    // window whose page is the game's size.
+    // window whose page is the game's size. On sway the window is put at the options' place.
     void OpenTable(const std::string& query,
                    BrowserOptions options = {.width = 848, .height = 600});
 
@@ -35,8 +44,9 @@ class ReaderLiveTest : public LiveDesktopTest {
     TableTruth Truth();
     bool WaitForTruth(const std::function<bool(const TableTruth&)>& done, int timeoutMs = 10000);
 
-    // The window's pixels, and a wait until they differ from `before` and hold still.
-    Bitmap WindowPixels();
+    // The page's pixels, and a wait until they differ from `before` and hold still. Not the
+    // window's: the tab strip shows the new title before the page shows what changed.
+    Bitmap PagePixels();
     bool WaitForSettledScreen(const Bitmap& before);
 
     // Looks as the monitor does, tick after tick, until the card area is found (one sweep
@@ -55,6 +65,22 @@ class ReaderLiveTest : public LiveDesktopTest {
     // Clicks card `k` (0 leftmost) at the point the last reading gave it.
     void ClickCard(int k);
 
+    // Checks a reading into `tally`.
+    void Check(const std::string& scene);
+    // From the betting screen: BET ONE, the deal, the cards of `holds` held one by one and
+    // the draw, each screen read and checked; `hand` names them.
+    void PlayHand(const std::string& hand, const std::vector<int>& holds);
+    // Every reading checked so far right; the tally's summary goes with the test.
+    void ExpectNoMisreads();
+
+    // The X11 session: the screen and the test's own connection to it.
+    std::unique_ptr<VirtualScreen> screen;
+    std::unique_ptr<XClient> client;
+    // The sway session.
+    std::unique_ptr<SwayScreen> sway;
+    // The test's own view of the desktop.
+    std::unique_ptr<platform::Desktop> desktop;
+    ReadingTally tally;
     std::unique_ptr<BrowserApp> browser;
     WindowId window = kNoWindow;
     // The reader under test, on a desktop connection of its own, as the assistant has.

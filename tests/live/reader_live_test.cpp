@@ -25,7 +25,7 @@ TEST_F(ReaderLive, APageZoomedTo125PercentIsResetByTheReadersControlZeroAndRead)
 
     // Chromium's steps from 100 % are 110 % and 125 %.
     for (int step = 0; step < 2; ++step) {
-        const Bitmap before = WindowPixels();
+        const Bitmap before = PagePixels();
         client->PressWithControl(XK_equal);
         ASSERT_TRUE(WaitForSettledScreen(before)) << "zoom step " << step + 1 << " showed nothing";
     }
