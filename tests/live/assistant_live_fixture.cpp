@@ -1,6 +1,7 @@
 #include "assistant_live_fixture.h"
 
 #include <QAbstractButton>
+#include <vector>
 
 #include "game/ui_ports.h"
 #include "reader/game_screen.h"
@@ -9,14 +10,18 @@
 
 namespace ventrolo::live {
 
-void AssistantLive::SetUpTestSuite() {
-    for (const char* program : {"Xvfb", "openbox", "chromium"}) {
+void AssistantLive::StartStage(TableSession session) {
+    std::vector<const char*> programs = {"Xvfb", "openbox", "chromium"};
+    if (session == TableSession::Sway) {
+        programs.push_back("sway");
+    }
+    for (const char* program : programs) {
         if (!HaveProgram(program)) {
             missing = program;
             return;
         }
     }
-    stage = AssistantStage::Start(startError);
+    stage = AssistantStage::Start(startError, session);
 }
 
 void AssistantLive::TearDownTestSuite() {

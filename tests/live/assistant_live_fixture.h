@@ -19,8 +19,10 @@ inline constexpr int kFindGameMs = 60000;
 
 class AssistantLive : public testing::Test {
   protected:
-    static void SetUpTestSuite();
+    static void SetUpTestSuite() { StartStage(TableSession::X11); }
     static void TearDownTestSuite();
+    // A suite's stage, or what keeps it from starting.
+    static void StartStage(TableSession session);
     void SetUp() override;
     void TearDown() override;
 

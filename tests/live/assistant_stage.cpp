@@ -12,6 +12,7 @@
 #include "game/engine.h"
 #include "game/play_controller.h"
 #include "game/statistics.h"
+#include "platform/wayland/open_wlroots_desktop.h"
 #include "platform/x11/open_x11_desktop.h"
 #include "reader/game_screen.h"
 #include "reader/game_window.h"
@@ -38,7 +39,7 @@ constexpr int kScreenHeight = 1536;
 
 AssistantStage::AssistantStage() = default;
 
-std::unique_ptr<AssistantStage> AssistantStage::Start(std::string& error) {
+std::unique_ptr<AssistantStage> AssistantStage::Start(std::string& error, TableSession session) {
     std::unique_ptr<AssistantStage> stage(new AssistantStage);
     ScreenOptions screen;
     screen.width = kScreenWidth;
@@ -48,13 +49,27 @@ std::unique_ptr<AssistantStage> AssistantStage::Start(std::string& error) {
         return nullptr;
     }
     const std::string& name = stage->screen_->Name();
-    auto opening = platform::x11::OpenX11Desktop(name);
-    if (!opening.desktop) {
-        error = "the X11 desktop did not open on " + name;
-        return nullptr;
+    if (session == TableSession::Sway) {
+        stage->sway_ = SwayScreen::Start({}, error);
+        if (!stage->sway_) {
+            return nullptr;
+        }
+        auto opening = platform::wayland::OpenWlrootsDesktop(stage->sway_->WaylandSocket(),
+                                                             stage->sway_->IpcSocket());
+        if (!opening.desktop) {
+            error = "the wlroots desktop did not open: " + opening.detail;
+            return nullptr;
+        }
+        stage->desktop_ = std::move(opening.desktop);
+    } else {
+        auto opening = platform::x11::OpenX11Desktop(name);
+        if (!opening.desktop) {
+            error = "the X11 desktop did not open on " + name;
+            return nullptr;
+        }
+        stage->desktop_ = std::move(opening.desktop);
+        stage->client_ = std::make_unique<XClient>(name);
     }
-    stage->desktop_ = std::move(opening.desktop);
-    stage->client_ = std::make_unique<XClient>(name);
 
     // Qt's xcb platform connects to $DISPLAY when the application is made.
     setenv("DISPLAY", name.c_str(), 1);
@@ -80,7 +95,8 @@ bool AssistantStage::OpenTable(const std::string& query, std::string& error,
                                const BrowserOptions& window) {
     BrowserOptions options = window;
     options.url = "file://" VENTROLO_TABLE_DIR "/index.html?anim=0&splash=0&truth=1&" + query;
-    browser_ = BrowserApp::Start(DisplayName(), options, error);
+    browser_ = sway_ ? BrowserApp::StartOnWayland(sway_->WaylandSocket(), options, error)
+                     : BrowserApp::Start(DisplayName(), options, error);
     if (!browser_) {
         return false;
     }
@@ -99,6 +115,20 @@ bool AssistantStage::OpenTable(const std::string& query, std::string& error,
     if (!shown) {
         error = "no browser window showed the table's truth";
         return false;
+    }
+    if (sway_) {
+        // Sway puts a new window in the middle of the screen.
+        const pid_t pid = browser_->Pid();
+        const auto shown =
+            sway_->WaitForWindow([&](const SwayWindow& w) { return w.pid == pid; }, 10000);
+        if (!shown) {
+            error = "sway lists no window of the browser";
+            return false;
+        }
+        return sway_->Place(
+            shown->id,
+            {options.left, options.top, options.left + options.width, options.top + options.height},
+            error);
     }
     if (options.browser == Browser::Firefox) {
         // Firefox takes no position; the window manager put it somewhere.

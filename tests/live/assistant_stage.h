@@ -3,7 +3,9 @@
 // The assistant's real window in this process, on a virtual screen of its own, beside
 // Chromium showing the practice table with its true state in the title. Qt connects to one
 // display per process, so there is one stage per process; the table and the window can be
-// opened and closed on it many times.
+// opened and closed on it many times. In a sway session the table's browser is a native
+// Wayland client of a sway of the stage's own, and the window reads and clicks it through
+// the wlroots desktop, while the window itself stays on the X screen.
 
 #include <QApplication>
 #include <functional>
@@ -15,6 +17,7 @@
 #include "demo/table_truth.h"
 #include "platform/rect.h"
 #include "settings/settings.h"
+#include "sway_screen.h"
 #include "ui/main_window.h"
 #include "virtual_screen.h"
 
@@ -41,6 +44,9 @@ struct PlayRun {
 
 class AssistantStage;
 
+// Where the table's browser runs and the window's desktop looks.
+enum class TableSession { X11, Sway };
+
 // Automatic play followed through the table's truth one look at a time, counting from the
 // hands played when the watch starts; the last of `hands` more is played out once dealt,
 // and play stops at the betting screen.
@@ -63,13 +69,17 @@ class PlayWatch {
 class AssistantStage {
   public:
     // Null, with `error` set, when the screen or its desktop does not come up.
-    static std::unique_ptr<AssistantStage> Start(std::string& error);
+    static std::unique_ptr<AssistantStage> Start(std::string& error,
+                                                 TableSession session = TableSession::X11);
     ~AssistantStage();
     AssistantStage(const AssistantStage&) = delete;
     AssistantStage& operator=(const AssistantStage&) = delete;
 
     const std::string& DisplayName() const { return screen_->Name(); }
+    // The X session's own connection; none in a sway session.
     XClient& Client() { return *client_; }
+    // The sway session's compositor; null in an X session.
+    SwayScreen* Sway() { return sway_.get(); }
     platform::Desktop& Desktop() { return *desktop_; }
 
     // `query` is added to the table's own parameters (no animation, no splash, truth on);
@@ -108,6 +118,7 @@ class AssistantStage {
     AssistantStage();
 
     std::unique_ptr<VirtualScreen> screen_;
+    std::unique_ptr<SwayScreen> sway_;
     // The desktop the window reads and clicks, as the program's own.
     std::unique_ptr<platform::Desktop> desktop_;
     std::unique_ptr<XClient> client_;
