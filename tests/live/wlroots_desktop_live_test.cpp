@@ -372,6 +372,66 @@ INSTANTIATE_TEST_SUITE_P(Sway, WlrootsDesktopZoom,
                              return std::string(z.param.name);
                          });
 
+// Two windows over each other: the one in front is listed first, holds the points they
+// share and covers the one behind; focusing the other raises it.
+TEST_F(WlrootsDesktopLive, TheWindowInFrontIsListedFirstAndCoversTheOther) {
+    ASSERT_NO_FATAL_FAILURE(LaunchProbe(kPlace));
+    const WindowId probe = window;
+    const std::unique_ptr<BrowserApp> probeBrowser = std::move(browser);
+    const Rect over{kPlace.left + 200, kPlace.top + 150, kPlace.left + 200 + 500,
+                    kPlace.top + 150 + 400};
+    ASSERT_NO_FATAL_FAILURE(Launch("click.html", "clicks ", over));
+    const WindowId clicks = window;
+    const Point shared{over.left + 10, over.top + 10};
+
+    struct Front {
+        WindowId front;
+        WindowId back;
+        Rect frontRect;
+    };
+    for (const Front& f :
+         {Front{clicks, probe, over}, Front{probe, clicks, kPlace}, Front{clicks, probe, over}}) {
+        SCOPED_TRACE(f.front == probe ? "probe in front" : "clicks in front");
+        desktop->Activate(f.front);
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto windows = desktop->TopLevelWindows();
+            return desktop->ForegroundWindow() == f.front && !windows.empty() &&
+                   windows.front() == f.front;
+        })) << "the activated window did not come to the front of the list";
+        EXPECT_THAT(desktop->TopLevelWindows(), Contains(f.back));
+        EXPECT_EQ(desktop->WindowAt(shared), f.front);
+        EXPECT_THAT(desktop->RectsAbove(f.back), Contains(f.frontRect));
+        EXPECT_THAT(desktop->RectsAbove(f.front), Not(Contains(kPlace)));
+        EXPECT_THAT(desktop->RectsAbove(f.front), Not(Contains(over)));
+    }
+}
+
+// Sway's ways of putting a window out of sight: the scratchpad, its stand-in for
+// minimising, and another workspace. Out of sight it is not visible; back, it is.
+TEST_F(WlrootsDesktopLive, AWindowPutOutOfSightIsNotVisible) {
+    ASSERT_NO_FATAL_FAILURE(LaunchProbe(kPlace));
+    const std::string con = "[con_id=" + std::to_string(swayWindow) + "] ";
+    struct Away {
+        const char* name;
+        std::string away;
+        std::string back;
+        bool minimised;
+    };
+    for (const Away& a :
+         {Away{"scratchpad", con + "move scratchpad", con + "scratchpad show", true},
+          Away{"workspace", con + "move container to workspace 2", "workspace 2", false}}) {
+        SCOPED_TRACE(a.name);
+        std::string error;
+        ASSERT_TRUE(sway->Command(a.away, &error)) << error;
+        EXPECT_TRUE(WaitUntil([&] { return !desktop->IsVisible(window); }));
+        EXPECT_EQ(desktop->IsMinimised(window), a.minimised);
+        EXPECT_EQ(desktop->WindowAt({kPlace.left + 10, kPlace.top + 10}), kNoWindow);
+        ASSERT_TRUE(sway->Command(a.back, &error)) << error;
+        EXPECT_TRUE(WaitUntil([&] { return desktop->IsVisible(window); }));
+        EXPECT_FALSE(desktop->IsMinimised(window));
+    }
+}
+
 // The reader makes a small page area larger with the size alone: the window stays put.
 TEST_F(WlrootsDesktopLive, AResizeKeepsTheWindowsPlace) {
     ASSERT_NO_FATAL_FAILURE(LaunchProbe(kPlace));
