@@ -44,7 +44,7 @@ void ReaderLiveTest::SetUp() {
     }
     std::string error;
     if (Session() == LiveSession::Sway) {
-        sway = SwayScreen::Start({}, error);
+        sway = SwayScreen::Start(Compositor(), error);
         ASSERT_TRUE(sway) << error;
         auto opening = OpenSwayDesktop(*sway);
         ASSERT_TRUE(opening.desktop) << "the wlroots desktop did not open: " << opening.detail;

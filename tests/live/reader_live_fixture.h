@@ -30,6 +30,8 @@ class ReaderLiveTest : public testing::Test {
     virtual LiveSession Session() const { return LiveSession::X11; }
     // The X11 session's screen.
     virtual ScreenOptions Screen() const { return {}; }
+    // The sway session's output.
+    virtual SwayOptions Compositor() const { return {}; }
 
     void SetUp() override;
     void TearDown() override;

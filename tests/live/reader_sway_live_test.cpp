@@ -62,6 +62,53 @@ INSTANTIATE_TEST_SUITE_P(Sway, SwayReaderBrowsers,
                                                                             : "Chromium");
                          });
 
+// A high-DPI output: the browser draws the page at the output's scale.
+struct OutputScale {
+    Browser browser;
+    SwayOptions output;
+    double scale() const { return output.scale; }
+};
+
+void PrintTo(const OutputScale& s, std::ostream* os) {
+    *os << BrowserProgram(s.browser) << " at " << s.scale() * 100 << " %";
+}
+
+class SwayScaledReader : public SwayReaderLive, public testing::WithParamInterface<OutputScale> {
+  protected:
+    SwayOptions Compositor() const override { return GetParam().output; }
+};
+
+TEST_P(SwayScaledReader, SeededHandsAreReadRight) {
+    const OutputScale s = GetParam();
+    if (!HaveProgram(BrowserProgram(s.browser))) {
+        GTEST_SKIP() << BrowserProgram(s.browser)
+                     << " is not installed (scripts/install-packages live)";
+    }
+    BrowserOptions options =
+        s.browser == Browser::Firefox
+            ? BrowserOptions{.browser = Browser::Firefox, .width = 1000, .height = 800}
+            : BrowserOptions{.width = 848, .height = 600};
+    options.deviceScale = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenTable(kSeeded, options));
+    ASSERT_TRUE(Find());
+    Check("start");
+    const std::vector<int> holds[2] = {{0, 2}, {1, 3, 4}};
+    for (int hand = 0; hand < 2; ++hand) {
+        ASSERT_NO_FATAL_FAILURE(PlayHand("hand " + std::to_string(hand + 1), holds[hand]));
+    }
+    ExpectNoMisreads();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sway, SwayScaledReader,
+                         testing::Values(OutputScale{Browser::Chromium, {2560, 2048, 2}},
+                                         OutputScale{Browser::Chromium, {2400, 1800, 1.5}},
+                                         OutputScale{Browser::Firefox, {2560, 2048, 2}}),
+                         [](const testing::TestParamInfo<OutputScale>& s) {
+                             return std::string(s.param.browser == Browser::Firefox ? "Firefox"
+                                                                                    : "Chromium") +
+                                    std::to_string(static_cast<int>(s.param.scale() * 100));
+                         });
+
 TEST_F(SwayReaderLive, AWindowMovedWhileLocatedIsFoundAgainWithinOneSweep) {
     ASSERT_NO_FATAL_FAILURE(OpenTable(kScripted));
     ASSERT_TRUE(Find());

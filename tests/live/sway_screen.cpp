@@ -236,7 +236,7 @@ bool SwayScreen::PrepareHome(const SwayOptions& options, std::string& error) {
     {
         std::ofstream out(config);
         out << "output HEADLESS-1 resolution " << options.width << 'x' << options.height
-            << " position 0 0\n"
+            << " position 0 0 scale " << options.scale << "\n"
             << "xwayland disable\n"
             // Windows stay where they are put, with nothing drawn around them.
             << "default_border none\n"
@@ -252,6 +252,8 @@ bool SwayScreen::PrepareHome(const SwayOptions& options, std::string& error) {
 }
 
 bool SwayScreen::WaitForSockets(const SwayOptions& options, std::string& error) {
+    const int width = static_cast<int>(options.width / options.scale + 0.5);
+    const int height = static_cast<int>(options.height / options.scale + 0.5);
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -274,8 +276,8 @@ bool SwayScreen::WaitForSockets(const SwayOptions& options, std::string& error) 
                 outputs && outputs->is_array()) {
                 for (const json& output : *outputs) {
                     const json& rect = output.value("rect", json::object());
-                    if (output.value("active", false) && Int(rect, "width") == options.width &&
-                        Int(rect, "height") == options.height) {
+                    if (output.value("active", false) && Int(rect, "width") == width &&
+                        Int(rect, "height") == height) {
                         return true;
                     }
                 }

@@ -22,8 +22,11 @@
 namespace ventrolo::live {
 
 struct SwayOptions {
-    int width = 1280;
+    int width = 1280;  // the output's mode, in its pixels
     int height = 1024;
+    // The output's scale, as a high-DPI screen has it; windows are placed and measured in
+    // the layout's units, the mode divided by it.
+    double scale = 1;
 };
 
 // A window as sway's tree has it.

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -113,6 +115,8 @@ std::string Differences(const Bitmap& seen, const Bitmap& expected) {
 
 class WlrootsDesktopLive : public testing::Test {
   protected:
+    virtual SwayOptions Compositor() const { return {}; }
+
     void SetUp() override {
         for (const char* program : {"sway", "chromium"}) {
             if (!HaveProgram(program)) {
@@ -120,7 +124,7 @@ class WlrootsDesktopLive : public testing::Test {
             }
         }
         std::string error;
-        sway = SwayScreen::Start({}, error);
+        sway = SwayScreen::Start(Compositor(), error);
         ASSERT_TRUE(sway) << error;
         auto opening =
             platform::wayland::OpenWlrootsDesktop(sway->WaylandSocket(), sway->IpcSocket());
@@ -298,28 +302,50 @@ TEST_F(WlrootsDesktopLive, APageOfKnownColoursIsCopiedPixelForPixel) {
     EXPECT_EQ(Grab(hanging).At(639, 479), kBlack);
 }
 
+// Clicks each page point of the click page and expects it seen there, down and up.
+void ExpectClicksLandOn(platform::Desktop& desktop, WindowId window, const Rect& page,
+                        std::initializer_list<Point> points) {
+    int clicks = 0;
+    for (const Point p : points) {
+        const Point screen{page.left + p.x, page.top + p.y};
+        desktop.MoveCursor(screen);
+        EXPECT_EQ(desktop.CursorPos(), screen);
+        desktop.SendButton(MouseButton::Left, true);
+        desktop.SendButton(MouseButton::Left, false);
+        ++clicks;
+        const std::string where = std::to_string(p.x) + "," + std::to_string(p.y);
+        const std::string expected = "clicks " + std::to_string(clicks) + " down " + where +
+                                     " up " + where + " at " + where + " button 0";
+        EXPECT_TRUE(WaitUntil([&] { return desktop.Title(window) == expected; }))
+            << "expected \"" << expected << "\", the page says \"" << desktop.Title(window) << "\"";
+        // Counted on from what the page saw, so that one lost click fails only itself.
+        clicks = std::atoi(desktop.Title(window).c_str() + 7);
+    }
+}
+
 TEST_F(WlrootsDesktopLive, AClickLandsOnThePixelAimedAt) {
     ASSERT_NO_FATAL_FAILURE(Launch("click.html", "clicks ", kPlace));
     const Rect page = desktop->PageArea(window).value_or(PageBounds{}).area;
     ASSERT_EQ(page, kPlace);
     // The corners, a pixel in from them, and the middle.
-    const Point points[] = {{0, 0}, {639, 479}, {1, 478}, {638, 1}, {320, 240}, {517, 33}};
-    int clicks = 0;
-    for (const Point p : points) {
-        const Point screen{page.left + p.x, page.top + p.y};
-        desktop->MoveCursor(screen);
-        EXPECT_EQ(desktop->CursorPos(), screen);
-        desktop->SendButton(MouseButton::Left, true);
-        desktop->SendButton(MouseButton::Left, false);
-        ++clicks;
-        const std::string where = std::to_string(p.x) + "," + std::to_string(p.y);
-        const std::string expected = "clicks " + std::to_string(clicks) + " down " + where +
-                                     " up " + where + " at " + where + " button 0";
-        EXPECT_TRUE(WaitUntil([&] { return desktop->Title(window) == expected; }))
-            << "expected \"" << expected << "\", the page says \"" << desktop->Title(window)
-            << "\"";
-        clicks = std::stoi(desktop->Title(window).substr(7));
-    }
+    ExpectClicksLandOn(*desktop, window, page,
+                       {{0, 0}, {639, 479}, {1, 478}, {638, 1}, {320, 240}, {517, 33}});
+}
+
+// An output at 200 %, the browser drawing at the output's scale: places, the screen and
+// clicks all count in the layout's units, a page pixel each.
+class WlrootsDesktopScaled : public WlrootsDesktopLive {
+  protected:
+    SwayOptions Compositor() const override { return {.width = 2560, .height = 2048, .scale = 2}; }
+};
+
+TEST_F(WlrootsDesktopScaled, PlacesAndClicksCountInLayoutUnits) {
+    EXPECT_EQ(desktop->ScreenRect(), (Rect{0, 0, 1280, 1024}));
+    ASSERT_NO_FATAL_FAILURE(Launch("click.html", "clicks ", kPlace, {.deviceScale = 0}));
+    EXPECT_EQ(desktop->WindowRect(window), kPlace);
+    const Rect page = desktop->PageArea(window).value_or(PageBounds{}).area;
+    ASSERT_EQ(page, kPlace);
+    ExpectClicksLandOn(*desktop, window, page, {{0, 0}, {639, 479}, {320, 240}, {517, 33}});
 }
 
 struct ZoomCase {
