@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <vector>
 
 #include "reader_live_fixture.h"
 
@@ -156,9 +157,11 @@ class SwayReadProgram : public SwayReaderLive {
         std::string out;
     };
 
-    Run ReadProgram() {
-        std::string command = "env -u DISPLAY";
-        for (const auto& variable : sway->SessionEnvironment()) {
+    Run ReadProgram() { return ReadProgram(sway->SessionEnvironment()); }
+
+    Run ReadProgram(const std::vector<std::string>& environment) {
+        std::string command = "env -u DISPLAY -u SWAYSOCK -u WAYLAND_DISPLAY";
+        for (const auto& variable : environment) {
             command += " '" + variable + "'";
         }
         command += " '" VENTROLO_READ_PROGRAM "' 2>&1";
@@ -215,6 +218,26 @@ TEST_F(SwayReadProgram, ReadsTheGameInTheSwaySessionAsTheTableHasIt) {
     ExpectReadAsTheTableIs("two held");
     ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDraw, "deal-draw"));
     ExpectReadAsTheTableIs("drawn");
+}
+
+// A session the program cannot read says why, with the exit status for no desktop.
+TEST_F(SwayReadProgram, SaysWhyWhenTheSessionCannotBeRead) {
+    std::vector<std::string> withoutWindowList;
+    for (const auto& variable : sway->SessionEnvironment()) {
+        if (!variable.starts_with("SWAYSOCK=")) {
+            withoutWindowList.push_back(variable);
+        }
+    }
+    const Run noList = ReadProgram(withoutWindowList);
+    EXPECT_EQ(noList.status, 2) << noList.out;
+    EXPECT_THAT(noList.out, HasSubstr("SWAYSOCK")) << noList.out;
+
+    sway->KillServer();
+    const Run gone = ReadProgram();
+    EXPECT_EQ(gone.status, 2) << gone.out;
+    EXPECT_THAT(gone.out, HasSubstr("Cannot connect to the Wayland compositor \"" +
+                                    sway->WaylandName() + "\""))
+        << gone.out;
 }
 
 }  // namespace
