@@ -28,6 +28,8 @@ class WlrootsDesktop final : public Desktop {
 
     bool InputReady() const { return input_.Ready(); }
 
+    std::string Name() override { return "Wayland (sway)"; }
+
     std::vector<WindowId> TopLevelWindows() override;
     WindowId DesktopWindow() override;
     bool Exists(WindowId w) override;
