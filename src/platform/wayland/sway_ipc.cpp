@@ -23,34 +23,30 @@ constexpr size_t kHeaderSize = kMagic.size() + 2 * sizeof(uint32_t);
 // A tree of a few hundred windows is far below this; more means a stream gone wrong.
 constexpr uint32_t kLargestAnswer = 64u << 20;
 
-bool WriteAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+// Repeats a partial send or receive until all `size` bytes went through.
+template <typename Step>
+bool Whole(size_t size, Step step) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = step(done);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
             return false;
         }
-        data += n;
-        size -= static_cast<size_t>(n);
+        done += static_cast<size_t>(n);
     }
     return true;
 }
 
+bool WriteAll(int fd, const char* data, size_t size) {
+    return Whole(size,
+                 [&](size_t done) { return ::send(fd, data + done, size - done, MSG_NOSIGNAL); });
+}
+
 bool ReadAll(int fd, char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::recv(fd, data, size, 0);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
+    return Whole(size, [&](size_t done) { return ::recv(fd, data + done, size - done, 0); });
 }
 
 }  // namespace
