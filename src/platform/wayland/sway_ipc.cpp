@@ -18,6 +18,7 @@ namespace {
 // i3's framing, which sway keeps: magic, payload length and type in native byte order.
 constexpr std::array<char, 6> kMagic = {'i', '3', '-', 'i', 'p', 'c'};
 constexpr uint32_t kRunCommand = 0;
+constexpr uint32_t kGetOutputs = 3;
 constexpr uint32_t kGetTree = 4;
 constexpr size_t kHeaderSize = kMagic.size() + 2 * sizeof(uint32_t);
 // A tree of a few hundred windows is far below this; more means a stream gone wrong.
@@ -118,6 +119,10 @@ std::optional<std::string> SwayIpc::Request(uint32_t type, const std::string& pa
 
 std::optional<std::string> SwayIpc::Tree() {
     return Request(kGetTree, {});
+}
+
+std::optional<std::string> SwayIpc::Outputs() {
+    return Request(kGetOutputs, {});
 }
 
 bool SwayIpc::Command(const std::string& command) {
