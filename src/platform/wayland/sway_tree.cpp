@@ -49,6 +49,7 @@ SwayWindow WindowOf(const json& node, bool inScratchpad) {
     w.minimised = inScratchpad;
     w.focused = node.value("focused", false);
     w.fullscreen = node.value("fullscreen_mode", 0) != 0;
+    w.floating = node.value("type", "") == "floating_con";
     const std::string appId = Text(node, "app_id");
     const auto props = node.find("window_properties");
     if (appId.empty() && props != node.end() && props->is_object()) {

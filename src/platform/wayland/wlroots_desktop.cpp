@@ -138,14 +138,22 @@ void WlrootsDesktop::Resize(WindowId w, int32_t width, int32_t height) {
     if (!window || width <= 0 || height <= 0) {
         return;
     }
-    // sway sizes the container, borders and title bar included, in logical pixels.
+    // sway sizes the container, borders and title bar included, in logical pixels, and
+    // keeps a floating window's centre where it was: its corner is put back in the same
+    // command (after a comma, on the same window), so no look sees it elsewhere.
     const int32_t extraWidth =
         (window->outer.right - window->outer.left) - (window->content.right - window->content.left);
     const int32_t extraHeight =
         (window->outer.bottom - window->outer.top) - (window->content.bottom - window->content.top);
-    ipc_->Command("[con_id=" + std::to_string(w) + "] resize set width " +
-                  std::to_string(scale_.ToLogical(width + extraWidth)) + " px height " +
-                  std::to_string(scale_.ToLogical(height + extraHeight)) + " px");
+    std::string command = "[con_id=" + std::to_string(w) + "] resize set width " +
+                          std::to_string(scale_.ToLogical(width + extraWidth)) + " px height " +
+                          std::to_string(scale_.ToLogical(height + extraHeight)) + " px";
+    if (window->floating) {
+        command += ", move absolute position " +
+                   std::to_string(scale_.ToLogical(window->outer.left)) + " px " +
+                   std::to_string(scale_.ToLogical(window->outer.top)) + " px";
+    }
+    ipc_->Command(command);
     Forget();
 }
 

@@ -49,10 +49,12 @@ TEST(SwayTree, PlacesNamesAndStates) {
     // The client inside sway's border; the title bar above the container's own rectangle.
     EXPECT_EQ(game.content, (Rect{43, 55, 885, 627}));
     EXPECT_EQ(game.outer, (Rect{40, 30, 888, 630}));
-    EXPECT_TRUE(game.focused && game.visible && !game.minimised && !game.xwayland);
+    EXPECT_TRUE(game.focused && game.visible && game.floating);
+    EXPECT_FALSE(game.minimised || game.xwayland);
 
     const SwayWindow xterm = find(9);
     EXPECT_TRUE(xterm.xwayland);
+    EXPECT_FALSE(xterm.floating);
     EXPECT_EQ(xterm.className, "XTerm");
     EXPECT_EQ(xterm.instance, "xterm");
 
