@@ -42,6 +42,9 @@ class Desktop {
   public:
     virtual ~Desktop() = default;
 
+    // Which desktop this is, as the About box names it ("X11", "Wayland (sway)", ...).
+    virtual std::string Name() = 0;
+
     // Windows
     // Top-level application windows, topmost first.
     virtual std::vector<WindowId> TopLevelWindows() = 0;

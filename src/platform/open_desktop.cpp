@@ -80,16 +80,6 @@ DisplayEnvironment DisplayEnvironment::FromProcess() {
             FromEnvironment("SWAYSOCK")};
 }
 
-std::optional<DesktopChoice> ParseDesktopChoice(std::string_view word) {
-    if (word == "x11") {
-        return DesktopChoice::X11;
-    }
-    if (word == "wlroots") {
-        return DesktopChoice::Wlroots;
-    }
-    return std::nullopt;
-}
-
 std::string NoDesktopMessage(DesktopProblem problem, const DisplayEnvironment& environment) {
     const bool wayland = !environment.waylandDisplay.empty();
     switch (problem) {

@@ -27,7 +27,15 @@ enum class DesktopChoice { Automatic, X11, Wlroots };
 
 // The words a user forces a desktop with.
 inline constexpr char kDesktopChoiceWords[] = "x11, wlroots";
-std::optional<DesktopChoice> ParseDesktopChoice(std::string_view word);
+inline std::optional<DesktopChoice> ParseDesktopChoice(std::string_view word) {
+    if (word == "x11") {
+        return DesktopChoice::X11;
+    }
+    if (word == "wlroots") {
+        return DesktopChoice::Wlroots;
+    }
+    return std::nullopt;
+}
 
 enum class DesktopProblem { NoDisplay, CannotConnect, NoXTest };
 enum class WaylandProblem { NoDisplay, CannotConnect, MissingProtocols, NoWindowList };

@@ -72,7 +72,7 @@ void DrawLink(QPainter& painter, const QWidget* area, const QString& text) {
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(const QString& desktopName, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Vantry Kellup"));
     setFont(DialogFont());
     setFixedSize(DluX(237), DluY(140));
@@ -98,6 +98,13 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
     PlaceNotice(this, DluRect(7, 74, 223, 24), "LegalWarning", kLegalWarning);
     PlaceNotice(this, DluRect(7, 99, 223, 37), "TrademarkNotice", kTrademarkNotice);
+    // A line of its own below the notices, so a bug report can say what the assistant saw
+    // the screen through.
+    if (!desktopName.isEmpty()) {
+        setFixedSize(DluX(237), DluY(150));
+        PlaceLabel(this, DluRect(7, 138, 223, 8), QStringLiteral("Desktop: ") + desktopName)
+            ->setObjectName(QStringLiteral("DesktopName"));
+    }
 }
 
 void CAboutDlg::paintEvent(QPaintEvent* event) {

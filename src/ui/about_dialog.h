@@ -10,7 +10,8 @@ namespace ventrolo::ui {
 class CAboutDlg : public QDialog {
     Q_OBJECT
   public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    // `desktopName` says which desktop the assistant sees and clicks through.
+    explicit CAboutDlg(const QString& desktopName = {}, QWidget* parent = nullptr);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

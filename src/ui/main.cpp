@@ -34,6 +34,15 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addVersionOption();
     // Qt takes -geometry out of the arguments on X11 only; elsewhere it is accepted and left.
+#ifndef _WIN32
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("desktop"),
+        QStringLiteral("Sees and clicks the browser through <desktop>: %1. By default the X "
+                       "display when the browser shows there, else a wlroots compositor "
+                       "(sway) when one runs. Help > About names the one in use.")
+            .arg(QLatin1String(ventrolo::platform::kDesktopChoiceWords)),
+        QStringLiteral("desktop")));
+#endif
     QCommandLineOption geometry(QStringLiteral("geometry"), QString(), QStringLiteral("geometry"));
     geometry.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(geometry);
@@ -56,6 +65,7 @@ int main(int argc, char** argv) {
     // Help and version need no display. Qt's own options are still in the arguments here and
     // unknown to the parser, so only these two are acted on before the application exists;
     // --help-all, which lists Qt's options, waits for it.
+    auto choice = ventrolo::platform::DesktopChoice::Automatic;
     {
         QCommandLineParser early;
         DescribeOptions(early);
@@ -70,9 +80,19 @@ int main(int argc, char** argv) {
                                 QStringLiteral("--") + QLatin1String(option)});
             }
         }
+        if (early.isSet(QStringLiteral("desktop"))) {
+            const auto word = early.value(QStringLiteral("desktop")).toStdString();
+            const auto forced = ventrolo::platform::ParseDesktopChoice(word);
+            if (!forced) {
+                std::fprintf(stderr, "ventrolo: unknown desktop '%s' (%s)\n", word.c_str(),
+                             ventrolo::platform::kDesktopChoiceWords);
+                return 1;
+            }
+            choice = *forced;
+        }
     }
 
-    const auto desktop = ventrolo::platform::SessionDesktopOrExit();
+    const auto desktop = ventrolo::platform::SessionDesktopOrExit(choice);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(VENTROLO_APP_ID));
     QCommandLineParser parser;

@@ -128,7 +128,9 @@ void CBaseTemplateDlg::BuildMenus() {
                      [] { OpenUrl(QUrl(QString::fromLatin1(kPortalGamePage))); });
     rooms->addAction(tr("Practice table"), this, [this] { PracticeTable(programFolder_); });
     QMenu* help = bar->addMenu(tr("Help"));
-    help->addAction(tr("About Vantry Kellup"), this, [this] { CAboutDlg(this).exec(); });
+    help->addAction(tr("About Vantry Kellup"), this, [this] {
+        CAboutDlg(QString::fromStdString(session_.Desktop().Name()), this).exec();
+    });
     help->addSeparator();
     help->addAction(tr("Website"), this, [] { Forum(); });
     help->addAction(tr("Instructions"), this, [this] { HelpFile(programFolder_); });

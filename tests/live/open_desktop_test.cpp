@@ -32,10 +32,38 @@ TEST(NoDesktopMessage, NamesWhatIsMissing) {
                 AllOf(HasSubstr("\":3\""), HasSubstr("XTEST")));
 }
 
+TEST(NoWaylandDesktopMessage, NamesWhatIsMissing) {
+    const DisplayEnvironment waylandOnly{"", "wayland-0"};
+    EXPECT_THAT(NoWaylandDesktopMessage(WaylandProblem::CannotConnect, waylandOnly),
+                HasSubstr("\"wayland-0\""));
+    EXPECT_THAT(NoWaylandDesktopMessage(WaylandProblem::MissingProtocols, waylandOnly,
+                                        "wlr-screencopy, wlr-virtual-pointer"),
+                AllOf(HasSubstr("wlr-screencopy, wlr-virtual-pointer"), HasSubstr("sway")));
+    EXPECT_THAT(NoWaylandDesktopMessage(WaylandProblem::NoWindowList, waylandOnly),
+                HasSubstr("SWAYSOCK"));
+}
+
+TEST(DesktopChoice, OnlyTheWordsOffered) {
+    EXPECT_EQ(ParseDesktopChoice("x11"), DesktopChoice::X11);
+    EXPECT_EQ(ParseDesktopChoice("wlroots"), DesktopChoice::Wlroots);
+    for (const char* word : {"", "X11", "wayland", "portal", "x11 "}) {
+        EXPECT_EQ(ParseDesktopChoice(word), std::nullopt) << word;
+    }
+}
+
 TEST(OpenSessionDesktop, WithoutADisplayThereIsNoDesktopButAMessage) {
     const auto unset = OpenSessionDesktop({"", "wayland-0"});
     EXPECT_EQ(unset.desktop, nullptr);
-    EXPECT_THAT(unset.message, HasSubstr("XWayland"));
+    // Both were tried: the compositor named first, then X11.
+    EXPECT_THAT(unset.message,
+                AllOf(HasSubstr("Wayland compositor \"wayland-0\""), HasSubstr("XWayland")));
+
+    // Forced to one, only that one is tried.
+    const auto forced = OpenSessionDesktop({"", "wayland-0"}, DesktopChoice::X11);
+    EXPECT_EQ(forced.desktop, nullptr);
+    EXPECT_THAT(forced.message, Not(HasSubstr("compositor")));
+    const auto noSway = OpenSessionDesktop({":3", ""}, DesktopChoice::Wlroots);
+    EXPECT_THAT(noSway.message, HasSubstr("WAYLAND_DISPLAY is not set"));
 
     // A display number no server listens on.
     const auto unreachable = OpenSessionDesktop({"unix:64999", ""});

@@ -8,7 +8,16 @@
 #include "read/reading_report.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
+    auto choice = ventrolo::platform::DesktopChoice::Automatic;
+    if (argc == 3 && std::strcmp(argv[1], "--desktop") == 0) {
+        const auto forced = ventrolo::platform::ParseDesktopChoice(argv[2]);
+        if (!forced) {
+            std::cerr << "ventrolo-read: unknown desktop '" << argv[2] << "' ("
+                      << ventrolo::platform::kDesktopChoiceWords << ")\n";
+            return 2;
+        }
+        choice = *forced;
+    } else if (argc > 1) {
         if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
             std::cout << "ventrolo-read " VENTROLO_VERSION "\n";
             return 0;
@@ -16,14 +25,16 @@ int main(int argc, char** argv) {
         const bool help =
             argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
         (help ? std::cout : std::cerr)
-            << "usage: ventrolo-read [--help | --version]\n\n"
+            << "usage: ventrolo-read [--help | --version | --desktop x11|wlroots]\n\n"
                "Finds the deuces-wild game in a browser window on this display and prints\n"
                "the window, the screen phase, the device scale, the game-area origin (in\n"
                "page pixels), the state string and, with cards on the table, the cards, the\n"
-               "bet and the token balance.\n";
+               "bet and the token balance. The desktop is the X display when the browser\n"
+               "shows there, else a wlroots compositor (sway) when one runs; --desktop\n"
+               "forces one.\n";
         return help ? 0 : 2;
     }
-    const auto desktop = ventrolo::platform::SessionDesktopOrExit();
+    const auto desktop = ventrolo::platform::SessionDesktopOrExit(choice);
     ventrolo::reader::GameScreen screen(*desktop);
     screen.AllowWindowChanges(false);
     return ventrolo::read::ReportReading(*desktop, screen, std::cout, std::cerr);

@@ -52,6 +52,8 @@ class SimDesktop : public Desktop {
     void RaiseToTop(WindowId w);
     void SetForeground(WindowId w) { foreground_ = w; }
 
+    std::string Name() override { return "simulated"; }
+
     void AdvanceClock(uint32_t ms) { tick_ += ms; }
     void SetTick(uint32_t tick) { tick_ = tick; }
     void SetButtonsSwapped(bool swapped) { swapped_ = swapped; }

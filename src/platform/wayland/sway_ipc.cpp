@@ -18,39 +18,36 @@ namespace {
 // i3's framing, which sway keeps: magic, payload length and type in native byte order.
 constexpr std::array<char, 6> kMagic = {'i', '3', '-', 'i', 'p', 'c'};
 constexpr uint32_t kRunCommand = 0;
+constexpr uint32_t kGetOutputs = 3;
 constexpr uint32_t kGetTree = 4;
 constexpr size_t kHeaderSize = kMagic.size() + 2 * sizeof(uint32_t);
 // A tree of a few hundred windows is far below this; more means a stream gone wrong.
 constexpr uint32_t kLargestAnswer = 64u << 20;
 
-bool WriteAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+// Repeats a partial send or receive until all `size` bytes went through.
+template <typename Step>
+bool Whole(size_t size, Step step) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = step(done);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
             return false;
         }
-        data += n;
-        size -= static_cast<size_t>(n);
+        done += static_cast<size_t>(n);
     }
     return true;
 }
 
+bool WriteAll(int fd, const char* data, size_t size) {
+    return Whole(size,
+                 [&](size_t done) { return ::send(fd, data + done, size - done, MSG_NOSIGNAL); });
+}
+
 bool ReadAll(int fd, char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::recv(fd, data, size, 0);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
+    return Whole(size, [&](size_t done) { return ::recv(fd, data + done, size - done, 0); });
 }
 
 }  // namespace
@@ -122,6 +119,10 @@ std::optional<std::string> SwayIpc::Request(uint32_t type, const std::string& pa
 
 std::optional<std::string> SwayIpc::Tree() {
     return Request(kGetTree, {});
+}
+
+std::optional<std::string> SwayIpc::Outputs() {
+    return Request(kGetOutputs, {});
 }
 
 bool SwayIpc::Command(const std::string& command) {

@@ -18,6 +18,7 @@ class SwayIpc {
     bool Connected();
     // The tree as sway's JSON; nothing when sway cannot be asked.
     std::optional<std::string> Tree();
+    std::optional<std::string> Outputs();
     // Runs a command such as "[con_id=4] focus"; false when sway refused or is gone.
     bool Command(const std::string& command);
 

@@ -49,6 +49,7 @@ SwayWindow WindowOf(const json& node, bool inScratchpad) {
     w.minimised = inScratchpad;
     w.focused = node.value("focused", false);
     w.fullscreen = node.value("fullscreen_mode", 0) != 0;
+    w.floating = node.value("type", "") == "floating_con";
     const std::string appId = Text(node, "app_id");
     const auto props = node.find("window_properties");
     if (appId.empty() && props != node.end() && props->is_object()) {
@@ -101,13 +102,18 @@ SwayDesktop ParseSwayTree(const std::string& text) {
     if (!tree.is_object() || tree.value("type", "") != "root") {
         return desktop;
     }
-    desktop.root = tree.value("id", WindowId{0});
-    desktop.screen = RectOf(tree.value("rect", json::object()));
-    for (const auto& output : Children(tree, "nodes")) {
-        const bool scratchOutput = Text(output, "name") == "__i3";
-        for (const auto& workspace : Children(output, "nodes")) {
-            AddWorkspace(workspace, scratchOutput, desktop.windows);
+    try {
+        desktop.root = tree.value("id", WindowId{0});
+        desktop.screen = RectOf(tree.value("rect", json::object()));
+        for (const auto& output : Children(tree, "nodes")) {
+            const bool scratchOutput = Text(output, "name") == "__i3";
+            for (const auto& workspace : Children(output, "nodes")) {
+                AddWorkspace(workspace, scratchOutput, desktop.windows);
+            }
         }
+    } catch (const json::exception&) {
+        // A value of an unexpected type: a tree we cannot trust in part is no tree.
+        return {};
     }
     return desktop;
 }

@@ -23,6 +23,7 @@ struct SwayWindow {
     bool minimised = false;  // in the scratchpad
     bool focused = false;
     bool fullscreen = false;
+    bool floating = false;
 };
 
 struct SwayDesktop {

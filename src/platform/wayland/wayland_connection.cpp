@@ -117,24 +117,7 @@ Output* WaylandConnection::Find(wl_output* output) {
 void WaylandConnection::Geometry(void* data, wl_output* output, int32_t x, int32_t y, int32_t,
                                  int32_t, int32_t, const char*, const char*, int32_t) {
     if (Output* o = static_cast<WaylandConnection*>(data)->Find(output)) {
-        const int32_t width = o->place.right - o->place.left;
-        const int32_t height = o->place.bottom - o->place.top;
-        o->place = {x, y, x + width, y + height};
-    }
-}
-
-void WaylandConnection::Mode(void* data, wl_output* output, uint32_t flags, int32_t width,
-                             int32_t height, int32_t) {
-    Output* o = static_cast<WaylandConnection*>(data)->Find(output);
-    if (o && (flags & WL_OUTPUT_MODE_CURRENT) != 0) {
-        o->place.right = o->place.left + width;
-        o->place.bottom = o->place.top + height;
-    }
-}
-
-void WaylandConnection::Scale(void* data, wl_output* output, int32_t factor) {
-    if (Output* o = static_cast<WaylandConnection*>(data)->Find(output)) {
-        o->scale = factor;
+        o->position = {x, y};
     }
 }
 

@@ -23,8 +23,7 @@ namespace ventrolo::platform::wayland {
 struct Output {
     wl_output* output = nullptr;
     uint32_t name = 0;  // the registry's name for it
-    Rect place;         // in the compositor's layout, right and bottom exclusive
-    int32_t scale = 1;
+    Point position;     // in the compositor's layout, as the output announces it
 };
 
 class WaylandConnection {
@@ -71,10 +70,9 @@ class WaylandConnection {
     static void GlobalRemove(void* data, wl_registry* registry, uint32_t name);
     static void Geometry(void* data, wl_output* output, int32_t x, int32_t y, int32_t, int32_t,
                          int32_t, const char*, const char*, int32_t);
-    static void Mode(void* data, wl_output* output, uint32_t flags, int32_t width, int32_t height,
-                     int32_t);
+    static void Mode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
     static void Done(void*, wl_output*) {}
-    static void Scale(void* data, wl_output* output, int32_t factor);
+    static void Scale(void*, wl_output*, int32_t) {}
     Output* Find(wl_output* output);
 
     wl_display* display_;

@@ -128,35 +128,53 @@ WlrScreenGrab::WlrScreenGrab(WaylandConnection& connection) : connection_(connec
 
 WlrScreenGrab::~WlrScreenGrab() = default;
 
-bool WlrScreenGrab::Grab(const Rect& inclusive, Bitmap& out) {
+bool WlrScreenGrab::Grab(const Rect& inclusive, const std::vector<OutputOnScreen>& outputs,
+                         Bitmap& out) {
     const Rect wanted{inclusive.left, inclusive.top, inclusive.right + 1, inclusive.bottom + 1};
     if (wanted.right <= wanted.left || wanted.bottom <= wanted.top) {
         return false;
     }
     out = Bitmap(wanted.right - wanted.left, wanted.bottom - wanted.top);
-    for (const Output& output : connection_.Outputs()) {
-        const Rect part{std::max(wanted.left, output.place.left),
-                        std::max(wanted.top, output.place.top),
-                        std::min(wanted.right, output.place.right),
-                        std::min(wanted.bottom, output.place.bottom)};
+    for (const OutputOnScreen& output : outputs) {
+        const Rect& place = output.screen;
+        const Rect part{std::max(wanted.left, place.left), std::max(wanted.top, place.top),
+                        std::min(wanted.right, place.right), std::min(wanted.bottom, place.bottom)};
         if (part.left >= part.right || part.top >= part.bottom) {
             continue;
         }
-        const Rect onOutput{part.left - output.place.left, part.top - output.place.top,
-                            part.right - output.place.left, part.bottom - output.place.top};
-        if (!CopyRegion(output, onOutput, out, {part.left - wanted.left, part.top - wanted.top})) {
+        bool yInverted = false;
+        bool swapped = false;
+        const auto size = CopyOutput(output.output, yInverted, swapped);
+        if (!size) {
             return false;
+        }
+        // The output's pixels spread over its place; one to one unless its scale is not the
+        // screen's.
+        const auto [width, height] = *size;
+        const int64_t placeWidth = place.right - place.left;
+        const int64_t placeHeight = place.bottom - place.top;
+        for (int32_t y = part.top; y < part.bottom; ++y) {
+            int32_t sourceY = static_cast<int32_t>((y - place.top) * height / placeHeight);
+            if (yInverted) {
+                sourceY = height - 1 - sourceY;
+            }
+            const uint32_t* source = buffer_->Row(sourceY);
+            Pixel* target = out.Row(y - wanted.top) - wanted.left;
+            for (int32_t x = part.left; x < part.right; ++x) {
+                const uint32_t p = source[(x - place.left) * width / placeWidth] & 0x00FFFFFFu;
+                target[x] = swapped ? ((p & 0xFFu) << 16) | (p & 0xFF00u) | (p >> 16) : p;
+            }
         }
     }
     return true;
 }
 
-bool WlrScreenGrab::CopyRegion(const Output& output, const Rect& onOutput, Bitmap& out, Point at) {
-    const int32_t width = onOutput.right - onOutput.left;
-    const int32_t height = onOutput.bottom - onOutput.top;
+std::optional<std::pair<int32_t, int32_t>> WlrScreenGrab::CopyOutput(wl_output* output,
+                                                                     bool& yInverted,
+                                                                     bool& swapped) {
     FrameState state;
-    zwlr_screencopy_frame_v1* frame = zwlr_screencopy_manager_v1_capture_output_region(
-        connection_.Screencopy(), 0, output.output, onOutput.left, onOutput.top, width, height);
+    zwlr_screencopy_frame_v1* frame =
+        zwlr_screencopy_manager_v1_capture_output(connection_.Screencopy(), 0, output);
     zwlr_screencopy_frame_v1_add_listener(frame, &kFrameListener, &state);
     bool copied = false;
     if (connection_.DispatchUntil([&] { return state.described || state.failed; },
@@ -176,24 +194,11 @@ bool WlrScreenGrab::CopyRegion(const Output& output, const Rect& onOutput, Bitma
     }
     zwlr_screencopy_frame_v1_destroy(frame);
     if (!copied) {
-        return false;
+        return std::nullopt;
     }
-    // An output scaled above 1 copies more pixels than the region has; each of ours takes
-    // the one its place falls on.
-    const bool swapped = OrderOf(state.format) == Order::Swapped;
-    for (int32_t y = 0; y < height; ++y) {
-        int32_t sourceY = static_cast<int32_t>(static_cast<int64_t>(y) * state.height / height);
-        if (state.yInverted) {
-            sourceY = state.height - 1 - sourceY;
-        }
-        const uint32_t* source = buffer_->Row(sourceY);
-        Pixel* target = out.Row(at.y + y) + at.x;
-        for (int32_t x = 0; x < width; ++x) {
-            const uint32_t p = source[static_cast<int64_t>(x) * state.width / width] & 0x00FFFFFFu;
-            target[x] = swapped ? ((p & 0xFFu) << 16) | (p & 0xFF00u) | (p >> 16) : p;
-        }
-    }
-    return true;
+    yInverted = state.yInverted;
+    swapped = OrderOf(state.format) == Order::Swapped;
+    return std::pair{state.width, state.height};
 }
 
 }  // namespace ventrolo::platform::wayland

@@ -37,8 +37,16 @@ WlrootsDesktop::~WlrootsDesktop() = default;
 const SwayDesktop& WlrootsDesktop::Tree() {
     const uint32_t now = MonotonicTickCount();
     if (!treeValid_ || now - treeTick_ > kTreeLifetimeMs) {
+        const auto outputs = ipc_->Outputs();
+        outputs_ = outputs ? ParseSwayOutputs(*outputs) : std::vector<SwayOutput>{};
+        scale_ = ScreenScale(outputs_);
         const auto json = ipc_->Tree();
         tree_ = json ? ParseSwayTree(*json) : SwayDesktop{};
+        tree_.screen = scale_.ToScreen(tree_.screen);
+        for (auto& w : tree_.windows) {
+            w.content = scale_.ToScreen(w.content);
+            w.outer = scale_.ToScreen(w.outer);
+        }
         treeValid_ = true;
         treeTick_ = now;
     }
@@ -130,14 +138,22 @@ void WlrootsDesktop::Resize(WindowId w, int32_t width, int32_t height) {
     if (!window || width <= 0 || height <= 0) {
         return;
     }
-    // sway sizes the container, borders and title bar included.
+    // sway sizes the container, borders and title bar included, in logical pixels, and
+    // keeps a floating window's centre where it was: its corner is put back in the same
+    // command (after a comma, on the same window), so no look sees it elsewhere.
     const int32_t extraWidth =
         (window->outer.right - window->outer.left) - (window->content.right - window->content.left);
     const int32_t extraHeight =
         (window->outer.bottom - window->outer.top) - (window->content.bottom - window->content.top);
-    ipc_->Command("[con_id=" + std::to_string(w) + "] resize set width " +
-                  std::to_string(width + extraWidth) + " px height " +
-                  std::to_string(height + extraHeight) + " px");
+    std::string command = "[con_id=" + std::to_string(w) + "] resize set width " +
+                          std::to_string(scale_.ToLogical(width + extraWidth)) + " px height " +
+                          std::to_string(scale_.ToLogical(height + extraHeight)) + " px";
+    if (window->floating) {
+        command += ", move absolute position " +
+                   std::to_string(scale_.ToLogical(window->outer.left)) + " px " +
+                   std::to_string(scale_.ToLogical(window->outer.top)) + " px";
+    }
+    ipc_->Command(command);
     Forget();
 }
 
@@ -184,20 +200,27 @@ BrowserFamily WlrootsDesktop::FamilyOf(const std::string& className) {
 }
 
 Rect WlrootsDesktop::ScreenRect() {
-    const auto& outputs = connection_->Outputs();
-    if (outputs.empty()) {
-        return {};
+    // Sway's layout box, as the virtual pointer's absolute moves span it.
+    return Tree().screen;
+}
+
+std::vector<OutputOnScreen> WlrootsDesktop::OutputsOnScreen() {
+    Tree();
+    std::vector<OutputOnScreen> onScreen;
+    // sway announces an output's place in the layout as its position.
+    for (const SwayOutput& o : outputs_) {
+        for (const Output& wl : connection_->Outputs()) {
+            if (wl.position == Point{o.logical.left, o.logical.top}) {
+                onScreen.push_back({wl.output, scale_.ToScreen(o.logical)});
+                break;
+            }
+        }
     }
-    Rect box = outputs.front().place;
-    for (const auto& o : outputs) {
-        box = {std::min(box.left, o.place.left), std::min(box.top, o.place.top),
-               std::max(box.right, o.place.right), std::max(box.bottom, o.place.bottom)};
-    }
-    return box;
+    return onScreen;
 }
 
 bool WlrootsDesktop::GrabScreen(const Rect& inclusive, Bitmap& out) {
-    return grab_.Grab(inclusive, out);
+    return grab_.Grab(inclusive, OutputsOnScreen(), out);
 }
 
 void WlrootsDesktop::MoveCursor(Point screen) {

@@ -12,6 +12,7 @@
 
 #include "platform/desktop.h"
 #include "platform/wayland/sway_ipc.h"
+#include "platform/wayland/sway_outputs.h"
 #include "platform/wayland/sway_tree.h"
 #include "platform/wayland/wayland_connection.h"
 #include "platform/wayland/wlr_screen_grab.h"
@@ -27,6 +28,8 @@ class WlrootsDesktop final : public Desktop {
     WlrootsDesktop& operator=(const WlrootsDesktop&) = delete;
 
     bool InputReady() const { return input_.Ready(); }
+
+    std::string Name() override { return "Wayland (sway)"; }
 
     std::vector<WindowId> TopLevelWindows() override;
     WindowId DesktopWindow() override;
@@ -60,8 +63,10 @@ class WlrootsDesktop final : public Desktop {
     void Sleep(uint32_t ms) override;
 
   private:
-    // The tree as sway tells it now; one reading serves the questions of a moment.
+    // The tree as sway tells it now, in screen pixels; one reading serves the questions of a
+    // moment.
     const SwayDesktop& Tree();
+    std::vector<OutputOnScreen> OutputsOnScreen();
     const SwayWindow* Find(WindowId w);
     void Forget() { treeValid_ = false; }
 
@@ -70,6 +75,8 @@ class WlrootsDesktop final : public Desktop {
     WlrScreenGrab grab_;
     WlrVirtualInput input_;
     SwayDesktop tree_;
+    std::vector<SwayOutput> outputs_;
+    ScreenScale scale_{{}};
     bool treeValid_ = false;
     uint32_t treeTick_ = 0;
     Point cursor_;

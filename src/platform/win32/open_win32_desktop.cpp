@@ -5,7 +5,7 @@
 
 namespace ventrolo::platform {
 
-std::unique_ptr<Desktop> SessionDesktopOrExit() {
+std::unique_ptr<Desktop> SessionDesktopOrExit(DesktopChoice) {
     return std::make_unique<win32::Win32Desktop>();
 }
 

@@ -18,6 +18,8 @@ class Win32Desktop final : public Desktop {
   public:
     Win32Desktop() = default;
 
+    std::string Name() override { return "Windows"; }
+
     std::vector<WindowId> TopLevelWindows() override;
     WindowId DesktopWindow() override;
     bool Exists(WindowId w) override;

@@ -29,6 +29,8 @@ class X11Desktop final : public Desktop {
 
     CaptureMethod CaptureInUse() const { return grabber_->Method(); }
 
+    std::string Name() override { return "X11"; }
+
     std::vector<WindowId> TopLevelWindows() override;
     WindowId DesktopWindow() override { return root_; }
     bool Exists(WindowId w) override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <vector>
 
@@ -27,7 +28,7 @@ class AboutBoxTest : public testing::Test {
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&about, at));
     }
 
-    CAboutDlg about;
+    CAboutDlg about{QStringLiteral("Wayland (sway)")};
     OpenedUrls opened;
 };
 
@@ -74,6 +75,20 @@ TEST_F(AboutBoxTest, HandCursorAndBlueTextOnlyOverTheLinkAreas) {
     EXPECT_GT(blueIn[0], 0);
     EXPECT_GT(blueIn[1], 0);
     EXPECT_EQ(blueElsewhere, 0);
+}
+
+TEST_F(AboutBoxTest, NamesTheDesktopInUseClearOfTheOtherTexts) {
+    const auto* name = about.findChild<QLabel*>(QStringLiteral("DesktopName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("Desktop: Wayland (sway)"));
+    for (const QWidget* other : about.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != name && !other->isHidden()) {
+            EXPECT_FALSE(other->geometry().intersects(name->geometry()))
+                << other->objectName().toStdString();
+        }
+    }
+    EXPECT_LE(name->geometry().bottom(), about.height());
+    EXPECT_EQ(CAboutDlg().findChild<QLabel*>(QStringLiteral("DesktopName")), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "platform/wayland/sway_outputs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+namespace ventrolo::platform::wayland {
+
+std::vector<SwayOutput> ParseSwayOutputs(const std::string& text) {
+    std::vector<SwayOutput> outputs;
+    const auto answer = nlohmann::json::parse(text, nullptr, false);
+    if (!answer.is_array()) {
+        return outputs;
+    }
+    try {
+        for (const auto& o : answer) {
+            const auto rect = o.find("rect");
+            if (!o.is_object() || !o.value("active", false) || rect == o.end() ||
+                !rect->is_object()) {
+                continue;
+            }
+            const int32_t x = rect->value("x", 0);
+            const int32_t y = rect->value("y", 0);
+            const double scale = o.value("scale", 1.0);
+            outputs.push_back({o.value("name", std::string()),
+                               {x, y, x + rect->value("width", 0), y + rect->value("height", 0)},
+                               scale > 0 ? scale : 1.0});
+        }
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
+    return outputs;
+}
+
+ScreenScale::ScreenScale(const std::vector<SwayOutput>& outputs) {
+    for (const auto& o : outputs) {
+        factor_ = std::max(factor_, o.scale);
+    }
+}
+
+Rect ScreenScale::ToScreen(const Rect& logical) const {
+    const auto scaled = [&](int32_t v) { return static_cast<int32_t>(std::lround(v * factor_)); };
+    return {scaled(logical.left), scaled(logical.top), scaled(logical.right),
+            scaled(logical.bottom)};
+}
+
+int32_t ScreenScale::ToLogical(int32_t screenLength) const {
+    return static_cast<int32_t>(std::lround(screenLength / factor_));
+}
+
+}  // namespace ventrolo::platform::wayland
