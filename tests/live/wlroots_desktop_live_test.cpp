@@ -332,20 +332,47 @@ TEST_F(WlrootsDesktopLive, AClickLandsOnThePixelAimedAt) {
                        {{0, 0}, {639, 479}, {1, 478}, {638, 1}, {320, 240}, {517, 33}});
 }
 
-// An output at 200 %, the browser drawing at the output's scale: places, the screen and
-// clicks all count in the layout's units, a page pixel each.
+// An output at 200 %, the browser drawing at the output's scale: as on X11, the desktop
+// counts in the output's own pixels, two to a page pixel each way, so that the page is read
+// at the resolution it is drawn at.
 class WlrootsDesktopScaled : public WlrootsDesktopLive {
   protected:
     SwayOptions Compositor() const override { return {.width = 2560, .height = 2048, .scale = 2}; }
 };
 
-TEST_F(WlrootsDesktopScaled, PlacesAndClicksCountInLayoutUnits) {
-    EXPECT_EQ(desktop->ScreenRect(), (Rect{0, 0, 1280, 1024}));
+TEST_F(WlrootsDesktopScaled, PlacesThePixelsAndClicksCountInTheOutputsPixels) {
+    EXPECT_EQ(desktop->ScreenRect(), (Rect{0, 0, 2560, 2048}));
     ASSERT_NO_FATAL_FAILURE(Launch("click.html", "clicks ", kPlace, {.deviceScale = 0}));
-    EXPECT_EQ(desktop->WindowRect(window), kPlace);
+    const Rect doubled{2 * kPlace.left, 2 * kPlace.top, 2 * kPlace.right, 2 * kPlace.bottom};
+    EXPECT_EQ(desktop->WindowRect(window), doubled);
     const Rect page = desktop->PageArea(window).value_or(PageBounds{}).area;
-    ASSERT_EQ(page, kPlace);
-    ExpectClicksLandOn(*desktop, window, page, {{0, 0}, {639, 479}, {320, 240}, {517, 33}});
+    ASSERT_EQ(page, doubled);
+    // The page's own colour fills every pixel of it, at the output's resolution.
+    Bitmap background(1280, 960);
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 1280; ++x) {
+            background.Set(x, y, MakePixel(48, 96, 48));
+        }
+    }
+    EXPECT_TRUE(WaitUntil([&] { return Grab(page) == background; }))
+        << Differences(Grab(page), background);
+
+    // Both output pixels of a page pixel land on it.
+    int clicks = 0;
+    for (const Point p : {Point{0, 0}, Point{639, 479}, Point{320, 240}, Point{517, 33}}) {
+        for (const int half : {0, 1}) {
+            desktop->MoveCursor({page.left + 2 * p.x + half, page.top + 2 * p.y + half});
+            desktop->SendButton(MouseButton::Left, true);
+            desktop->SendButton(MouseButton::Left, false);
+            const std::string where = std::to_string(p.x) + "," + std::to_string(p.y);
+            const std::string expected =
+                "clicks " + std::to_string(++clicks) + " down " + where + " up " + where;
+            EXPECT_TRUE(WaitUntil([&] { return desktop->Title(window).starts_with(expected); }))
+                << "expected \"" << expected << "\", the page says \"" << desktop->Title(window)
+                << "\"";
+            clicks = std::atoi(desktop->Title(window).c_str() + 7);
+        }
+    }
 }
 
 struct ZoomCase {
