@@ -204,6 +204,10 @@ void ReaderLiveTest::Click(int slot, const std::string& target, Point at) {
                                   << "); title " << Title();
     ASSERT_EQ(after.misses, before.misses) << Title();
     ASSERT_TRUE(settled) << "the screen did not change after the click on " << target;
+    // Firefox can pass the title on before the page's frame, and a compositor that draws the
+    // pointer into the screen (sway on a headless output) shows its trip to the element as
+    // a change: the screen holds still once more after the table has the click.
+    ASSERT_TRUE(WaitForSettledScreen(pixels)) << "the screen did not settle after " << target;
 }
 
 void ReaderLiveTest::Check(const std::string& scene) {
