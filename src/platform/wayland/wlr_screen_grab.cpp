@@ -134,6 +134,10 @@ bool WlrScreenGrab::Grab(const Rect& inclusive, const std::vector<OutputOnScreen
     if (wanted.right <= wanted.left || wanted.bottom <= wanted.top) {
         return false;
     }
+    // No outputs: the compositor has gone, or shows nothing.
+    if (outputs.empty()) {
+        return false;
+    }
     out = Bitmap(wanted.right - wanted.left, wanted.bottom - wanted.top);
     for (const OutputOnScreen& output : outputs) {
         const Rect& place = output.screen;
