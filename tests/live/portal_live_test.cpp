@@ -1,0 +1,316 @@
+// The desktop portal's desktop end to end: real D-Bus (a private dbus-daemon), a real
+// PipeWire daemon with its session manager, and the portal stand-in sharing a generated
+// picture and writing down each consent asked and each input received.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "platform/portal/portal_desktop.h"
+#include "temp_dir.h"
+
+namespace ventrolo::live {
+namespace {
+
+using platform::Bitmap;
+using platform::MakePixel;
+using platform::MouseButton;
+using namespace platform::portal;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+// Generous for a busy machine: every wait ends as soon as its condition holds.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+bool Installed(const char* program) {
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class MemoryTokenStore : public RestoreTokenStore {
+  public:
+    std::string Load() override { return token; }
+    void Save(const std::string& t) override {
+        token = t;
+        ++saves;
+    }
+    std::string token;
+    int saves = 0;
+};
+
+// One private session: bus, PipeWire, session manager and the stand-in.
+class PortalStage {
+  public:
+    explicit PortalStage(const std::string& consent, int streamScale = 1) {
+        runtime_ = dir_.Path() / "run";
+        std::filesystem::create_directory(runtime_);
+        chmod(runtime_.c_str(), 0700);
+        log_ = dir_.Path() / "standin.log";
+        busAddress_ = "unix:path=" + (dir_.Path() / "bus").string();
+        const std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + runtime_.string(),
+                                              "DBUS_SESSION_BUS_ADDRESS=" + busAddress_,
+                                              "PIPEWIRE_REMOTE=", "DISPLAY=", "WAYLAND_DISPLAY="};
+        Start({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + busAddress_},
+              env, "dbus.log");
+        if (!WaitFor([&] { return std::filesystem::exists(dir_.Path() / "bus"); },
+                     std::chrono::seconds(30))) {
+            error_ = "dbus-daemon did not start";
+            return;
+        }
+        Start({"pipewire"}, env, "pipewire.log");
+        if (!WaitFor([&] { return std::filesystem::exists(runtime_ / "pipewire-0"); },
+                     std::chrono::seconds(30))) {
+            error_ = "pipewire did not start";
+            return;
+        }
+        Start({"wireplumber"}, env, "wireplumber.log");
+        Start({VENTROLO_PORTAL_STANDIN, "--log", log_.string(), "--consent", consent, "--width",
+               std::to_string(kWidth), "--height", std::to_string(kHeight), "--stream-scale",
+               std::to_string(streamScale)},
+              env, "standin.out");
+        // The client finds the bus as any program does.
+        setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
+        const std::string probe =
+            "gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus "
+            "--method org.freedesktop.DBus.NameHasOwner org.freedesktop.portal.Desktop 2>/dev/null "
+            "| grep -q true";
+        if (!WaitFor([&] { return std::system(probe.c_str()) == 0; }, std::chrono::seconds(30))) {
+            error_ = "the portal stand-in did not start";
+        }
+    }
+    ~PortalStage() {
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+            (*it)->Stop();
+        }
+        KillProcessesMentioning(dir_.Path().string());
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+
+    const std::string& Error() const { return error_; }
+
+    std::vector<std::string> LogLines() const {
+        std::ifstream in(log_);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& line : LogLines()) {
+            n += line.rfind(prefix, 0) == 0;
+        }
+        return n;
+    }
+
+    void EndSessions() const {
+        ASSERT_EQ(std::system("gdbus call --session --dest org.freedesktop.portal.Desktop "
+                              "--object-path /org/ventrolo/test "
+                              "--method org.ventrolo.test.PortalStandin.EndSessions >/dev/null"),
+                  0);
+    }
+
+  private:
+    void Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+               const std::string& output) {
+        std::string error;
+        auto child = ChildProcess::Start({argv, env, (dir_.Path() / output).string()}, error);
+        if (!child) {
+            error_ = error;
+            return;
+        }
+        children_.push_back(std::move(child));
+    }
+
+    TempDir dir_;
+    std::filesystem::path runtime_;
+    std::filesystem::path log_;
+    std::string busAddress_;
+    std::string error_;
+    std::vector<std::unique_ptr<ChildProcess>> children_;
+};
+
+class PortalLiveTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* program : {"dbus-daemon", "pipewire", "wireplumber", "gdbus"}) {
+            if (!Installed(program)) {
+                GTEST_SKIP() << program << " is not installed";
+            }
+        }
+    }
+
+    static SessionRequest QuickRequest() {
+        SessionRequest request;
+        request.consentTimeout = std::chrono::seconds(60);
+        return request;
+    }
+
+    static bool WaitForPicture(PortalDesktop& desktop) {
+        return WaitFor([&] { return !desktop.TopLevelWindows().empty(); },
+                       std::chrono::seconds(60));
+    }
+};
+
+platform::Pixel Expected(int x, int y) {
+    return MakePixel(uint8_t((x * 7 + y * 3) & 255), uint8_t(y & 255), uint8_t(x & 255));
+}
+
+TEST_F(PortalLiveTest, FramesArriveWithExactPixelsAndClicksGoToTheStream) {
+    PortalStage stage("grant");
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+
+    EXPECT_EQ(desktop.Status(), "");
+    EXPECT_EQ(desktop.TopLevelWindows(), std::vector<platform::WindowId>{kSharedSource});
+    EXPECT_EQ(desktop.Title(kSharedSource), "Shared screen");
+    EXPECT_EQ(desktop.WindowRect(kSharedSource), (Rect{0, 0, kWidth, kHeight}));
+    EXPECT_EQ(desktop.ForegroundWindow(), kSharedSource);
+    EXPECT_TRUE(desktop.RectsAbove(kSharedSource).empty());
+
+    // Corners, an inner spot, and a rectangle that reaches off the frame.
+    Bitmap grab;
+    ASSERT_TRUE(desktop.GrabScreen({kWidth - 3, kHeight - 2, kWidth + 1, kHeight}, grab));
+    ASSERT_EQ(grab.Width(), 5);
+    ASSERT_EQ(grab.Height(), 3);
+    EXPECT_EQ(grab.At(0, 0), Expected(kWidth - 3, kHeight - 2));
+    EXPECT_EQ(grab.At(2, 1), Expected(kWidth - 1, kHeight - 1));
+    EXPECT_EQ(grab.At(3, 0), 0u);
+    EXPECT_EQ(grab.At(0, 2), 0u);
+    ASSERT_TRUE(desktop.GrabScreen({0, 0, kWidth - 1, kHeight - 1}, grab));
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {300, 200}, {639, 0}}) {
+        EXPECT_EQ(grab.At(x, y), Expected(x, y)) << x << "," << y;
+    }
+
+    desktop.MoveCursor({100, 50});
+    desktop.SendButton(MouseButton::Left, true);
+    desktop.SendButton(MouseButton::Left, false);
+    EXPECT_EQ(desktop.CursorPos(), (Point{100, 50}));
+    ASSERT_TRUE(WaitFor([&] { return stage.Count("button") == 2; }, std::chrono::seconds(10)));
+    const auto lines = stage.LogLines();
+    const auto motion = std::find_if(lines.begin(), lines.end(),
+                                     [](const auto& l) { return l.rfind("motion", 0) == 0; });
+    ASSERT_NE(motion, lines.end());
+    EXPECT_NE(motion->find(" 100.50 50.50"), std::string::npos) << *motion;
+    EXPECT_EQ(stage.Count("button 272 1"), 1);
+    EXPECT_EQ(stage.Count("button 272 0"), 1);
+}
+
+TEST_F(PortalLiveTest, AScaledMonitorGetsPointerPositionsInStreamCoordinates) {
+    PortalStage stage("grant", 2);
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    // Frame pixels stay the screen's coordinates; the stream's are half of them.
+    EXPECT_EQ(desktop.ScreenRect(), (Rect{0, 0, kWidth, kHeight}));
+    desktop.MoveCursor({101, 51});
+    ASSERT_TRUE(WaitFor([&] { return stage.Count("motion") == 1; }, std::chrono::seconds(10)));
+    const auto lines = stage.LogLines();
+    const auto motion = std::find_if(lines.begin(), lines.end(),
+                                     [](const auto& l) { return l.rfind("motion", 0) == 0; });
+    ASSERT_NE(motion, lines.end());
+    EXPECT_NE(motion->find(" 50.75 25.75"), std::string::npos) << *motion;
+}
+
+TEST_F(PortalLiveTest, TheRestoreTokenIsKeptAndASecondStartAsksNoConsent) {
+    PortalStage stage("grant");
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    {
+        PortalDesktop desktop(QuickRequest(), store);
+        ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    }
+    const std::string first = store.token;
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(stage.Count("consent-asked"), 1);
+    {
+        PortalDesktop desktop(QuickRequest(), store);
+        ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+        ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    }
+    EXPECT_EQ(stage.Count("consent-asked"), 1);
+    EXPECT_EQ(stage.Count("started-restored"), 1);
+    // Each token serves once: the new one replaced it.
+    EXPECT_FALSE(store.token.empty());
+    EXPECT_NE(store.token, first);
+}
+
+TEST_F(PortalLiveTest, RefusedConsentSaysSoAndClicksNothing) {
+    PortalStage stage("refuse");
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    store.token = "spent-or-unknown";  // not honoured, so the user is asked
+    PortalDesktop desktop(QuickRequest(), store);
+    EXPECT_FALSE(desktop.StartSharing());
+    EXPECT_EQ(desktop.Outcome(), SessionOutcome::Refused);
+    EXPECT_NE(desktop.Status().find("not allowed"), std::string::npos) << desktop.Status();
+    EXPECT_EQ(store.token, "");
+    EXPECT_TRUE(desktop.TopLevelWindows().empty());
+    Bitmap grab;
+    EXPECT_FALSE(desktop.GrabScreen({0, 0, 9, 9}, grab));
+    desktop.MoveCursor({10, 10});
+    desktop.SendButton(MouseButton::Left, true);
+    desktop.SendButton(MouseButton::Left, false);
+    EXPECT_EQ(stage.Count("consent-refused"), 1);
+    EXPECT_EQ(stage.Count("motion"), 0);
+    EXPECT_EQ(stage.Count("button"), 0);
+}
+
+TEST_F(PortalLiveTest, AnEndedSessionStopsInputAndANewOneResumes) {
+    PortalStage stage("grant");
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+
+    stage.EndSessions();
+    ASSERT_TRUE(
+        WaitFor([&] { return desktop.TopLevelWindows().empty(); }, std::chrono::seconds(30)));
+    EXPECT_NE(desktop.Status().find("Start sharing again"), std::string::npos) << desktop.Status();
+    EXPECT_FALSE(desktop.Exists(kSharedSource));
+    desktop.MoveCursor({20, 20});
+    desktop.SendButton(MouseButton::Left, true);
+    desktop.SendButton(MouseButton::Left, false);
+    EXPECT_EQ(stage.Count("button"), 0);
+
+    // The user starts sharing again: the kept token spares the dialog.
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    EXPECT_EQ(stage.Count("consent-asked"), 1);
+    EXPECT_EQ(desktop.Status(), "");
+    desktop.MoveCursor({20, 20});
+    desktop.SendButton(MouseButton::Left, true);
+    desktop.SendButton(MouseButton::Left, false);
+    EXPECT_TRUE(WaitFor([&] { return stage.Count("button") == 2; }, std::chrono::seconds(10)));
+}
+
+}  // namespace
+}  // namespace ventrolo::live
