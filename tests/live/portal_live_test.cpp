@@ -3,6 +3,7 @@
 // picture and writing down each consent asked and each input received.
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -19,6 +21,7 @@
 
 #include "child_process.h"
 #include "platform/portal/portal_desktop.h"
+#include "platform/wayland/open_wlroots_desktop.h"
 #include "temp_dir.h"
 
 namespace ventrolo::live {
@@ -59,10 +62,29 @@ class MemoryTokenStore : public RestoreTokenStore {
     int saves = 0;
 };
 
+struct StageOptions {
+    std::string consent = "grant";
+    int streamScale = 1;
+    // Share a headless sway's screen instead of the generated picture.
+    bool sway = false;
+};
+
+// The user sway runs as: it will not run as root.
+std::optional<std::pair<uid_t, gid_t>> SwayUser() {
+    if (geteuid() != 0) {
+        return std::pair{getuid(), getgid()};
+    }
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) {
+        return std::nullopt;
+    }
+    return std::pair{nobody->pw_uid, nobody->pw_gid};
+}
+
 // One private session: bus, PipeWire, session manager and the stand-in.
 class PortalStage {
   public:
-    explicit PortalStage(const std::string& consent, int streamScale = 1) {
+    explicit PortalStage(const StageOptions& options) {
         runtime_ = dir_.Path() / "run";
         std::filesystem::create_directory(runtime_);
         chmod(runtime_.c_str(), 0700);
@@ -85,10 +107,28 @@ class PortalStage {
             return;
         }
         Start({"wireplumber"}, env, "wireplumber.log");
-        Start({VENTROLO_PORTAL_STANDIN, "--log", log_.string(), "--consent", consent, "--width",
-               std::to_string(kWidth), "--height", std::to_string(kHeight), "--stream-scale",
-               std::to_string(streamScale)},
-              env, "standin.out");
+        std::vector<std::string> standin = {VENTROLO_PORTAL_STANDIN,
+                                            "--log",
+                                            log_.string(),
+                                            "--consent",
+                                            options.consent,
+                                            "--width",
+                                            std::to_string(kWidth),
+                                            "--height",
+                                            std::to_string(kHeight),
+                                            "--stream-scale",
+                                            std::to_string(options.streamScale)};
+        std::vector<std::string> standinEnv = env;
+        if (options.sway) {
+            if (!StartSway()) {
+                return;
+            }
+            standin.insert(standin.end(), {"--screen", "sway"});
+            std::erase(standinEnv, "WAYLAND_DISPLAY=");
+            standinEnv.insert(standinEnv.end(),
+                              {"WAYLAND_DISPLAY=" + WaylandSocket(), "SWAYSOCK=" + swaySocket_});
+        }
+        Start(standin, standinEnv, "standin.out");
         // The client finds the bus as any program does.
         setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
         const std::string probe =
@@ -96,7 +136,10 @@ class PortalStage {
             "--method org.freedesktop.DBus.NameHasOwner org.freedesktop.portal.Desktop 2>/dev/null "
             "| grep -q true";
         if (!WaitFor([&] { return std::system(probe.c_str()) == 0; }, std::chrono::seconds(30))) {
-            error_ = "the portal stand-in did not start";
+            std::ifstream log(dir_.Path() / "standin.out");
+            std::stringstream text;
+            text << log.rdbuf();
+            error_ = "the portal stand-in did not start: " + text.str();
         }
     }
     ~PortalStage() {
@@ -108,6 +151,8 @@ class PortalStage {
     }
 
     const std::string& Error() const { return error_; }
+    const std::string& WaylandSocket() const { return waylandSocket_; }
+    const std::string& SwaySocket() const { return swaySocket_; }
 
     std::vector<std::string> LogLines() const {
         std::ifstream in(log_);
@@ -133,6 +178,59 @@ class PortalStage {
     }
 
   private:
+    // A headless output of 800 x 600 in one solid colour, drawn without a GPU.
+    bool StartSway() {
+        const auto user = SwayUser();
+        if (!user) {
+            error_ = "no user to run sway as";
+            return false;
+        }
+        const auto swayRuntime = dir_.Path() / "sway-run";
+        std::filesystem::create_directory(swayRuntime);
+        std::ofstream(dir_.Path() / "sway.config") << "output * bg #204060 solid_color\n"
+                                                      "output HEADLESS-1 mode 800x600\n";
+        chmod(dir_.Path().c_str(), 0711);
+        chmod((dir_.Path() / "sway.config").c_str(), 0644);
+        if (chown(swayRuntime.c_str(), user->first, user->second) != 0) {
+            error_ = "cannot hand sway its runtime directory";
+            return false;
+        }
+        chmod(swayRuntime.c_str(), 0700);
+        Start({"setpriv", "--reuid=" + std::to_string(user->first),
+               "--regid=" + std::to_string(user->second), "--clear-groups", "--pdeathsig=TERM",
+               "sway", "-c", (dir_.Path() / "sway.config").string()},
+              {"XDG_RUNTIME_DIR=" + swayRuntime.string(), "HOME=" + swayRuntime.string(),
+               "WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman",
+               "WAYLAND_DISPLAY=", "DISPLAY="},
+              "sway.log");
+        const bool up = WaitFor(
+            [&] {
+                std::error_code ec;
+                for (const auto& entry : std::filesystem::directory_iterator(swayRuntime, ec)) {
+                    const std::string name = entry.path().filename().string();
+                    if (name.rfind("sway-ipc.", 0) == 0) {
+                        swaySocket_ = entry.path().string();
+                    } else if (name.rfind("wayland-", 0) == 0 && !name.ends_with(".lock")) {
+                        waylandSocket_ = entry.path().string();
+                    }
+                }
+                return !swaySocket_.empty() && !waylandSocket_.empty();
+            },
+            std::chrono::seconds(30));
+        if (!up) {
+            std::ifstream log(dir_.Path() / "sway.log");
+            std::stringstream text;
+            text << log.rdbuf();
+            error_ = "sway did not start: " + text.str();
+            std::error_code ec;
+            for (const auto& entry : std::filesystem::directory_iterator(swayRuntime, ec)) {
+                error_ += " [" + entry.path().string() + "]";
+            }
+            error_ += ec.message();
+        }
+        return up;
+    }
+
     void Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                const std::string& output) {
         std::string error;
@@ -149,6 +247,8 @@ class PortalStage {
     std::filesystem::path log_;
     std::string busAddress_;
     std::string error_;
+    std::string swaySocket_;
+    std::string waylandSocket_;
     std::vector<std::unique_ptr<ChildProcess>> children_;
 };
 
@@ -179,7 +279,7 @@ platform::Pixel Expected(int x, int y) {
 }
 
 TEST_F(PortalLiveTest, FramesArriveWithExactPixelsAndClicksGoToTheStream) {
-    PortalStage stage("grant");
+    PortalStage stage({});
     ASSERT_EQ(stage.Error(), "");
     MemoryTokenStore store;
     PortalDesktop desktop(QuickRequest(), store);
@@ -222,7 +322,7 @@ TEST_F(PortalLiveTest, FramesArriveWithExactPixelsAndClicksGoToTheStream) {
 }
 
 TEST_F(PortalLiveTest, AScaledMonitorGetsPointerPositionsInStreamCoordinates) {
-    PortalStage stage("grant", 2);
+    PortalStage stage({.streamScale = 2});
     ASSERT_EQ(stage.Error(), "");
     MemoryTokenStore store;
     PortalDesktop desktop(QuickRequest(), store);
@@ -240,7 +340,7 @@ TEST_F(PortalLiveTest, AScaledMonitorGetsPointerPositionsInStreamCoordinates) {
 }
 
 TEST_F(PortalLiveTest, TheRestoreTokenIsKeptAndASecondStartAsksNoConsent) {
-    PortalStage stage("grant");
+    PortalStage stage({});
     ASSERT_EQ(stage.Error(), "");
     MemoryTokenStore store;
     {
@@ -263,7 +363,7 @@ TEST_F(PortalLiveTest, TheRestoreTokenIsKeptAndASecondStartAsksNoConsent) {
 }
 
 TEST_F(PortalLiveTest, RefusedConsentSaysSoAndClicksNothing) {
-    PortalStage stage("refuse");
+    PortalStage stage({.consent = "refuse"});
     ASSERT_EQ(stage.Error(), "");
     MemoryTokenStore store;
     store.token = "spent-or-unknown";  // not honoured, so the user is asked
@@ -284,7 +384,7 @@ TEST_F(PortalLiveTest, RefusedConsentSaysSoAndClicksNothing) {
 }
 
 TEST_F(PortalLiveTest, AnEndedSessionStopsInputAndANewOneResumes) {
-    PortalStage stage("grant");
+    PortalStage stage({});
     ASSERT_EQ(stage.Error(), "");
     MemoryTokenStore store;
     PortalDesktop desktop(QuickRequest(), store);
@@ -310,6 +410,32 @@ TEST_F(PortalLiveTest, AnEndedSessionStopsInputAndANewOneResumes) {
     desktop.SendButton(MouseButton::Left, true);
     desktop.SendButton(MouseButton::Left, false);
     EXPECT_TRUE(WaitFor([&] { return stage.Count("button") == 2; }, std::chrono::seconds(10)));
+}
+
+TEST_F(PortalLiveTest, ASwayScreenArrivesAsTheCompositorShowsIt) {
+    if (!Installed("sway") || !Installed("setpriv")) {
+        GTEST_SKIP() << "sway or setpriv is not installed";
+    }
+    PortalStage stage({.sway = true});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    EXPECT_EQ(desktop.ScreenRect(), (Rect{0, 0, 800, 600}));
+
+    // The same pixels as the compositor's own copy of its screen.
+    auto direct = platform::wayland::OpenWlrootsDesktop(stage.WaylandSocket(), stage.SwaySocket());
+    ASSERT_TRUE(direct.desktop);
+    Bitmap shared;
+    Bitmap own;
+    ASSERT_TRUE(direct.desktop->GrabScreen({0, 0, 799, 599}, own));
+    EXPECT_EQ(own.At(400, 300), MakePixel(0x20, 0x40, 0x60));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return desktop.GrabScreen({0, 0, 799, 599}, shared) && shared == own;
+        },
+        std::chrono::seconds(30)));
 }
 
 }  // namespace

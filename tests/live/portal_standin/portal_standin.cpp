@@ -6,9 +6,11 @@
 // have seen and what would have been clicked.
 //
 //   portal_standin --log FILE [--consent grant|refuse] [--width W --height H]
-//                  [--stream-scale N]
+//                  [--stream-scale N] [--screen sway]
 //
-// The picture is generated: pixel (x, y) is red (x * 7 + y * 3) & 255, green y & 255,
+// With --screen sway it shares the screen of the wlroots compositor it finds in its
+// environment and plays each Notify call into it as virtual-pointer and keyboard input.
+// Otherwise the picture is generated: pixel (x, y) is red (x * 7 + y * 3) & 255, green y & 255,
 // blue x & 255, so a test knows every pixel. With --stream-scale N the stream's
 // coordinates (Start's size, the Notify calls) are the frame's divided by N, as on a
 // monitor scaled by N. A test ends every session with the control method
@@ -28,8 +30,13 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/wayland/open_wlroots_desktop.h"
 
 namespace {
 
@@ -73,6 +80,7 @@ struct Options {
     int width = 1024;
     int height = 768;
     int streamScale = 1;
+    bool sway = false;
 };
 Options options;
 
@@ -82,6 +90,39 @@ void Log(const std::string& line) {
         std::fprintf(f, "%s\n", line.c_str());
         std::fclose(f);
     }
+}
+
+// What is shared: BGRx words, row after row. Written on the main thread, read on
+// PipeWire's.
+std::mutex pictureLock;
+std::vector<uint32_t> picture;
+
+void GeneratePicture() {
+    picture.resize(size_t(options.width) * size_t(options.height));
+    for (int y = 0; y < options.height; ++y) {
+        for (int x = 0; x < options.width; ++x) {
+            picture[size_t(y) * size_t(options.width) + size_t(x)] =
+                uint32_t((x * 7 + y * 3) & 255) << 16 | uint32_t(y & 255) << 8 | uint32_t(x & 255);
+        }
+    }
+}
+
+// With --screen sway: the compositor's screen through screencopy, and input through a
+// virtual pointer and keyboard, as a portal back end of a compositor does.
+std::unique_ptr<ventrolo::platform::Desktop> screen;
+
+gboolean CopyScreen(gpointer) {
+    ventrolo::platform::Bitmap grab;
+    const ventrolo::Rect r = screen->ScreenRect();
+    if (screen->GrabScreen({r.left, r.top, r.left + options.width - 1, r.top + options.height - 1},
+                           grab)) {
+        std::lock_guard guard(pictureLock);
+        for (int y = 0; y < options.height; ++y) {
+            std::memcpy(&picture[size_t(y) * size_t(options.width)], grab.Row(y),
+                        size_t(options.width) * 4);
+        }
+    }
+    return G_SOURCE_CONTINUE;
 }
 
 // One shared picture, sent ten times a second while someone watches.
@@ -132,15 +173,9 @@ struct Producer {
         spa_data& d = b->buffer->datas[0];
         const int stride = options.width * 4;
         if (d.data && d.maxsize >= uint32_t(stride * options.height)) {
-            auto* rows = static_cast<uint8_t*>(d.data);
-            for (int y = 0; y < options.height; ++y) {
-                uint8_t* p = rows + y * stride;
-                for (int x = 0; x < options.width; ++x) {
-                    p[4 * x] = uint8_t(x & 255);
-                    p[4 * x + 1] = uint8_t(y & 255);
-                    p[4 * x + 2] = uint8_t((x * 7 + y * 3) & 255);
-                    p[4 * x + 3] = 0;
-                }
+            {
+                std::lock_guard guard(pictureLock);
+                std::memcpy(d.data, picture.data(), size_t(stride) * size_t(options.height));
             }
             d.chunk->offset = 0;
             d.chunk->size = uint32_t(stride * options.height);
@@ -328,6 +363,33 @@ Session* OwnSession(const gchar* sender, const char* path, GDBusMethodInvocation
     return &it->second;
 }
 
+// Linux input codes back to what the desktop sends.
+void Forward(const std::string& method, GVariant* parameters) {
+    const ventrolo::Rect r = screen->ScreenRect();
+    if (method == "NotifyPointerMotionAbsolute") {
+        guint32 node = 0;
+        double x = 0;
+        double y = 0;
+        g_variant_get(parameters, "(&o@a{sv}udd)", nullptr, nullptr, &node, &x, &y);
+        screen->MoveCursor(
+            {r.left + int32_t(x * options.streamScale), r.top + int32_t(y * options.streamScale)});
+        return;
+    }
+    gint32 code = 0;
+    guint32 state = 0;
+    g_variant_get(parameters, "(&o@a{sv}iu)", nullptr, nullptr, &code, &state);
+    using ventrolo::platform::Key;
+    using ventrolo::platform::MouseButton;
+    if (method == "NotifyPointerButton") {
+        const auto button = code == 0x111   ? MouseButton::Right
+                            : code == 0x112 ? MouseButton::Middle
+                                            : MouseButton::Left;
+        screen->SendButton(button, state != 0);
+    } else if (code == 29 || code == 11) {
+        screen->SendKey(code == 29 ? Key::Control : Key::Digit0, state != 0);
+    }
+}
+
 void OnPortalCall(GDBusConnection*, const gchar* sender, const gchar*, const gchar*,
                   const gchar* method, GVariant* parameters, GDBusMethodInvocation* invocation,
                   gpointer) {
@@ -386,6 +448,9 @@ void OnPortalCall(GDBusConnection*, const gchar* sender, const gchar*, const gch
                           name == "NotifyPointerButton" ? "button" : "key", code, state);
         }
         Log(line);
+        if (screen) {
+            Forward(name, parameters);
+        }
         g_dbus_method_invocation_return_value(invocation, nullptr);
         return;
     }
@@ -516,6 +581,8 @@ int main(int argc, char** argv) {
             options.width = std::atoi(value);
         } else if (flag == "--height") {
             options.height = std::atoi(value);
+        } else if (flag == "--screen") {
+            options.sway = std::strcmp(value, "sway") == 0;
         } else if (flag == "--stream-scale") {
             options.streamScale = std::max(1, std::atoi(value));
         }
@@ -523,6 +590,25 @@ int main(int argc, char** argv) {
     if (options.log.empty()) {
         std::fprintf(stderr, "usage: portal_standin --log FILE [--consent grant|refuse]\n");
         return 2;
+    }
+    if (options.sway) {
+        auto opening = ventrolo::platform::wayland::OpenWlrootsDesktop("", "");
+        if (!opening.desktop) {
+            std::fprintf(stderr, "portal_standin: no wlroots compositor to share (%d %s)\n",
+                         int(opening.outcome), opening.detail.c_str());
+            return 1;
+        }
+        screen = std::move(opening.desktop);
+        const ventrolo::Rect r = screen->ScreenRect();
+        options.width = r.right - r.left;
+        options.height = r.bottom - r.top;
+    }
+    picture.assign(size_t(options.width) * size_t(options.height), 0);
+    if (screen) {
+        CopyScreen(nullptr);
+        g_timeout_add(100, &CopyScreen, nullptr);
+    } else {
+        GeneratePicture();
     }
     pw_init(&argc, &argv);
     GError* error = nullptr;
