@@ -22,6 +22,9 @@
 #include "child_process.h"
 #include "platform/portal/portal_desktop.h"
 #include "platform/wayland/open_wlroots_desktop.h"
+#include "read/reading_report.h"
+#include "reader/game_screen.h"
+#include "snapshot/state_string.h"
 #include "temp_dir.h"
 
 namespace ventrolo::live {
@@ -67,6 +70,9 @@ struct StageOptions {
     int streamScale = 1;
     // Share a headless sway's screen instead of the generated picture.
     bool sway = false;
+    // Or this PNG at `at` on a black screen of kScreenWidth x kScreenHeight.
+    std::string picture{};
+    Point at{};
 };
 
 // The user sway runs as: it will not run as root.
@@ -118,6 +124,11 @@ class PortalStage {
                                             std::to_string(kHeight),
                                             "--stream-scale",
                                             std::to_string(options.streamScale)};
+        if (!options.picture.empty()) {
+            standin.insert(standin.end(),
+                           {"--picture", options.picture, "--at",
+                            std::to_string(options.at.x) + "," + std::to_string(options.at.y)});
+        }
         std::vector<std::string> standinEnv = env;
         if (options.sway) {
             if (!StartSway()) {
@@ -436,6 +447,61 @@ TEST_F(PortalLiveTest, ASwayScreenArrivesAsTheCompositorShowsIt) {
             return desktop.GrabScreen({0, 0, 799, 599}, shared) && shared == own;
         },
         std::chrono::seconds(30)));
+}
+
+// The motions the stand-in received, in stream coordinates.
+std::vector<std::pair<double, double>> Motions(const PortalStage& stage) {
+    std::vector<std::pair<double, double>> motions;
+    for (const auto& line : stage.LogLines()) {
+        unsigned node = 0;
+        double x = 0;
+        double y = 0;
+        if (std::sscanf(line.c_str(), "motion %u %lf %lf", &node, &x, &y) == 3) {
+            motions.emplace_back(x, y);
+        }
+    }
+    return motions;
+}
+
+TEST_F(PortalLiveTest, TheReaderReadsAndClicksTheTableOnASharedScreen) {
+    // A monitor that shows the dealt hand's page at (200, 150).
+    PortalStage stage({.picture = VENTROLO_FIXTURES "/table/dealt.png", .at = {200, 150}});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+
+    reader::GameScreen screen(desktop);
+    screen.AllowWindowChanges(false);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(read::ReportReading(desktop, screen, out, err), 0) << err.str() << out.str();
+    const std::string report = out.str();
+    // The origin in the shared screen's pixels: the page's (270, 515) moved by (200, 150).
+    EXPECT_NE(report.find("\norigin 470,665\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("\ncards TH JC 2D 9S AH\nbet 1\ntokens 999\n"), std::string::npos)
+        << report;
+    EXPECT_EQ(stage.Count("motion"), 0);  // reading only looks
+
+    // A click on the draw button lands inside it, where the shared screen shows it.
+    const Rect draw = screen.Places().ElementRect[snapshot::kSlotDraw];
+    ASSERT_TRUE(screen.ClickInWindow(draw));
+    ASSERT_TRUE(
+        WaitFor([&] { return stage.Count("button 272 0") == 1; }, std::chrono::seconds(10)));
+    EXPECT_EQ(stage.Count("button"), 2);
+    const auto motions = Motions(stage);
+    ASSERT_FALSE(motions.empty());
+    const auto [x, y] = motions.front();
+    EXPECT_GE(x, draw.left);
+    EXPECT_LT(x, draw.right);
+    EXPECT_GE(y, draw.top);
+    EXPECT_LT(y, draw.bottom);
+    // On the page, which the screen shows at (200, 150), below the cards.
+    EXPECT_GE(draw.left, 200);
+    EXPECT_LE(draw.right, 200 + 848);
+    EXPECT_GE(draw.top, 150 + 351);
+    EXPECT_LE(draw.bottom, 150 + 600);
 }
 
 }  // namespace

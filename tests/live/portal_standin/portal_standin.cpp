@@ -6,13 +6,13 @@
 // have seen and what would have been clicked.
 //
 //   portal_standin --log FILE [--consent grant|refuse] [--width W --height H]
-//                  [--stream-scale N] [--screen sway]
+//                  [--stream-scale N] [--screen sway | --picture FILE.png --at X,Y]
 //
 // With --screen sway it shares the screen of the wlroots compositor it finds in its
 // environment and plays each Notify call into it as virtual-pointer and keyboard input.
-// Otherwise the picture is generated: pixel (x, y) is red (x * 7 + y * 3) & 255, green y & 255,
-// blue x & 255, so a test knows every pixel. With --stream-scale N the stream's
-// coordinates (Start's size, the Notify calls) are the frame's divided by N, as on a
+// With --picture it shares that picture. Otherwise the picture is generated: pixel (x, y) is red (x
+// * 7 + y * 3) & 255, green y & 255, blue x & 255, so a test knows every pixel. With --stream-scale
+// N the stream's coordinates (Start's size, the Notify calls) are the frame's divided by N, as on a
 // monitor scaled by N. A test ends every session with the control method
 // org.ventrolo.test.PortalStandin.EndSessions at /org/ventrolo/test.
 
@@ -25,6 +25,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +38,7 @@
 
 #include "platform/desktop.h"
 #include "platform/wayland/open_wlroots_desktop.h"
+#include "pngio/png_io.h"
 
 namespace {
 
@@ -81,6 +83,9 @@ struct Options {
     int height = 768;
     int streamScale = 1;
     bool sway = false;
+    std::string picture;  // a PNG to share, at (atX, atY) on a black screen
+    int atX = 0;
+    int atY = 0;
 };
 Options options;
 
@@ -581,6 +586,10 @@ int main(int argc, char** argv) {
             options.width = std::atoi(value);
         } else if (flag == "--height") {
             options.height = std::atoi(value);
+        } else if (flag == "--picture") {
+            options.picture = value;
+        } else if (flag == "--at") {
+            std::sscanf(value, "%d,%d", &options.atX, &options.atY);
         } else if (flag == "--screen") {
             options.sway = std::strcmp(value, "sway") == 0;
         } else if (flag == "--stream-scale") {
@@ -603,11 +612,25 @@ int main(int argc, char** argv) {
         options.width = r.right - r.left;
         options.height = r.bottom - r.top;
     }
+    ventrolo::platform::Bitmap png;
+    if (!options.picture.empty()) {
+        std::string error;
+        if (!ventrolo::pngio::ReadPng(options.picture, png, error)) {
+            std::fprintf(stderr, "portal_standin: %s\n", error.c_str());
+            return 1;
+        }
+        options.width = std::max(options.width, options.atX + png.Width());
+        options.height = std::max(options.height, options.atY + png.Height());
+    }
     picture.assign(size_t(options.width) * size_t(options.height), 0);
+    for (int y = 0; y < png.Height(); ++y) {
+        std::memcpy(&picture[size_t(y + options.atY) * size_t(options.width) + size_t(options.atX)],
+                    png.Row(y), size_t(png.Width()) * 4);
+    }
     if (screen) {
         CopyScreen(nullptr);
         g_timeout_add(100, &CopyScreen, nullptr);
-    } else {
+    } else if (png.Empty()) {
         GeneratePicture();
     }
     pw_init(&argc, &argv);
