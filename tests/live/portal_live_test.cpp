@@ -73,6 +73,8 @@ struct StageOptions {
     // Or this PNG at `at` on a black screen of kScreenWidth x kScreenHeight.
     std::string picture{};
     Point at{};
+    std::string source = "monitor";  // what the user shares
+    bool portal = true;              // false: a bus without a portal
 };
 
 // The user sway runs as: it will not run as root.
@@ -99,7 +101,14 @@ class PortalStage {
         const std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + runtime_.string(),
                                               "DBUS_SESSION_BUS_ADDRESS=" + busAddress_,
                                               "PIPEWIRE_REMOTE=", "DISPLAY=", "WAYLAND_DISPLAY="};
-        Start({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + busAddress_},
+        // A session bus that starts no service of the machine's: no real portal answers.
+        std::ofstream(dir_.Path() / "bus.conf")
+            << "<busconfig><type>session</type><listen>" << busAddress_
+            << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+               "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+               "<allow own=\"*\"/></policy></busconfig>\n";
+        Start({"dbus-daemon", "--config-file=" + (dir_.Path() / "bus.conf").string(), "--nofork",
+               "--nopidfile"},
               env, "dbus.log");
         if (!WaitFor([&] { return std::filesystem::exists(dir_.Path() / "bus"); },
                      std::chrono::seconds(30))) {
@@ -138,6 +147,11 @@ class PortalStage {
             std::erase(standinEnv, "WAYLAND_DISPLAY=");
             standinEnv.insert(standinEnv.end(),
                               {"WAYLAND_DISPLAY=" + WaylandSocket(), "SWAYSOCK=" + swaySocket_});
+        }
+        standin.insert(standin.end(), {"--source", options.source});
+        if (!options.portal) {
+            setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
+            return;
         }
         Start(standin, standinEnv, "standin.out");
         // The client finds the bus as any program does.
@@ -502,6 +516,46 @@ TEST_F(PortalLiveTest, TheReaderReadsAndClicksTheTableOnASharedScreen) {
     EXPECT_LE(draw.right, 200 + 848);
     EXPECT_GE(draw.top, 150 + 351);
     EXPECT_LE(draw.bottom, 150 + 600);
+}
+
+TEST_F(PortalLiveTest, ASharedWindowIsReadButNeverClicked) {
+    PortalStage stage(
+        {.picture = VENTROLO_FIXTURES "/table/dealt.png", .at = {200, 150}, .source = "window"});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    EXPECT_EQ(desktop.Title(kSharedSource), "Shared window");
+    EXPECT_NE(desktop.Status().find("share the whole screen"), std::string::npos)
+        << desktop.Status();
+
+    reader::GameScreen screen(desktop);
+    screen.AllowWindowChanges(false);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(read::ReportReading(desktop, screen, out, err), 0) << err.str() << out.str();
+    EXPECT_NE(out.str().find("\ncards TH JC 2D 9S AH\n"), std::string::npos) << out.str();
+    // Whatever covers the window is unknown: covered, not in front, and no press gets out.
+    EXPECT_TRUE(screen.IsCovered());
+    EXPECT_FALSE(screen.IsLocatedAndForeground());
+    screen.ClickInWindow(screen.Places().ElementRect[snapshot::kSlotDraw]);
+    desktop.SendButton(MouseButton::Left, true);
+    desktop.SendButton(MouseButton::Left, false);
+    EXPECT_EQ(stage.Count("button"), 0);
+}
+
+TEST_F(PortalLiveTest, ABusWithoutAPortalSaysSo) {
+    PortalStage stage({.portal = false});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    store.token = "kept";
+    PortalDesktop desktop(QuickRequest(), store);
+    EXPECT_FALSE(desktop.StartSharing());
+    EXPECT_EQ(desktop.Outcome(), SessionOutcome::NoPortal);
+    EXPECT_NE(desktop.Status().find("No desktop portal"), std::string::npos) << desktop.Status();
+    EXPECT_EQ(store.token, "kept");  // a portal that comes later may still honour it
+    EXPECT_TRUE(desktop.TopLevelWindows().empty());
 }
 
 }  // namespace

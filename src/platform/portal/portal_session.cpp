@@ -53,6 +53,8 @@ struct PortalSession::Bus {
     GMainContext* context = nullptr;
     GDBusConnection* connection = nullptr;
     std::string sessionPath;
+    // The portal's unique name: only its signals count, not another client's forgery.
+    std::string portalOwner;
     guint closedSubscription = 0;
     bool closed = false;
     std::chrono::milliseconds callTimeout{};
@@ -122,8 +124,8 @@ struct PortalSession::Bus {
         g_main_context_push_thread_default(context);
         // Before the call: the Response may come before the call's own reply.
         const guint subscription = g_dbus_connection_signal_subscribe(
-            connection, nullptr, "org.freedesktop.portal.Request", "Response", path.c_str(),
-            nullptr, G_DBUS_SIGNAL_FLAGS_NONE, &Bus::OnResponse, &response, nullptr);
+            connection, portalOwner.c_str(), "org.freedesktop.portal.Request", "Response",
+            path.c_str(), nullptr, G_DBUS_SIGNAL_FLAGS_NONE, &Bus::OnResponse, &response, nullptr);
         g_main_context_pop_thread_default(context);
 
         GVariantBuilder args;
@@ -291,6 +293,34 @@ PortalSession::Opening PortalSession::Open(const SessionRequest& request) {
     }
     g_dbus_connection_set_exit_on_close(bus->connection, FALSE);
 
+    {
+        // Also starts the portal when the bus activates it on demand.
+        VariantOwner owner{g_dbus_connection_call_sync(
+            bus->connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+            "org.freedesktop.DBus", "GetNameOwner", g_variant_new("(s)", kPortalName),
+            G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr)};
+        VariantOwner started;
+        if (!owner.v) {
+            started.v = g_dbus_connection_call_sync(
+                bus->connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                "org.freedesktop.DBus", "StartServiceByName",
+                g_variant_new("(su)", kPortalName, 0u), G_VARIANT_TYPE("(u)"),
+                G_DBUS_CALL_FLAGS_NONE, static_cast<int>(request.callTimeout.count()), nullptr,
+                nullptr);
+            if (started.v) {
+                owner.v = g_dbus_connection_call_sync(
+                    bus->connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                    "org.freedesktop.DBus", "GetNameOwner", g_variant_new("(s)", kPortalName),
+                    G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+            }
+        }
+        if (!owner.v) {
+            return Fail(SessionOutcome::NoPortal, "no desktop portal runs on the session bus");
+        }
+        const gchar* name = nullptr;
+        g_variant_get(owner.v, "(&s)", &name);
+        bus->portalOwner = name;
+    }
     const uint32_t remoteVersion = PortalProperty(bus->connection, kRemoteDesktop, "version");
     const uint32_t castVersion = PortalProperty(bus->connection, kScreenCast, "version");
     if (remoteVersion == 0 || castVersion == 0) {
@@ -323,8 +353,8 @@ PortalSession::Opening PortalSession::Open(const SessionRequest& request) {
     bus->sessionPath = sessionPath;
     g_main_context_push_thread_default(bus->context);
     bus->closedSubscription = g_dbus_connection_signal_subscribe(
-        bus->connection, nullptr, "org.freedesktop.portal.Session", "Closed", sessionPath.c_str(),
-        nullptr, G_DBUS_SIGNAL_FLAGS_NONE, &Bus::OnClosed, bus.get(), nullptr);
+        bus->connection, bus->portalOwner.c_str(), "org.freedesktop.portal.Session", "Closed",
+        sessionPath.c_str(), nullptr, G_DBUS_SIGNAL_FLAGS_NONE, &Bus::OnClosed, bus.get(), nullptr);
     g_main_context_pop_thread_default(bus->context);
 
     {

@@ -7,6 +7,7 @@
 //
 //   portal_standin --log FILE [--consent grant|refuse] [--width W --height H]
 //                  [--stream-scale N] [--screen sway | --picture FILE.png --at X,Y]
+//                  [--source monitor|window]
 //
 // With --screen sway it shares the screen of the wlroots compositor it finds in its
 // environment and plays each Notify call into it as virtual-pointer and keyboard input.
@@ -86,6 +87,7 @@ struct Options {
     std::string picture;  // a PNG to share, at (atX, atY) on a black screen
     int atX = 0;
     int atY = 0;
+    uint32_t sourceType = 1;  // what the user picks: 1 a monitor, 2 a window
 };
 Options options;
 
@@ -520,7 +522,8 @@ void OnPortalCall(GDBusConnection*, const gchar* sender, const gchar*, const gch
                 s->started = true;
                 GVariantBuilder stream;
                 g_variant_builder_init(&stream, G_VARIANT_TYPE_VARDICT);
-                g_variant_builder_add(&stream, "{sv}", "source_type", g_variant_new_uint32(1));
+                g_variant_builder_add(&stream, "{sv}", "source_type",
+                                      g_variant_new_uint32(options.sourceType));
                 g_variant_builder_add(&stream, "{sv}", "position", g_variant_new("(ii)", 0, 0));
                 g_variant_builder_add(&stream, "{sv}", "size",
                                       g_variant_new("(ii)", options.width / options.streamScale,
@@ -559,7 +562,7 @@ GVariant* OnGetProperty(GDBusConnection*, const gchar*, const gchar*, const gcha
         return g_variant_new_uint32(3);
     }
     if (p == "AvailableSourceTypes") {
-        return g_variant_new_uint32(1);
+        return g_variant_new_uint32(1 | 2);
     }
     return g_variant_new_uint32(1 | 2);  // AvailableCursorModes: hidden, embedded
 }
@@ -588,6 +591,8 @@ int main(int argc, char** argv) {
             options.height = std::atoi(value);
         } else if (flag == "--picture") {
             options.picture = value;
+        } else if (flag == "--source") {
+            options.sourceType = std::strcmp(value, "window") == 0 ? 2 : 1;
         } else if (flag == "--at") {
             std::sscanf(value, "%d,%d", &options.atX, &options.atY);
         } else if (flag == "--screen") {
