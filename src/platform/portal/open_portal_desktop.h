@@ -16,8 +16,8 @@ struct PortalOpening {
 };
 
 // Asks the portal for a session (the user's consent unless `store` holds a token it
-// honours) and connects to its stream; until the first picture arrives the desktop shows
-// no window. `store` outlives the desktop.
+// honours), connects to its stream and waits a moment for the first picture; until it
+// arrives the desktop shows no window. `store` outlives the desktop.
 PortalOpening OpenPortalDesktop(RestoreTokenStore& store);
 
 }  // namespace ventrolo::platform::portal

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <utility>
 
 namespace ventrolo::platform::portal {
@@ -273,6 +274,15 @@ std::optional<SharedStream> FirstStream(GVariant* results) {
 PortalSession::Opening PortalSession::Open(const SessionRequest& request) {
     auto bus = std::make_unique<Bus>();
     bus->callTimeout = request.callTimeout;
+    // Without either, GLib would launch a bus of its own, which no portal serves.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if ((!named || !*named) &&
+        (!runtime || !*runtime || access((std::string(runtime) + "/bus").c_str(), F_OK) != 0)) {
+        return Fail(SessionOutcome::NoPortal,
+                    "no D-Bus session bus (DBUS_SESSION_BUS_ADDRESS is "
+                    "not set)");
+    }
     GErrorOwner err;
     gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &err.error);
     if (!address) {
