@@ -408,32 +408,40 @@ TEST_F(PortalLiveTest, RefusedConsentSaysSoAndClicksNothing) {
     EXPECT_EQ(stage.Count("button"), 0);
 }
 
-TEST_F(PortalLiveTest, AnEndedSessionStopsInputAndANewOneResumes) {
-    PortalStage stage({});
+TEST_F(PortalLiveTest, AnEndedSessionStopsTheReaderAndANewOneResumes) {
+    PortalStage stage({.picture = VENTROLO_FIXTURES "/table/dealt.png", .at = {200, 150}});
     ASSERT_EQ(stage.Error(), "");
     MemoryTokenStore store;
     PortalDesktop desktop(QuickRequest(), store);
     ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
     ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    reader::GameScreen screen(desktop);
+    screen.AllowWindowChanges(false);
+    // Each look searches one more part of the screen, as the monitor's ticks do.
+    ASSERT_TRUE(WaitFor([&] { return screen.Locate(); }, std::chrono::seconds(30)));
+    const Rect draw = screen.Places().ElementRect[snapshot::kSlotDraw];
 
+    // Sharing ends mid-play, as when the user stops it from the desktop's top bar.
     stage.EndSessions();
     ASSERT_TRUE(
         WaitFor([&] { return desktop.TopLevelWindows().empty(); }, std::chrono::seconds(30)));
     EXPECT_NE(desktop.Status().find("Start sharing again"), std::string::npos) << desktop.Status();
-    EXPECT_FALSE(desktop.Exists(kSharedSource));
+    EXPECT_FALSE(screen.Locate());
+    EXPECT_FALSE(screen.ClickInWindow(draw));
     desktop.MoveCursor({20, 20});
     desktop.SendButton(MouseButton::Left, true);
     desktop.SendButton(MouseButton::Left, false);
+    EXPECT_EQ(stage.Count("motion"), 0);
     EXPECT_EQ(stage.Count("button"), 0);
 
-    // The user starts sharing again: the kept token spares the dialog.
+    // The user starts sharing again: the kept token spares the dialog, and the same
+    // reader finds the game and clicks again.
     ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
     ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
     EXPECT_EQ(stage.Count("consent-asked"), 1);
     EXPECT_EQ(desktop.Status(), "");
-    desktop.MoveCursor({20, 20});
-    desktop.SendButton(MouseButton::Left, true);
-    desktop.SendButton(MouseButton::Left, false);
+    ASSERT_TRUE(WaitFor([&] { return screen.Locate(); }, std::chrono::seconds(30)));
+    EXPECT_TRUE(screen.ClickInWindow(screen.Places().ElementRect[snapshot::kSlotDraw]));
     EXPECT_TRUE(WaitFor([&] { return stage.Count("button") == 2; }, std::chrono::seconds(10)));
 }
 
