@@ -74,6 +74,7 @@ struct StageOptions {
     std::string picture{};
     Point at{};
     std::string source = "monitor";  // what the user shares
+    std::string format = "bgrx";     // the stream's pixel format
     bool portal = true;              // false: a bus without a portal
 };
 
@@ -148,7 +149,7 @@ class PortalStage {
             standinEnv.insert(standinEnv.end(),
                               {"WAYLAND_DISPLAY=" + WaylandSocket(), "SWAYSOCK=" + swaySocket_});
         }
-        standin.insert(standin.end(), {"--source", options.source});
+        standin.insert(standin.end(), {"--source", options.source, "--format", options.format});
         if (!options.portal) {
             setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
             return;
@@ -303,8 +304,10 @@ platform::Pixel Expected(int x, int y) {
     return MakePixel(uint8_t((x * 7 + y * 3) & 255), uint8_t(y & 255), uint8_t(x & 255));
 }
 
-TEST_F(PortalLiveTest, FramesArriveWithExactPixelsAndClicksGoToTheStream) {
-    PortalStage stage({});
+class PortalFormatTest : public PortalLiveTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PortalFormatTest, FramesArriveWithExactPixelsAndClicksGoToTheStream) {
+    PortalStage stage({.format = GetParam()});
     ASSERT_EQ(stage.Error(), "");
     MemoryTokenStore store;
     PortalDesktop desktop(QuickRequest(), store);
@@ -345,6 +348,8 @@ TEST_F(PortalLiveTest, FramesArriveWithExactPixelsAndClicksGoToTheStream) {
     EXPECT_EQ(stage.Count("button 272 1"), 1);
     EXPECT_EQ(stage.Count("button 272 0"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(BlueFirstAndRedFirst, PortalFormatTest, testing::Values("bgrx", "rgbx"));
 
 TEST_F(PortalLiveTest, AScaledMonitorGetsPointerPositionsInStreamCoordinates) {
     PortalStage stage({.streamScale = 2});

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace ventrolo::platform::portal {
 
@@ -39,6 +40,8 @@ struct PipeWireFrames::Stream {
     int32_t height = 0;
     Bitmap latest;
     uint64_t frames = 0;
+    // Filled on PipeWire's thread, then swapped with `latest`.
+    Bitmap spare;
 
     ~Stream() {
         if (loop) {
@@ -156,7 +159,7 @@ struct PipeWireFrames::Stream {
             (d.chunk->flags & SPA_CHUNK_FLAG_CORRUPTED)) {
             return;
         }
-        std::lock_guard guard(lock);
+        // Format and size change on this thread only: no lock needed to read them here.
         const bool red_first = format == SPA_VIDEO_FORMAT_RGBx || format == SPA_VIDEO_FORMAT_RGBA;
         if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
             return;
@@ -167,13 +170,13 @@ struct PipeWireFrames::Stream {
         if (stride < width * 4 || needed > d.maxsize) {
             return;
         }
-        if (latest.Width() != width || latest.Height() != height) {
-            latest = Bitmap(width, height);
+        if (spare.Width() != width || spare.Height() != height) {
+            spare = Bitmap(width, height);
         }
         const auto* base = static_cast<const uint8_t*>(d.data) + d.chunk->offset;
         for (int32_t y = 0; y < height; ++y) {
             const uint8_t* src = base + static_cast<size_t>(y) * static_cast<size_t>(stride);
-            Pixel* dst = latest.Row(y);
+            Pixel* dst = spare.Row(y);
             if (!red_first) {
                 std::memcpy(dst, src, static_cast<size_t>(width) * 4);
                 for (int32_t x = 0; x < width; ++x) {
@@ -185,6 +188,9 @@ struct PipeWireFrames::Stream {
                 }
             }
         }
+        // Readers wait for a swap, never for a copy.
+        std::lock_guard guard(lock);
+        std::swap(latest, spare);
         ++frames;
         if (state != FrameState::Ended) {
             state = FrameState::Streaming;

@@ -7,7 +7,7 @@
 //
 //   portal_standin --log FILE [--consent grant|refuse] [--width W --height H]
 //                  [--stream-scale N] [--screen sway | --picture FILE.png --at X,Y]
-//                  [--source monitor|window]
+//                  [--source monitor|window] [--format bgrx|rgbx]
 //
 // With --screen sway it shares the screen of the wlroots compositor it finds in its
 // environment and plays each Notify call into it as virtual-pointer and keyboard input.
@@ -88,6 +88,7 @@ struct Options {
     int atX = 0;
     int atY = 0;
     uint32_t sourceType = 1;  // what the user picks: 1 a monitor, 2 a window
+    bool redFirst = false;    // RGBx rather than BGRx
 };
 Options options;
 
@@ -183,6 +184,12 @@ struct Producer {
             {
                 std::lock_guard guard(pictureLock);
                 std::memcpy(d.data, picture.data(), size_t(stride) * size_t(options.height));
+                if (options.redFirst) {
+                    auto* bytes = static_cast<uint8_t*>(d.data);
+                    for (size_t i = 0; i < size_t(stride) * size_t(options.height); i += 4) {
+                        std::swap(bytes[i], bytes[i + 2]);
+                    }
+                }
             }
             d.chunk->offset = 0;
             d.chunk->size = uint32_t(stride * options.height);
@@ -231,8 +238,9 @@ struct Producer {
             &b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType,
             SPA_POD_Id(SPA_MEDIA_TYPE_video), SPA_FORMAT_mediaSubtype,
             SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format,
-            SPA_POD_Id(SPA_VIDEO_FORMAT_BGRx), SPA_FORMAT_VIDEO_size, SPA_POD_Rectangle(&size),
-            SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&rate), SPA_FORMAT_VIDEO_maxFramerate,
+            SPA_POD_Id(options.redFirst ? SPA_VIDEO_FORMAT_RGBx : SPA_VIDEO_FORMAT_BGRx),
+            SPA_FORMAT_VIDEO_size, SPA_POD_Rectangle(&size), SPA_FORMAT_VIDEO_framerate,
+            SPA_POD_Fraction(&rate), SPA_FORMAT_VIDEO_maxFramerate,
             SPA_POD_CHOICE_RANGE_Fraction(&maxRate, &minRate, &maxRate)))};
         pw_stream_connect(
             p->stream, PW_DIRECTION_OUTPUT, PW_ID_ANY,
@@ -591,6 +599,8 @@ int main(int argc, char** argv) {
             options.height = std::atoi(value);
         } else if (flag == "--picture") {
             options.picture = value;
+        } else if (flag == "--format") {
+            options.redFirst = std::strcmp(value, "rgbx") == 0;
         } else if (flag == "--source") {
             options.sourceType = std::strcmp(value, "window") == 0 ? 2 : 1;
         } else if (flag == "--at") {
