@@ -392,26 +392,44 @@ TEST_F(PortalLiveTest, TheRestoreTokenIsKeptAndASecondStartAsksNoConsent) {
     EXPECT_NE(store.token, first);
 }
 
-TEST_F(PortalLiveTest, RefusedConsentSaysSoAndClicksNothing) {
-    PortalStage stage({.consent = "refuse"});
+struct NoConsentCase {
+    const char* consent;
+    SessionOutcome outcome;
+    const char* status;
+    bool keepsToken;  // only a refusal shows the token was not honoured
+};
+
+class PortalNoConsentTest : public PortalLiveTest,
+                            public testing::WithParamInterface<NoConsentCase> {};
+
+TEST_P(PortalNoConsentTest, SaysSoAndClicksNothing) {
+    PortalStage stage({.consent = GetParam().consent});
     ASSERT_EQ(stage.Error(), "");
     MemoryTokenStore store;
     store.token = "spent-or-unknown";  // not honoured, so the user is asked
-    PortalDesktop desktop(QuickRequest(), store);
+    SessionRequest request = QuickRequest();
+    request.consentTimeout = std::chrono::seconds(2);  // for the dialog left open
+    PortalDesktop desktop(request, store);
     EXPECT_FALSE(desktop.StartSharing());
-    EXPECT_EQ(desktop.Outcome(), SessionOutcome::Refused);
-    EXPECT_NE(desktop.Status().find("not allowed"), std::string::npos) << desktop.Status();
-    EXPECT_EQ(store.token, "");
+    EXPECT_EQ(desktop.Outcome(), GetParam().outcome);
+    EXPECT_NE(desktop.Status().find(GetParam().status), std::string::npos) << desktop.Status();
+    EXPECT_EQ(store.token, GetParam().keepsToken ? "spent-or-unknown" : "");
     EXPECT_TRUE(desktop.TopLevelWindows().empty());
     Bitmap grab;
     EXPECT_FALSE(desktop.GrabScreen({0, 0, 9, 9}, grab));
     desktop.MoveCursor({10, 10});
     desktop.SendButton(MouseButton::Left, true);
     desktop.SendButton(MouseButton::Left, false);
-    EXPECT_EQ(stage.Count("consent-refused"), 1);
+    EXPECT_EQ(stage.Count("consent-asked"), 1);
     EXPECT_EQ(stage.Count("motion"), 0);
     EXPECT_EQ(stage.Count("button"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PortalNoConsentTest,
+    testing::Values(NoConsentCase{"refuse", SessionOutcome::Refused, "was not allowed", false},
+                    NoConsentCase{"fail", SessionOutcome::Failed, "could not start", true},
+                    NoConsentCase{"ignore", SessionOutcome::Failed, "did not answer Start", true}));
 
 TEST_F(PortalLiveTest, AnEndedSessionStopsTheReaderAndANewOneResumes) {
     PortalStage stage({.picture = VENTROLO_FIXTURES "/table/dealt.png", .at = {200, 150}});

@@ -55,8 +55,9 @@ bool PortalDesktop::StartSharing() {
     outcome_ = opening.outcome;
     if (!opening.session) {
         problem_ = OutcomeStatus(opening.outcome, opening.detail);
-        // A refused or failed restore spends the token all the same.
-        if (!request.restoreToken.empty() && opening.outcome != SessionOutcome::NoPortal) {
+        // The user was asked, so the token was not honoured. After a failure it may still
+        // be good, and a portal ignores one that is not.
+        if (!request.restoreToken.empty() && opening.outcome == SessionOutcome::Refused) {
             store_.Save({});
         }
         return false;

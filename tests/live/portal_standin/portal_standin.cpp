@@ -5,7 +5,7 @@
 // and every session closed is a line in the log, so a test can tell what a user would
 // have seen and what would have been clicked.
 //
-//   portal_standin --log FILE [--consent grant|refuse] [--width W --height H]
+//   portal_standin --log FILE [--consent grant|refuse|fail|ignore] [--width W --height H]
 //                  [--stream-scale N] [--screen sway | --picture FILE.png --at X,Y]
 //                  [--source monitor|window] [--format bgrx|rgbx]
 //
@@ -79,7 +79,9 @@ constexpr const char* kControlIntrospection = R"(<node>
 
 struct Options {
     std::string log;
-    bool grant = true;
+    // The user's answer: "grant", "refuse", "fail" (the dialog breaks) or "ignore" (the
+    // dialog stays open).
+    std::string consent = "grant";
     int width = 1024;
     int height = 768;
     int streamScale = 1;
@@ -519,9 +521,11 @@ void OnPortalCall(GDBusConnection*, const gchar* sender, const gchar*, const gch
         if (!restored) {
             Log("consent-asked");
         }
-        if (!restored && !options.grant) {
-            Log("consent-refused");
-            Respond(request, 1, EmptyResults());
+        if (!restored && options.consent == "ignore") {
+            Log("consent-pending");
+        } else if (!restored && options.consent != "grant") {
+            Log("consent-" + options.consent);
+            Respond(request, options.consent == "refuse" ? 1 : 2, EmptyResults());
         } else {
             s->producer = Producer::Start();
             if (!s->producer) {
@@ -592,7 +596,7 @@ int main(int argc, char** argv) {
         if (flag == "--log") {
             options.log = value;
         } else if (flag == "--consent") {
-            options.grant = std::strcmp(value, "refuse") != 0;
+            options.consent = value;
         } else if (flag == "--width") {
             options.width = std::atoi(value);
         } else if (flag == "--height") {
