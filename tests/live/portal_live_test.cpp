@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "child_process.h"
 #include "platform/portal/portal_desktop.h"
 #include "platform/wayland/open_wlroots_desktop.h"
+#include "platform/wayland/sway_ipc.h"
 #include "read/reading_report.h"
 #include "reader/game_screen.h"
 #include "snapshot/state_string.h"
@@ -213,8 +215,10 @@ class PortalStage {
         }
         const auto swayRuntime = dir_.Path() / "sway-run";
         std::filesystem::create_directory(swayRuntime);
+        // Only a click focuses a window, so a test can tell a click from a move.
         std::ofstream(dir_.Path() / "sway.config") << "output * bg #204060 solid_color\n"
-                                                      "output HEADLESS-1 mode 800x600\n";
+                                                      "output HEADLESS-1 mode 800x600\n"
+                                                      "focus_follows_mouse no\n";
         chmod(dir_.Path().c_str(), 0711);
         chmod((dir_.Path() / "sway.config").c_str(), 0644);
         if (chown(swayRuntime.c_str(), user->first, user->second) != 0) {
@@ -492,6 +496,40 @@ TEST_F(PortalLiveTest, ASwayScreenArrivesAsTheCompositorShowsIt) {
             return desktop.GrabScreen({0, 0, 799, 599}, shared) && shared == own;
         },
         std::chrono::seconds(30)));
+}
+
+TEST_F(PortalLiveTest, ClicksThroughThePortalReachTheSwayScreen) {
+    if (!Installed("sway") || !Installed("setpriv") || !Installed("foot")) {
+        GTEST_SKIP() << "sway, setpriv or foot is not installed";
+    }
+    PortalStage stage({.sway = true});
+    ASSERT_EQ(stage.Error(), "");
+    // Two terminals side by side; the second one opened has the focus.
+    platform::wayland::SwayIpc ipc(stage.SwaySocket());
+    ASSERT_TRUE(ipc.Command("exec foot"));
+    ASSERT_TRUE(ipc.Command("exec foot"));
+    auto direct = platform::wayland::OpenWlrootsDesktop(stage.WaylandSocket(), stage.SwaySocket());
+    ASSERT_TRUE(direct.desktop);
+    platform::Desktop& sway = *direct.desktop;
+    ASSERT_TRUE(
+        WaitFor([&] { return sway.TopLevelWindows().size() == 2; }, std::chrono::seconds(60)));
+    auto windows = sway.TopLevelWindows();
+    std::ranges::sort(windows, {}, [&](platform::WindowId w) { return sway.WindowRect(w)->left; });
+    const platform::WindowId left = windows[0];
+    const platform::WindowId right = windows[1];
+    ASSERT_TRUE(
+        WaitFor([&] { return sway.ForegroundWindow() == right; }, std::chrono::seconds(30)));
+
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    const Rect target = *sway.WindowRect(left);
+    desktop.MoveCursor({(target.left + target.right) / 2, (target.top + target.bottom) / 2});
+    ASSERT_TRUE(WaitFor([&] { return stage.Count("motion") == 1; }, std::chrono::seconds(10)));
+    desktop.SendButton(MouseButton::Left, true);
+    desktop.SendButton(MouseButton::Left, false);
+    EXPECT_TRUE(WaitFor([&] { return sway.ForegroundWindow() == left; }, std::chrono::seconds(30)));
 }
 
 // The motions the stand-in received, in stream coordinates.
