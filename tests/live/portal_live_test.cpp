@@ -77,6 +77,7 @@ struct StageOptions {
     Point at{};
     std::string source = "monitor";  // what the user shares
     std::string format = "bgrx";     // the stream's pixel format
+    int devices = 3;                 // what the user lets it control: 1 keyboard, 2 pointer
     bool portal = true;              // false: a bus without a portal
 };
 
@@ -151,7 +152,8 @@ class PortalStage {
             standinEnv.insert(standinEnv.end(),
                               {"WAYLAND_DISPLAY=" + WaylandSocket(), "SWAYSOCK=" + swaySocket_});
         }
-        standin.insert(standin.end(), {"--source", options.source, "--format", options.format});
+        standin.insert(standin.end(), {"--source", options.source, "--format", options.format,
+                                       "--devices", std::to_string(options.devices)});
         if (!options.portal) {
             setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
             return;
@@ -587,17 +589,26 @@ TEST_F(PortalLiveTest, TheReaderReadsAndClicksTheTableOnASharedScreen) {
     EXPECT_LE(draw.bottom, 150 + 600);
 }
 
-TEST_F(PortalLiveTest, ASharedWindowIsReadButNeverClicked) {
-    PortalStage stage(
-        {.picture = VENTROLO_FIXTURES "/table/dealt.png", .at = {200, 150}, .source = "window"});
+struct ReadOnlyCase {
+    const char* source;
+    int devices;
+    const char* status;
+};
+
+class PortalReadOnlyTest : public PortalLiveTest,
+                           public testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(PortalReadOnlyTest, TheGameIsReadButNeverClicked) {
+    PortalStage stage({.picture = VENTROLO_FIXTURES "/table/dealt.png",
+                       .at = {200, 150},
+                       .source = GetParam().source,
+                       .devices = GetParam().devices});
     ASSERT_EQ(stage.Error(), "");
     MemoryTokenStore store;
     PortalDesktop desktop(QuickRequest(), store);
     ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
     ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
-    EXPECT_EQ(desktop.Title(kSharedSource), "Shared window");
-    EXPECT_NE(desktop.Status().find("share the whole screen"), std::string::npos)
-        << desktop.Status();
+    EXPECT_NE(desktop.Status().find(GetParam().status), std::string::npos) << desktop.Status();
 
     reader::GameScreen screen(desktop);
     screen.AllowWindowChanges(false);
@@ -605,7 +616,7 @@ TEST_F(PortalLiveTest, ASharedWindowIsReadButNeverClicked) {
     std::ostringstream err;
     ASSERT_EQ(read::ReportReading(desktop, screen, out, err), 0) << err.str() << out.str();
     EXPECT_NE(out.str().find("\ncards TH JC 2D 9S AH\n"), std::string::npos) << out.str();
-    // Whatever covers the window is unknown: covered, not in front, and no press gets out.
+    // Counted as covered and not in front, and no press gets out.
     EXPECT_TRUE(screen.IsCovered());
     EXPECT_FALSE(screen.IsLocatedAndForeground());
     screen.ClickInWindow(screen.Places().ElementRect[snapshot::kSlotDraw]);
@@ -613,6 +624,11 @@ TEST_F(PortalLiveTest, ASharedWindowIsReadButNeverClicked) {
     desktop.SendButton(MouseButton::Left, false);
     EXPECT_EQ(stage.Count("button"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowOrNoRemoteControl, PortalReadOnlyTest,
+                         testing::Values(ReadOnlyCase{"window", 3, "share the whole screen"},
+                                         ReadOnlyCase{"monitor", 1,
+                                                      "Remote control was not allowed"}));
 
 TEST_F(PortalLiveTest, ABusWithoutAPortalSaysSo) {
     PortalStage stage({.portal = false});

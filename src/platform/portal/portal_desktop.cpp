@@ -106,6 +106,10 @@ std::string PortalDesktop::Status() {
         if (frames_->State() == FrameState::Paused) {
             return "The shared screen sends no pictures at the moment.";
         }
+        if (!session_->PointerAllowed()) {
+            return "Remote control was not allowed, so ventrolo can advise but not play: "
+                   "start sharing again and allow remote control.";
+        }
         if (WindowSource()) {
             return "A shared window can be read but not clicked: share the whole screen to "
                    "let ventrolo play.";
@@ -117,6 +121,10 @@ std::string PortalDesktop::Status() {
 
 bool PortalDesktop::WindowSource() const {
     return session_ && session_->Stream().sourceType == kWindowSource;
+}
+
+bool PortalDesktop::MayClick() const {
+    return session_ && session_->PointerAllowed() && !WindowSource();
 }
 
 std::optional<Point> PortalDesktop::FrameSize() {
@@ -160,7 +168,7 @@ std::optional<Rect> PortalDesktop::WindowRect(WindowId w) {
 }
 
 WindowId PortalDesktop::ForegroundWindow() {
-    return Exists(kSharedSource) && !WindowSource() ? kSharedSource : kNoWindow;
+    return Exists(kSharedSource) && MayClick() ? kSharedSource : kNoWindow;
 }
 
 WindowId PortalDesktop::WindowAt(Point screen) {
@@ -183,8 +191,10 @@ std::optional<PageBounds> PortalDesktop::PageArea(WindowId w) {
 
 std::vector<Rect> PortalDesktop::RectsAbove(WindowId w) {
     const auto r = w == kSharedSource ? WindowRect(w) : std::nullopt;
-    if (r && WindowSource()) {
-        return {*r};  // unknown: anything may lie above a shared window
+    if (r && !MayClick()) {
+        // Anything may lie above a shared window; and without remote control the game
+        // counts as out of reach.
+        return {*r};
     }
     return {};
 }
@@ -222,7 +232,7 @@ void PortalDesktop::MoveCursor(Point screen) {
 
 void PortalDesktop::SendButton(MouseButton button, bool down) {
     // A press on a shared window could land on whatever covers it.
-    if (!Sharing() || WindowSource()) {
+    if (!Sharing() || !MayClick()) {
         return;
     }
     const int32_t code = button == MouseButton::Left    ? kButtonLeft

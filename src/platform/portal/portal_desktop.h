@@ -17,6 +17,7 @@
 //  - a shared window is drawn even where other windows cover it, and its place on the
 //    screen is unknown, so it counts as covered by the whole screen: the game can be read
 //    and advised, but the reader never clicks into it;
+//  - a session whose user allowed the sharing but not remote control is read the same way;
 //  - before the first frame, while paused and after the session or the stream ended, the
 //    source is gone (no windows, no picture) and input is dropped.
 // A session that ended stays ended until StartSharing() runs again (a user's action):
@@ -95,6 +96,8 @@ class PortalDesktop final : public Desktop {
     // The latest frame's size; none before the first or once the sharing ended.
     std::optional<Point> FrameSize();
     bool WindowSource() const;
+    // A shared monitor with remote control allowed: what a click hits is what we see.
+    bool MayClick() const;
 
     SessionRequest request_;
     RestoreTokenStore& store_;

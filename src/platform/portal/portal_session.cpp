@@ -430,6 +430,9 @@ PortalSession::Opening PortalSession::Open(const SessionRequest& request) {
             return Fail(SessionOutcome::NoStream, "nothing was chosen to share");
         }
         session->stream_ = *stream;
+        uint32_t devices = 0;
+        g_variant_lookup(response.results, "devices", "u", &devices);
+        session->pointerAllowed_ = (devices & kPointerDevice) != 0;
         const gchar* token = nullptr;
         if (g_variant_lookup(response.results, "restore_token", "&s", &token)) {
             session->restoreToken_ = token;

@@ -77,6 +77,8 @@ class PortalSession {
     const SharedStream& Stream() const { return stream_; }
     // The token to keep for the next start; empty when the portal gave none.
     const std::string& RestoreToken() const { return restoreToken_; }
+    // The user may share the screen but refuse remote control (a switch in the dialog).
+    bool PointerAllowed() const { return pointerAllowed_; }
     // The PipeWire socket, handed over once; -1 after.
     int TakePipeWireFd();
 
@@ -95,6 +97,7 @@ class PortalSession {
     std::unique_ptr<Bus> bus_;
     SharedStream stream_;
     std::string restoreToken_;
+    bool pointerAllowed_ = false;
     int pipeWireFd_ = -1;
 };
 

@@ -7,7 +7,7 @@
 //
 //   portal_standin --log FILE [--consent grant|refuse|fail|ignore] [--width W --height H]
 //                  [--stream-scale N] [--screen sway | --picture FILE.png --at X,Y]
-//                  [--source monitor|window] [--format bgrx|rgbx]
+//                  [--source monitor|window] [--format bgrx|rgbx] [--devices N]
 //
 // With --screen sway it shares the screen of the wlroots compositor it finds in its
 // environment and plays each Notify call into it as virtual-pointer and keyboard input.
@@ -91,6 +91,7 @@ struct Options {
     int atY = 0;
     uint32_t sourceType = 1;  // what the user picks: 1 a monitor, 2 a window
     bool redFirst = false;    // RGBx rather than BGRx
+    uint32_t devices = 3;     // what the user lets it control: 1 keyboard, 2 pointer
 };
 Options options;
 
@@ -546,7 +547,8 @@ void OnPortalCall(GDBusConnection*, const gchar* sender, const gchar*, const gch
                                       g_variant_builder_end(&stream));
                 GVariantBuilder results;
                 g_variant_builder_init(&results, G_VARIANT_TYPE_VARDICT);
-                g_variant_builder_add(&results, "{sv}", "devices", g_variant_new_uint32(3));
+                g_variant_builder_add(&results, "{sv}", "devices",
+                                      g_variant_new_uint32(options.devices));
                 g_variant_builder_add(&results, "{sv}", "streams", g_variant_builder_end(&streams));
                 if (s->persistMode > 0) {
                     const std::string token = "standin-token-" + std::to_string(++tokenCounter);
@@ -603,6 +605,8 @@ int main(int argc, char** argv) {
             options.height = std::atoi(value);
         } else if (flag == "--picture") {
             options.picture = value;
+        } else if (flag == "--devices") {
+            options.devices = uint32_t(std::atoi(value));
         } else if (flag == "--format") {
             options.redFirst = std::strcmp(value, "rgbx") == 0;
         } else if (flag == "--source") {
