@@ -87,6 +87,8 @@ TEST(SessionDesktopOrExitDeathTest, ExitsWithStatus2AndSaysWhy) {
         {
             unsetenv("DISPLAY");
             setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+            // No portal of this machine is asked.
+            setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/ventrolo-test-bus", 1);
             SessionDesktopOrExit();
         },
         testing::ExitedWithCode(kNoDesktopExitStatus), "needs XWayland|Start XWayland");
