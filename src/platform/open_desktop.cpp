@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef VENTROLO_HAVE_PORTAL
+#include "platform/portal/open_portal_desktop.h"
+#endif
 #include "platform/wayland/open_wlroots_desktop.h"
 #include "platform/x11/open_x11_desktop.h"
 
@@ -73,6 +76,24 @@ Attempt TryWlroots(const DisplayEnvironment& environment) {
     return {};
 }
 
+// Keeps nothing: the portal asks at every start.
+class ForgetfulTokens final : public portal::RestoreTokenStore {
+  public:
+    std::string Load() override { return {}; }
+    void Save(const std::string&) override {}
+};
+
+Attempt TryPortal(portal::RestoreTokenStore* tokens) {
+#ifdef VENTROLO_HAVE_PORTAL
+    static ForgetfulTokens forgetful;
+    auto opening = portal::OpenPortalDesktop(tokens ? *tokens : forgetful);
+    return {std::move(opening.desktop), std::move(opening.message)};
+#else
+    (void)tokens;
+    return {nullptr, "This ventrolo was built without the desktop portal (D-Bus and PipeWire)."};
+#endif
+}
+
 }  // namespace
 
 DisplayEnvironment DisplayEnvironment::FromProcess() {
@@ -123,7 +144,8 @@ std::string NoWaylandDesktopMessage(WaylandProblem problem, const DisplayEnviron
     return {};
 }
 
-DesktopOpening OpenSessionDesktop(const DisplayEnvironment& environment, DesktopChoice choice) {
+DesktopOpening OpenSessionDesktop(const DisplayEnvironment& environment, DesktopChoice choice,
+                                  portal::RestoreTokenStore* portalTokens) {
     if (choice == DesktopChoice::X11) {
         auto x11 = TryX11(environment);
         return {std::move(x11.desktop), std::move(x11.message)};
@@ -131,6 +153,10 @@ DesktopOpening OpenSessionDesktop(const DisplayEnvironment& environment, Desktop
     if (choice == DesktopChoice::Wlroots) {
         auto wlroots = TryWlroots(environment);
         return {std::move(wlroots.desktop), std::move(wlroots.message)};
+    }
+    if (choice == DesktopChoice::Portal) {
+        auto portal = TryPortal(portalTokens);
+        return {std::move(portal.desktop), std::move(portal.message)};
     }
     auto x11 = TryX11(environment);
     if (x11.desktop && (environment.waylandDisplay.empty() || ShowsBrowser(*x11.desktop))) {
@@ -141,15 +167,20 @@ DesktopOpening OpenSessionDesktop(const DisplayEnvironment& environment, Desktop
         if (wlroots.desktop) {
             return {std::move(wlroots.desktop), {}};
         }
+        auto portal = TryPortal(portalTokens);
+        if (portal.desktop) {
+            return {std::move(portal.desktop), {}};
+        }
         if (!x11.desktop) {
-            return {nullptr, wlroots.message + " " + x11.message};
+            return {nullptr, wlroots.message + " " + portal.message + " " + x11.message};
         }
     }
     return {std::move(x11.desktop), std::move(x11.message)};
 }
 
-std::unique_ptr<Desktop> SessionDesktopOrExit(DesktopChoice choice) {
-    auto opening = OpenSessionDesktop(DisplayEnvironment::FromProcess(), choice);
+std::unique_ptr<Desktop> SessionDesktopOrExit(DesktopChoice choice,
+                                              portal::RestoreTokenStore* portalTokens) {
+    auto opening = OpenSessionDesktop(DisplayEnvironment::FromProcess(), choice, portalTokens);
     if (!opening.desktop) {
         std::fprintf(stderr, "%s\n", opening.message.c_str());
         std::exit(kNoDesktopExitStatus);

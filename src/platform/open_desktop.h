@@ -1,8 +1,8 @@
 #pragma once
 
 // Choosing the desktop at start-up: X11 when the browser is an X client we can see, else
-// a wlroots compositor's own protocols, else X11 all the same; otherwise a message that
-// names what is missing. A flag can force one.
+// a wlroots compositor's own protocols, else the desktop portal (GNOME, KDE), else X11 all
+// the same; otherwise a message that names what is missing. A flag can force one.
 
 #include <memory>
 #include <optional>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/desktop.h"
+#include "platform/portal/restore_token_store.h"
 
 namespace ventrolo::platform {
 
@@ -23,16 +24,19 @@ struct DisplayEnvironment {
     static DisplayEnvironment FromProcess();
 };
 
-enum class DesktopChoice { Automatic, X11, Wlroots };
+enum class DesktopChoice { Automatic, X11, Wlroots, Portal };
 
 // The words a user forces a desktop with.
-inline constexpr char kDesktopChoiceWords[] = "x11, wlroots";
+inline constexpr char kDesktopChoiceWords[] = "x11, wlroots, portal";
 inline std::optional<DesktopChoice> ParseDesktopChoice(std::string_view word) {
     if (word == "x11") {
         return DesktopChoice::X11;
     }
     if (word == "wlroots") {
         return DesktopChoice::Wlroots;
+    }
+    if (word == "portal") {
+        return DesktopChoice::Portal;
     }
     return std::nullopt;
 }
@@ -50,11 +54,15 @@ struct DesktopOpening {
     std::string message;  // why there is no desktop; empty when there is one
 };
 
+// `portalTokens` keeps the portal's permission between runs and outlives the desktop;
+// without it the portal asks at every start.
 DesktopOpening OpenSessionDesktop(const DisplayEnvironment& environment,
-                                  DesktopChoice choice = DesktopChoice::Automatic);
+                                  DesktopChoice choice = DesktopChoice::Automatic,
+                                  portal::RestoreTokenStore* portalTokens = nullptr);
 
 // For programs: the session's desktop, or a message on standard error why there is none
 // and an exit with kNoDesktopExitStatus.
-std::unique_ptr<Desktop> SessionDesktopOrExit(DesktopChoice choice = DesktopChoice::Automatic);
+std::unique_ptr<Desktop> SessionDesktopOrExit(DesktopChoice choice = DesktopChoice::Automatic,
+                                              portal::RestoreTokenStore* portalTokens = nullptr);
 
 }  // namespace ventrolo::platform

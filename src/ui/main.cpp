@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/open_desktop.h"
 #include "settings/config.h"
+#include "settings/portal_token.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -39,7 +40,8 @@ void DescribeOptions(QCommandLineParser& parser) {
         QStringLiteral("desktop"),
         QStringLiteral("Sees and clicks the browser through <desktop>: %1. By default the X "
                        "display when the browser shows there, else a wlroots compositor "
-                       "(sway) when one runs. Help > About names the one in use.")
+                       "(sway) when one runs, else the desktop portal (GNOME, KDE). Help > "
+                       "About names the one in use.")
             .arg(QLatin1String(ventrolo::platform::kDesktopChoiceWords)),
         QStringLiteral("desktop")));
 #endif
@@ -92,7 +94,11 @@ int main(int argc, char** argv) {
         }
     }
 
-    const auto desktop = ventrolo::platform::SessionDesktopOrExit(choice);
+    const auto executable = ventrolo::platform::ExecutablePath();
+    // Declared before the desktop, which uses it to its end.
+    ventrolo::settings::IniRestoreTokenStore portalTokens(ventrolo::settings::ProgramConfig(
+        executable, ventrolo::settings::ConfigEnvironment::FromProcess()));
+    const auto desktop = ventrolo::platform::SessionDesktopOrExit(choice, &portalTokens);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(VENTROLO_APP_ID));
     QCommandLineParser parser;
@@ -104,7 +110,6 @@ int main(int argc, char** argv) {
         return 1;  // as Qt's parser ends for an unknown option
     }
 
-    const auto executable = ventrolo::platform::ExecutablePath();
     ventrolo::ui::CBaseTemplateDlg window(
         *desktop, executable,
         ventrolo::settings::ProgramConfig(executable,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace ventrolo::platform {
 namespace {
@@ -46,17 +47,27 @@ TEST(NoWaylandDesktopMessage, NamesWhatIsMissing) {
 TEST(DesktopChoice, OnlyTheWordsOffered) {
     EXPECT_EQ(ParseDesktopChoice("x11"), DesktopChoice::X11);
     EXPECT_EQ(ParseDesktopChoice("wlroots"), DesktopChoice::Wlroots);
-    for (const char* word : {"", "X11", "wayland", "portal", "x11 "}) {
+    EXPECT_EQ(ParseDesktopChoice("portal"), DesktopChoice::Portal);
+    for (const char* word : {"", "X11", "wayland", "Portal", "x11 "}) {
         EXPECT_EQ(ParseDesktopChoice(word), std::nullopt) << word;
     }
 }
 
 TEST(OpenSessionDesktop, WithoutADisplayThereIsNoDesktopButAMessage) {
+    // A session bus nobody listens on: no portal of this machine is asked.
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string ownBus = bus ? bus : "";
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/ventrolo-test-bus", 1);
     const auto unset = OpenSessionDesktop({"", "wayland-0"});
     EXPECT_EQ(unset.desktop, nullptr);
-    // Both were tried: the compositor named first, then X11.
-    EXPECT_THAT(unset.message,
-                AllOf(HasSubstr("Wayland compositor \"wayland-0\""), HasSubstr("XWayland")));
+    // All were tried: the compositor named first, then the portal, then X11.
+    EXPECT_THAT(unset.message, AllOf(HasSubstr("Wayland compositor \"wayland-0\""),
+                                     HasSubstr("No desktop portal"), HasSubstr("XWayland")));
+    if (bus) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", ownBus.c_str(), 1);
+    } else {
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
 
     // Forced to one, only that one is tried.
     const auto forced = OpenSessionDesktop({"", "wayland-0"}, DesktopChoice::X11);
@@ -76,6 +87,8 @@ TEST(SessionDesktopOrExitDeathTest, ExitsWithStatus2AndSaysWhy) {
         {
             unsetenv("DISPLAY");
             setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+            // No portal of this machine is asked.
+            setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/ventrolo-test-bus", 1);
             SessionDesktopOrExit();
         },
         testing::ExitedWithCode(kNoDesktopExitStatus), "needs XWayland|Start XWayland");

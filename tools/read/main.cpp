@@ -4,8 +4,11 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/files.h"
 #include "platform/open_desktop.h"
 #include "read/reading_report.h"
+#include "settings/config.h"
+#include "settings/portal_token.h"
 
 int main(int argc, char** argv) {
     auto choice = ventrolo::platform::DesktopChoice::Automatic;
@@ -25,16 +28,20 @@ int main(int argc, char** argv) {
         const bool help =
             argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
         (help ? std::cout : std::cerr)
-            << "usage: ventrolo-read [--help | --version | --desktop x11|wlroots]\n\n"
+            << "usage: ventrolo-read [--help | --version | --desktop x11|wlroots|portal]\n\n"
                "Finds the deuces-wild game in a browser window on this display and prints\n"
                "the window, the screen phase, the device scale, the game-area origin (in\n"
                "page pixels), the state string and, with cards on the table, the cards, the\n"
                "bet and the token balance. The desktop is the X display when the browser\n"
-               "shows there, else a wlroots compositor (sway) when one runs; --desktop\n"
-               "forces one.\n";
+               "shows there, else a wlroots compositor (sway) when one runs, else the\n"
+               "desktop portal (GNOME, KDE); --desktop forces one.\n";
         return help ? 0 : 2;
     }
-    const auto desktop = ventrolo::platform::SessionDesktopOrExit(choice);
+    // The permission the assistant keeps, so the portal asks neither of them again.
+    ventrolo::settings::IniRestoreTokenStore portalTokens(
+        ventrolo::settings::ProgramConfig(ventrolo::platform::ExecutablePath(),
+                                          ventrolo::settings::ConfigEnvironment::FromProcess()));
+    const auto desktop = ventrolo::platform::SessionDesktopOrExit(choice, &portalTokens);
     ventrolo::reader::GameScreen screen(*desktop);
     screen.AllowWindowChanges(false);
     return ventrolo::read::ReportReading(*desktop, screen, std::cout, std::cerr);

@@ -5,7 +5,7 @@
 
 namespace ventrolo::platform {
 
-std::unique_ptr<Desktop> SessionDesktopOrExit(DesktopChoice) {
+std::unique_ptr<Desktop> SessionDesktopOrExit(DesktopChoice, portal::RestoreTokenStore*) {
     return std::make_unique<win32::Win32Desktop>();
 }
 

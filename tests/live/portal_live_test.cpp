@@ -1,0 +1,647 @@
+// The desktop portal's desktop end to end: real D-Bus (a private dbus-daemon), a real
+// PipeWire daemon with its session manager, and the portal stand-in sharing a generated
+// picture and writing down each consent asked and each input received.
+
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "platform/portal/portal_desktop.h"
+#include "platform/wayland/open_wlroots_desktop.h"
+#include "platform/wayland/sway_ipc.h"
+#include "read/reading_report.h"
+#include "reader/game_screen.h"
+#include "snapshot/state_string.h"
+#include "temp_dir.h"
+
+namespace ventrolo::live {
+namespace {
+
+using platform::Bitmap;
+using platform::MakePixel;
+using platform::MouseButton;
+using namespace platform::portal;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+// Generous for a busy machine: every wait ends as soon as its condition holds.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+bool Installed(const char* program) {
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class MemoryTokenStore : public RestoreTokenStore {
+  public:
+    std::string Load() override { return token; }
+    void Save(const std::string& t) override {
+        token = t;
+        ++saves;
+    }
+    std::string token;
+    int saves = 0;
+};
+
+struct StageOptions {
+    std::string consent = "grant";
+    int streamScale = 1;
+    // Share a headless sway's screen instead of the generated picture.
+    bool sway = false;
+    // Or this PNG at `at` on a black screen of kScreenWidth x kScreenHeight.
+    std::string picture{};
+    Point at{};
+    std::string source = "monitor";  // what the user shares
+    std::string format = "bgrx";     // the stream's pixel format
+    int devices = 3;                 // what the user lets it control: 1 keyboard, 2 pointer
+    bool portal = true;              // false: a bus without a portal
+};
+
+// The user sway runs as: it will not run as root.
+std::optional<std::pair<uid_t, gid_t>> SwayUser() {
+    if (geteuid() != 0) {
+        return std::pair{getuid(), getgid()};
+    }
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) {
+        return std::nullopt;
+    }
+    return std::pair{nobody->pw_uid, nobody->pw_gid};
+}
+
+// One private session: bus, PipeWire, session manager and the stand-in.
+class PortalStage {
+  public:
+    explicit PortalStage(const StageOptions& options) {
+        runtime_ = dir_.Path() / "run";
+        std::filesystem::create_directory(runtime_);
+        chmod(runtime_.c_str(), 0700);
+        log_ = dir_.Path() / "standin.log";
+        busAddress_ = "unix:path=" + (dir_.Path() / "bus").string();
+        const std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + runtime_.string(),
+                                              "DBUS_SESSION_BUS_ADDRESS=" + busAddress_,
+                                              "PIPEWIRE_REMOTE=", "DISPLAY=", "WAYLAND_DISPLAY="};
+        // A session bus that starts no service of the machine's: no real portal answers.
+        std::ofstream(dir_.Path() / "bus.conf")
+            << "<busconfig><type>session</type><listen>" << busAddress_
+            << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+               "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+               "<allow own=\"*\"/></policy></busconfig>\n";
+        Start({"dbus-daemon", "--config-file=" + (dir_.Path() / "bus.conf").string(), "--nofork",
+               "--nopidfile"},
+              env, "dbus.log");
+        if (!WaitFor([&] { return std::filesystem::exists(dir_.Path() / "bus"); },
+                     std::chrono::seconds(30))) {
+            error_ = "dbus-daemon did not start";
+            return;
+        }
+        Start({"pipewire"}, env, "pipewire.log");
+        if (!WaitFor([&] { return std::filesystem::exists(runtime_ / "pipewire-0"); },
+                     std::chrono::seconds(30))) {
+            error_ = "pipewire did not start";
+            return;
+        }
+        Start({"wireplumber"}, env, "wireplumber.log");
+        std::vector<std::string> standin = {VENTROLO_PORTAL_STANDIN,
+                                            "--log",
+                                            log_.string(),
+                                            "--consent",
+                                            options.consent,
+                                            "--width",
+                                            std::to_string(kWidth),
+                                            "--height",
+                                            std::to_string(kHeight),
+                                            "--stream-scale",
+                                            std::to_string(options.streamScale)};
+        if (!options.picture.empty()) {
+            standin.insert(standin.end(),
+                           {"--picture", options.picture, "--at",
+                            std::to_string(options.at.x) + "," + std::to_string(options.at.y)});
+        }
+        std::vector<std::string> standinEnv = env;
+        if (options.sway) {
+            if (!StartSway()) {
+                return;
+            }
+            standin.insert(standin.end(), {"--screen", "sway"});
+            std::erase(standinEnv, "WAYLAND_DISPLAY=");
+            standinEnv.insert(standinEnv.end(),
+                              {"WAYLAND_DISPLAY=" + WaylandSocket(), "SWAYSOCK=" + swaySocket_});
+        }
+        standin.insert(standin.end(), {"--source", options.source, "--format", options.format,
+                                       "--devices", std::to_string(options.devices)});
+        if (!options.portal) {
+            setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
+            return;
+        }
+        Start(standin, standinEnv, "standin.out");
+        // The client finds the bus as any program does.
+        setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
+        const std::string probe =
+            "gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus "
+            "--method org.freedesktop.DBus.NameHasOwner org.freedesktop.portal.Desktop 2>/dev/null "
+            "| grep -q true";
+        if (!WaitFor([&] { return std::system(probe.c_str()) == 0; }, std::chrono::seconds(30))) {
+            std::ifstream log(dir_.Path() / "standin.out");
+            std::stringstream text;
+            text << log.rdbuf();
+            error_ = "the portal stand-in did not start: " + text.str();
+        }
+    }
+    ~PortalStage() {
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+            (*it)->Stop();
+        }
+        KillProcessesMentioning(dir_.Path().string());
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+
+    const std::string& Error() const { return error_; }
+    const std::string& WaylandSocket() const { return waylandSocket_; }
+    const std::string& SwaySocket() const { return swaySocket_; }
+
+    std::vector<std::string> LogLines() const {
+        std::ifstream in(log_);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& line : LogLines()) {
+            n += line.rfind(prefix, 0) == 0;
+        }
+        return n;
+    }
+
+    void EndSessions() const {
+        ASSERT_EQ(std::system("gdbus call --session --dest org.freedesktop.portal.Desktop "
+                              "--object-path /org/ventrolo/test "
+                              "--method org.ventrolo.test.PortalStandin.EndSessions >/dev/null"),
+                  0);
+    }
+
+  private:
+    // A headless output of 800 x 600 in one solid colour, drawn without a GPU.
+    bool StartSway() {
+        const auto user = SwayUser();
+        if (!user) {
+            error_ = "no user to run sway as";
+            return false;
+        }
+        const auto swayRuntime = dir_.Path() / "sway-run";
+        std::filesystem::create_directory(swayRuntime);
+        // Only a click focuses a window, so a test can tell a click from a move.
+        std::ofstream(dir_.Path() / "sway.config") << "output * bg #204060 solid_color\n"
+                                                      "output HEADLESS-1 mode 800x600\n"
+                                                      "focus_follows_mouse no\n";
+        chmod(dir_.Path().c_str(), 0711);
+        chmod((dir_.Path() / "sway.config").c_str(), 0644);
+        if (chown(swayRuntime.c_str(), user->first, user->second) != 0) {
+            error_ = "cannot hand sway its runtime directory";
+            return false;
+        }
+        chmod(swayRuntime.c_str(), 0700);
+        Start({"setpriv", "--reuid=" + std::to_string(user->first),
+               "--regid=" + std::to_string(user->second), "--clear-groups", "--pdeathsig=TERM",
+               "sway", "-c", (dir_.Path() / "sway.config").string()},
+              {"XDG_RUNTIME_DIR=" + swayRuntime.string(), "HOME=" + swayRuntime.string(),
+               "WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman",
+               "WAYLAND_DISPLAY=", "DISPLAY="},
+              "sway.log");
+        const bool up = WaitFor(
+            [&] {
+                std::error_code ec;
+                for (const auto& entry : std::filesystem::directory_iterator(swayRuntime, ec)) {
+                    const std::string name = entry.path().filename().string();
+                    if (name.rfind("sway-ipc.", 0) == 0) {
+                        swaySocket_ = entry.path().string();
+                    } else if (name.rfind("wayland-", 0) == 0 && !name.ends_with(".lock")) {
+                        waylandSocket_ = entry.path().string();
+                    }
+                }
+                return !swaySocket_.empty() && !waylandSocket_.empty();
+            },
+            std::chrono::seconds(30));
+        if (!up) {
+            std::ifstream log(dir_.Path() / "sway.log");
+            std::stringstream text;
+            text << log.rdbuf();
+            error_ = "sway did not start: " + text.str();
+            std::error_code ec;
+            for (const auto& entry : std::filesystem::directory_iterator(swayRuntime, ec)) {
+                error_ += " [" + entry.path().string() + "]";
+            }
+            error_ += ec.message();
+        }
+        return up;
+    }
+
+    void Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+               const std::string& output) {
+        std::string error;
+        auto child = ChildProcess::Start({argv, env, (dir_.Path() / output).string()}, error);
+        if (!child) {
+            error_ = error;
+            return;
+        }
+        children_.push_back(std::move(child));
+    }
+
+    TempDir dir_;
+    std::filesystem::path runtime_;
+    std::filesystem::path log_;
+    std::string busAddress_;
+    std::string error_;
+    std::string swaySocket_;
+    std::string waylandSocket_;
+    std::vector<std::unique_ptr<ChildProcess>> children_;
+};
+
+class PortalLiveTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* program : {"dbus-daemon", "pipewire", "wireplumber", "gdbus"}) {
+            if (!Installed(program)) {
+                GTEST_SKIP() << program << " is not installed";
+            }
+        }
+    }
+
+    static SessionRequest QuickRequest() {
+        SessionRequest request;
+        request.consentTimeout = std::chrono::seconds(60);
+        return request;
+    }
+
+    static bool WaitForPicture(PortalDesktop& desktop) {
+        return WaitFor([&] { return !desktop.TopLevelWindows().empty(); },
+                       std::chrono::seconds(60));
+    }
+};
+
+platform::Pixel Expected(int x, int y) {
+    return MakePixel(uint8_t((x * 7 + y * 3) & 255), uint8_t(y & 255), uint8_t(x & 255));
+}
+
+class PortalFormatTest : public PortalLiveTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PortalFormatTest, FramesArriveWithExactPixelsAndClicksGoToTheStream) {
+    PortalStage stage({.format = GetParam()});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+
+    EXPECT_EQ(desktop.Status(), "");
+    EXPECT_EQ(desktop.TopLevelWindows(), std::vector<platform::WindowId>{kSharedSource});
+    EXPECT_EQ(desktop.Title(kSharedSource), "Shared screen");
+    EXPECT_EQ(desktop.WindowRect(kSharedSource), (Rect{0, 0, kWidth, kHeight}));
+    EXPECT_EQ(desktop.ForegroundWindow(), kSharedSource);
+    EXPECT_TRUE(desktop.RectsAbove(kSharedSource).empty());
+
+    // Corners, an inner spot, and a rectangle that reaches off the frame.
+    Bitmap grab;
+    ASSERT_TRUE(desktop.GrabScreen({kWidth - 3, kHeight - 2, kWidth + 1, kHeight}, grab));
+    ASSERT_EQ(grab.Width(), 5);
+    ASSERT_EQ(grab.Height(), 3);
+    EXPECT_EQ(grab.At(0, 0), Expected(kWidth - 3, kHeight - 2));
+    EXPECT_EQ(grab.At(2, 1), Expected(kWidth - 1, kHeight - 1));
+    EXPECT_EQ(grab.At(3, 0), 0u);
+    EXPECT_EQ(grab.At(0, 2), 0u);
+    ASSERT_TRUE(desktop.GrabScreen({0, 0, kWidth - 1, kHeight - 1}, grab));
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {300, 200}, {639, 0}}) {
+        EXPECT_EQ(grab.At(x, y), Expected(x, y)) << x << "," << y;
+    }
+
+    desktop.MoveCursor({100, 50});
+    desktop.SendButton(MouseButton::Left, true);
+    desktop.SendButton(MouseButton::Left, false);
+    EXPECT_EQ(desktop.CursorPos(), (Point{100, 50}));
+    ASSERT_TRUE(WaitFor([&] { return stage.Count("button") == 2; }, std::chrono::seconds(10)));
+    const auto lines = stage.LogLines();
+    const auto motion = std::find_if(lines.begin(), lines.end(),
+                                     [](const auto& l) { return l.rfind("motion", 0) == 0; });
+    ASSERT_NE(motion, lines.end());
+    EXPECT_NE(motion->find(" 100.50 50.50"), std::string::npos) << *motion;
+    EXPECT_EQ(stage.Count("button 272 1"), 1);
+    EXPECT_EQ(stage.Count("button 272 0"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BlueFirstAndRedFirst, PortalFormatTest, testing::Values("bgrx", "rgbx"));
+
+TEST_F(PortalLiveTest, AScaledMonitorGetsPointerPositionsInStreamCoordinates) {
+    PortalStage stage({.streamScale = 2});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    // Frame pixels stay the screen's coordinates; the stream's are half of them.
+    EXPECT_EQ(desktop.ScreenRect(), (Rect{0, 0, kWidth, kHeight}));
+    desktop.MoveCursor({101, 51});
+    ASSERT_TRUE(WaitFor([&] { return stage.Count("motion") == 1; }, std::chrono::seconds(10)));
+    const auto lines = stage.LogLines();
+    const auto motion = std::find_if(lines.begin(), lines.end(),
+                                     [](const auto& l) { return l.rfind("motion", 0) == 0; });
+    ASSERT_NE(motion, lines.end());
+    EXPECT_NE(motion->find(" 50.75 25.75"), std::string::npos) << *motion;
+}
+
+TEST_F(PortalLiveTest, TheRestoreTokenIsKeptAndASecondStartAsksNoConsent) {
+    PortalStage stage({});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    {
+        PortalDesktop desktop(QuickRequest(), store);
+        ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    }
+    const std::string first = store.token;
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(stage.Count("consent-asked"), 1);
+    {
+        PortalDesktop desktop(QuickRequest(), store);
+        ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+        ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    }
+    EXPECT_EQ(stage.Count("consent-asked"), 1);
+    EXPECT_EQ(stage.Count("started-restored"), 1);
+    // Each token serves once: the new one replaced it.
+    EXPECT_FALSE(store.token.empty());
+    EXPECT_NE(store.token, first);
+}
+
+struct NoConsentCase {
+    const char* consent;
+    SessionOutcome outcome;
+    const char* status;
+    bool keepsToken;  // only a refusal shows the token was not honoured
+};
+
+class PortalNoConsentTest : public PortalLiveTest,
+                            public testing::WithParamInterface<NoConsentCase> {};
+
+TEST_P(PortalNoConsentTest, SaysSoAndClicksNothing) {
+    PortalStage stage({.consent = GetParam().consent});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    store.token = "spent-or-unknown";  // not honoured, so the user is asked
+    SessionRequest request = QuickRequest();
+    request.consentTimeout = std::chrono::seconds(2);  // for the dialog left open
+    PortalDesktop desktop(request, store);
+    EXPECT_FALSE(desktop.StartSharing());
+    EXPECT_EQ(desktop.Outcome(), GetParam().outcome);
+    EXPECT_NE(desktop.Status().find(GetParam().status), std::string::npos) << desktop.Status();
+    EXPECT_EQ(store.token, GetParam().keepsToken ? "spent-or-unknown" : "");
+    EXPECT_TRUE(desktop.TopLevelWindows().empty());
+    Bitmap grab;
+    EXPECT_FALSE(desktop.GrabScreen({0, 0, 9, 9}, grab));
+    desktop.MoveCursor({10, 10});
+    desktop.SendButton(MouseButton::Left, true);
+    desktop.SendButton(MouseButton::Left, false);
+    EXPECT_EQ(stage.Count("consent-asked"), 1);
+    EXPECT_EQ(stage.Count("motion"), 0);
+    EXPECT_EQ(stage.Count("button"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PortalNoConsentTest,
+    testing::Values(NoConsentCase{"refuse", SessionOutcome::Refused, "was not allowed", false},
+                    NoConsentCase{"fail", SessionOutcome::Failed, "could not start", true},
+                    NoConsentCase{"ignore", SessionOutcome::Failed, "did not answer Start", true}));
+
+TEST_F(PortalLiveTest, AnEndedSessionStopsTheReaderAndANewOneResumes) {
+    PortalStage stage({.picture = VENTROLO_FIXTURES "/table/dealt.png", .at = {200, 150}});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    reader::GameScreen screen(desktop);
+    screen.AllowWindowChanges(false);
+    // Each look searches one more part of the screen, as the monitor's ticks do.
+    ASSERT_TRUE(WaitFor([&] { return screen.Locate(); }, std::chrono::seconds(30)));
+    const Rect draw = screen.Places().ElementRect[snapshot::kSlotDraw];
+
+    // Sharing ends mid-play, as when the user stops it from the desktop's top bar.
+    stage.EndSessions();
+    ASSERT_TRUE(
+        WaitFor([&] { return desktop.TopLevelWindows().empty(); }, std::chrono::seconds(30)));
+    EXPECT_NE(desktop.Status().find("Start sharing again"), std::string::npos) << desktop.Status();
+    EXPECT_FALSE(screen.Locate());
+    EXPECT_FALSE(screen.ClickInWindow(draw));
+    desktop.MoveCursor({20, 20});
+    desktop.SendButton(MouseButton::Left, true);
+    desktop.SendButton(MouseButton::Left, false);
+    EXPECT_EQ(stage.Count("motion"), 0);
+    EXPECT_EQ(stage.Count("button"), 0);
+
+    // The user starts sharing again: the kept token spares the dialog, and the same
+    // reader finds the game and clicks again.
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    EXPECT_EQ(stage.Count("consent-asked"), 1);
+    EXPECT_EQ(desktop.Status(), "");
+    ASSERT_TRUE(WaitFor([&] { return screen.Locate(); }, std::chrono::seconds(30)));
+    EXPECT_TRUE(screen.ClickInWindow(screen.Places().ElementRect[snapshot::kSlotDraw]));
+    EXPECT_TRUE(WaitFor([&] { return stage.Count("button") == 2; }, std::chrono::seconds(10)));
+}
+
+TEST_F(PortalLiveTest, ASwayScreenArrivesAsTheCompositorShowsIt) {
+    if (!Installed("sway") || !Installed("setpriv")) {
+        GTEST_SKIP() << "sway or setpriv is not installed";
+    }
+    PortalStage stage({.sway = true});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    EXPECT_EQ(desktop.ScreenRect(), (Rect{0, 0, 800, 600}));
+
+    // The same pixels as the compositor's own copy of its screen.
+    auto direct = platform::wayland::OpenWlrootsDesktop(stage.WaylandSocket(), stage.SwaySocket());
+    ASSERT_TRUE(direct.desktop);
+    Bitmap shared;
+    Bitmap own;
+    ASSERT_TRUE(direct.desktop->GrabScreen({0, 0, 799, 599}, own));
+    EXPECT_EQ(own.At(400, 300), MakePixel(0x20, 0x40, 0x60));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return desktop.GrabScreen({0, 0, 799, 599}, shared) && shared == own;
+        },
+        std::chrono::seconds(30)));
+}
+
+TEST_F(PortalLiveTest, ClicksThroughThePortalReachTheSwayScreen) {
+    if (!Installed("sway") || !Installed("setpriv") || !Installed("foot")) {
+        GTEST_SKIP() << "sway, setpriv or foot is not installed";
+    }
+    PortalStage stage({.sway = true});
+    ASSERT_EQ(stage.Error(), "");
+    // Two terminals side by side; the second one opened has the focus.
+    platform::wayland::SwayIpc ipc(stage.SwaySocket());
+    ASSERT_TRUE(ipc.Command("exec foot"));
+    ASSERT_TRUE(ipc.Command("exec foot"));
+    auto direct = platform::wayland::OpenWlrootsDesktop(stage.WaylandSocket(), stage.SwaySocket());
+    ASSERT_TRUE(direct.desktop);
+    platform::Desktop& sway = *direct.desktop;
+    ASSERT_TRUE(
+        WaitFor([&] { return sway.TopLevelWindows().size() == 2; }, std::chrono::seconds(60)));
+    auto windows = sway.TopLevelWindows();
+    std::ranges::sort(windows, {}, [&](platform::WindowId w) { return sway.WindowRect(w)->left; });
+    const platform::WindowId left = windows[0];
+    const platform::WindowId right = windows[1];
+    ASSERT_TRUE(
+        WaitFor([&] { return sway.ForegroundWindow() == right; }, std::chrono::seconds(30)));
+
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    const Rect target = *sway.WindowRect(left);
+    desktop.MoveCursor({(target.left + target.right) / 2, (target.top + target.bottom) / 2});
+    ASSERT_TRUE(WaitFor([&] { return stage.Count("motion") == 1; }, std::chrono::seconds(10)));
+    desktop.SendButton(MouseButton::Left, true);
+    desktop.SendButton(MouseButton::Left, false);
+    EXPECT_TRUE(WaitFor([&] { return sway.ForegroundWindow() == left; }, std::chrono::seconds(30)));
+}
+
+// The motions the stand-in received, in stream coordinates.
+std::vector<std::pair<double, double>> Motions(const PortalStage& stage) {
+    std::vector<std::pair<double, double>> motions;
+    for (const auto& line : stage.LogLines()) {
+        unsigned node = 0;
+        double x = 0;
+        double y = 0;
+        if (std::sscanf(line.c_str(), "motion %u %lf %lf", &node, &x, &y) == 3) {
+            motions.emplace_back(x, y);
+        }
+    }
+    return motions;
+}
+
+TEST_F(PortalLiveTest, TheReaderReadsAndClicksTheTableOnASharedScreen) {
+    // A monitor that shows the dealt hand's page at (200, 150).
+    PortalStage stage({.picture = VENTROLO_FIXTURES "/table/dealt.png", .at = {200, 150}});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+
+    reader::GameScreen screen(desktop);
+    screen.AllowWindowChanges(false);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(read::ReportReading(desktop, screen, out, err), 0) << err.str() << out.str();
+    const std::string report = out.str();
+    // The origin in the shared screen's pixels: the page's (270, 515) moved by (200, 150).
+    EXPECT_NE(report.find("\norigin 470,665\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("\ncards TH JC 2D 9S AH\nbet 1\ntokens 999\n"), std::string::npos)
+        << report;
+    EXPECT_EQ(stage.Count("motion"), 0);  // reading only looks
+
+    // A click on the draw button lands inside it, where the shared screen shows it.
+    const Rect draw = screen.Places().ElementRect[snapshot::kSlotDraw];
+    ASSERT_TRUE(screen.ClickInWindow(draw));
+    ASSERT_TRUE(
+        WaitFor([&] { return stage.Count("button 272 0") == 1; }, std::chrono::seconds(10)));
+    EXPECT_EQ(stage.Count("button"), 2);
+    const auto motions = Motions(stage);
+    ASSERT_FALSE(motions.empty());
+    const auto [x, y] = motions.front();
+    EXPECT_GE(x, draw.left);
+    EXPECT_LT(x, draw.right);
+    EXPECT_GE(y, draw.top);
+    EXPECT_LT(y, draw.bottom);
+    // On the page, which the screen shows at (200, 150), below the cards.
+    EXPECT_GE(draw.left, 200);
+    EXPECT_LE(draw.right, 200 + 848);
+    EXPECT_GE(draw.top, 150 + 351);
+    EXPECT_LE(draw.bottom, 150 + 600);
+}
+
+struct ReadOnlyCase {
+    const char* source;
+    int devices;
+    const char* status;
+};
+
+class PortalReadOnlyTest : public PortalLiveTest,
+                           public testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(PortalReadOnlyTest, TheGameIsReadButNeverClicked) {
+    PortalStage stage({.picture = VENTROLO_FIXTURES "/table/dealt.png",
+                       .at = {200, 150},
+                       .source = GetParam().source,
+                       .devices = GetParam().devices});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    EXPECT_NE(desktop.Status().find(GetParam().status), std::string::npos) << desktop.Status();
+
+    reader::GameScreen screen(desktop);
+    screen.AllowWindowChanges(false);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(read::ReportReading(desktop, screen, out, err), 0) << err.str() << out.str();
+    EXPECT_NE(out.str().find("\ncards TH JC 2D 9S AH\n"), std::string::npos) << out.str();
+    // Counted as covered and not in front, and no press gets out.
+    EXPECT_TRUE(screen.IsCovered());
+    EXPECT_FALSE(screen.IsLocatedAndForeground());
+    screen.ClickInWindow(screen.Places().ElementRect[snapshot::kSlotDraw]);
+    desktop.SendButton(MouseButton::Left, true);
+    desktop.SendButton(MouseButton::Left, false);
+    EXPECT_EQ(stage.Count("button"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowOrNoRemoteControl, PortalReadOnlyTest,
+                         testing::Values(ReadOnlyCase{"window", 3, "share the whole screen"},
+                                         ReadOnlyCase{"monitor", 1,
+                                                      "Remote control was not allowed"}));
+
+TEST_F(PortalLiveTest, ABusWithoutAPortalSaysSo) {
+    PortalStage stage({.portal = false});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    store.token = "kept";
+    PortalDesktop desktop(QuickRequest(), store);
+    EXPECT_FALSE(desktop.StartSharing());
+    EXPECT_EQ(desktop.Outcome(), SessionOutcome::NoPortal);
+    EXPECT_NE(desktop.Status().find("No desktop portal"), std::string::npos) << desktop.Status();
+    EXPECT_EQ(store.token, "kept");  // a portal that comes later may still honour it
+    EXPECT_TRUE(desktop.TopLevelWindows().empty());
+}
+
+}  // namespace
+}  // namespace ventrolo::live
