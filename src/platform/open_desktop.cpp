@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#ifdef VENTROLO_HAVE_PORTAL
 #include "platform/portal/open_portal_desktop.h"
-#endif
 #include "platform/wayland/open_wlroots_desktop.h"
 #include "platform/x11/open_x11_desktop.h"
 
@@ -84,14 +82,9 @@ class ForgetfulTokens final : public portal::RestoreTokenStore {
 };
 
 Attempt TryPortal(portal::RestoreTokenStore* tokens) {
-#ifdef VENTROLO_HAVE_PORTAL
     static ForgetfulTokens forgetful;
     auto opening = portal::OpenPortalDesktop(tokens ? *tokens : forgetful);
     return {std::move(opening.desktop), std::move(opening.message)};
-#else
-    (void)tokens;
-    return {nullptr, "This ventrolo was built without the desktop portal (D-Bus and PipeWire)."};
-#endif
 }
 
 }  // namespace
