@@ -91,6 +91,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     return bytes;
 }
 
+bool MakePrivateToUser(const std::filesystem::path& path) {
+    return ::chmod(path.c_str(), 0600) == 0;
+}
+
 bool ReplaceFileContents(const std::filesystem::path& requested, std::string_view bytes) {
     std::error_code ec;
     // Replace what a link points to, not the link.

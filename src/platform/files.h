@@ -21,6 +21,10 @@ bool MakeFolders(const std::filesystem::path& folder);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
+// Lets only the user read and write the file from now on (0600); a later replacement keeps
+// that. True where the system keeps files per user anyway (Windows' profile folders).
+bool MakePrivateToUser(const std::filesystem::path& path);
+
 // Replaces the file's contents through a temporary file in the same folder and a rename,
 // so a reader sees either the old contents or the new, never a half-written file. On
 // failure the old file is left as it was.

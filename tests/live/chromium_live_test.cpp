@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "browser_app.h"
+#include "probe_page.h"
 
 namespace ventrolo::live {
 namespace {
@@ -22,21 +23,6 @@ constexpr Pixel kTopLeft = MakePixel(255, 0, 0);
 constexpr Pixel kTopRight = MakePixel(0, 255, 0);
 constexpr Pixel kBottomLeft = MakePixel(0, 0, 255);
 constexpr Pixel kBottomRight = MakePixel(255, 255, 0);
-
-// What the page says of itself in its title.
-struct PageReport {
-    int width = 0;
-    int height = 0;
-    int zoom = 0;
-};
-
-std::optional<PageReport> ParseTitle(const std::string& title) {
-    PageReport r;
-    if (std::sscanf(title.c_str(), "probe %dx%d zoom %d", &r.width, &r.height, &r.zoom) != 3) {
-        return std::nullopt;
-    }
-    return r;
-}
 
 class ChromiumLive : public LiveDesktopTest {
   protected:
@@ -58,7 +44,7 @@ class ChromiumLive : public LiveDesktopTest {
         ASSERT_TRUE(WaitUntil(
             [&] {
                 for (const WindowId w : desktop->TopLevelWindows()) {
-                    if (ParseTitle(desktop->Title(w))) {
+                    if (ParseProbeTitle(desktop->Title(w))) {
                         window = w;
                         return true;
                     }
@@ -71,7 +57,7 @@ class ChromiumLive : public LiveDesktopTest {
             << "the page never showed at the page area's corner";
     }
 
-    PageReport Report() { return ParseTitle(desktop->Title(window)).value_or(PageReport{}); }
+    ProbeReport Report() { return ParseProbeTitle(desktop->Title(window)).value_or(ProbeReport{}); }
 
     // The page on the screen: the whole page area of an app window; below the bars of
     // another, as high as the page says it is.

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -384,6 +386,12 @@ bool SwayScreen::PressKeys(const std::string& chord) {
     }
     int status = 0;
     return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void SwayScreen::PauseServer(bool paused) {
+    if (server_) {
+        ::kill(server_->Pid(), paused ? SIGSTOP : SIGCONT);
+    }
 }
 
 void SwayScreen::KillServer() {

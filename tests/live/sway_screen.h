@@ -72,6 +72,8 @@ class SwayScreen {
     bool PressKeys(const std::string& chord);
     // Ends the compositor at once, as if it crashed.
     void KillServer();
+    // Stops the compositor where it is, as a hung one, or lets it go on.
+    void PauseServer(bool paused);
 
   private:
     SwayScreen() = default;

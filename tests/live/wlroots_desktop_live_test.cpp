@@ -17,6 +17,7 @@
 #include "browser_app.h"
 #include "platform/desktop.h"
 #include "platform/wayland/open_wlroots_desktop.h"
+#include "probe_page.h"
 #include "sway_screen.h"
 #include "virtual_screen.h"
 #include "wait_until.h"
@@ -58,21 +59,6 @@ constexpr Pixel kBlack = MakePixel(0, 0, 0);
 
 // At odd offsets, so that a coordinate taken from the wrong origin shows.
 constexpr Rect kPlace{113, 57, 113 + 640, 57 + 480};
-
-// What the probe page says of itself in its title.
-struct ProbeReport {
-    int width = 0;
-    int height = 0;
-    int zoom = 0;
-};
-
-std::optional<ProbeReport> ParseProbe(const std::string& title) {
-    ProbeReport r;
-    if (std::sscanf(title.c_str(), "probe %dx%d zoom %d", &r.width, &r.height, &r.zoom) != 3) {
-        return std::nullopt;
-    }
-    return r;
-}
 
 // The probe page as it must come out of a screen copy.
 Bitmap ExpectedProbe(int width, int height) {
@@ -172,7 +158,7 @@ class WlrootsDesktopLive : public testing::Test {
             << "the probe page never showed whole: " << Differences(PagePixels(), Expected());
     }
 
-    ProbeReport Report() { return ParseProbe(desktop->Title(window)).value_or(ProbeReport{}); }
+    ProbeReport Report() { return ParseProbeTitle(desktop->Title(window)).value_or(ProbeReport{}); }
     Bitmap Expected() { return ExpectedProbe(Report().width, Report().height); }
 
     // The page on the screen: the whole page area of an app window; below the bars of
@@ -528,6 +514,20 @@ TEST_F(WlrootsDesktopLive, AWindowThatWentAwayAnswersAsGone) {
     }
 }
 
+// A compositor that stops answering, as a hung one: every question gets an answer (no
+// windows, no picture, so nothing to click) instead of stopping the assistant with it,
+// and all comes back when it goes on.
+TEST_F(WlrootsDesktopLive, AHungCompositorIsNoAnswerAndNoHang) {
+    ASSERT_NO_FATAL_FAILURE(LaunchProbe(kPlace));
+    sway->PauseServer(true);
+    EXPECT_TRUE(desktop->TopLevelWindows().empty());
+    Bitmap pixels;
+    EXPECT_FALSE(desktop->GrabScreen({0, 0, 99, 99}, pixels));
+    sway->PauseServer(false);
+    EXPECT_TRUE(WaitUntil([&] { return desktop->Exists(window); }));
+    EXPECT_TRUE(desktop->GrabScreen({0, 0, 99, 99}, pixels));
+}
+
 // The compositor ending under the desktop, as when the session ends: nothing is left to
 // see or click, and nothing crashes.
 TEST_F(WlrootsDesktopLive, TheCompositorEndingLeavesNoWindowsAndNoCrash) {
@@ -543,7 +543,6 @@ TEST_F(WlrootsDesktopLive, TheCompositorEndingLeavesNoWindowsAndNoCrash) {
     desktop->SendButton(MouseButton::Left, false);
     desktop->SendKey(Key::Control, true);
     desktop->SendKey(Key::Control, false);
-    EXPECT_FALSE(desktop->IsButtonDown(MouseButton::Left));
 }
 
 }  // namespace

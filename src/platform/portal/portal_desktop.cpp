@@ -6,17 +6,11 @@
 
 #include "platform/browser_family.h"
 #include "platform/clock.h"
+#include "platform/evdev_codes.h"
 
 namespace ventrolo::platform::portal {
 
 namespace {
-
-// Linux input event codes, which the portal's Notify calls take.
-constexpr int32_t kButtonLeft = 0x110;
-constexpr int32_t kButtonRight = 0x111;
-constexpr int32_t kButtonMiddle = 0x112;
-constexpr int32_t kKeyLeftCtrl = 29;
-constexpr int32_t kKey0 = 11;
 
 std::string OutcomeStatus(SessionOutcome outcome, const std::string& detail) {
     switch (outcome) {
@@ -235,9 +229,7 @@ void PortalDesktop::SendButton(MouseButton button, bool down) {
     if (!Sharing() || !MayClick()) {
         return;
     }
-    const int32_t code = button == MouseButton::Left    ? kButtonLeft
-                         : button == MouseButton::Right ? kButtonRight
-                                                        : kButtonMiddle;
+    const auto code = static_cast<int32_t>(EvdevButton(button));
     session_->Button(code, down);
 }
 
@@ -245,7 +237,7 @@ void PortalDesktop::SendKey(Key key, bool down) {
     if (!Sharing()) {
         return;
     }
-    session_->Key(key == Key::Control ? kKeyLeftCtrl : kKey0, down);
+    session_->Key(static_cast<int32_t>(EvdevKey(key)), down);
 }
 
 uint32_t PortalDesktop::TickCount() {

@@ -1,6 +1,7 @@
 #include "platform/wayland/sway_ipc.h"
 
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -21,6 +22,9 @@ constexpr uint32_t kRunCommand = 0;
 constexpr uint32_t kGetOutputs = 3;
 constexpr uint32_t kGetTree = 4;
 constexpr size_t kHeaderSize = kMagic.size() + 2 * sizeof(uint32_t);
+// sway answers in well under a millisecond; a compositor stopped or stuck must not stop
+// every question about windows with it.
+constexpr timeval kAnswerTimeout{2, 0};
 // A tree of a few hundred windows is far below this; more means a stream gone wrong.
 constexpr uint32_t kLargestAnswer = 64u << 20;
 
@@ -73,6 +77,8 @@ bool SwayIpc::Open() {
     if (fd_ < 0) {
         return false;
     }
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &kAnswerTimeout, sizeof kAnswerTimeout);
+    ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &kAnswerTimeout, sizeof kAnswerTimeout);
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path_.c_str(), path_.size() + 1);
     if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
@@ -112,7 +118,12 @@ std::optional<std::string> SwayIpc::Request(uint32_t type, const std::string& pa
                 return answer;
             }
         }
+        // Asking a compositor that did not answer in time once more only doubles the wait.
+        const bool timedOut = errno == EAGAIN || errno == EWOULDBLOCK;
         Close();
+        if (timedOut) {
+            break;
+        }
     }
     return std::nullopt;
 }

@@ -25,7 +25,8 @@ std::vector<SwayOutput> ParseSwayOutputs(const std::string& text) {
             const double scale = o.value("scale", 1.0);
             outputs.push_back({o.value("name", std::string()),
                                {x, y, x + rect->value("width", 0), y + rect->value("height", 0)},
-                               scale > 0 ? scale : 1.0});
+                               scale > 0 ? scale : 1.0,
+                               o.value("transform", std::string("normal")) != "normal"});
         }
     } catch (const nlohmann::json::exception&) {
         return {};

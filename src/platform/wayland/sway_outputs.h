@@ -14,6 +14,7 @@ struct SwayOutput {
     std::string name;
     Rect logical;  // in the layout, right and bottom exclusive
     double scale = 1;
+    bool turned = false;  // rotated or flipped: its copies are not in the layout's direction
 };
 
 // The active outputs; nothing of what is not sway's answer to get_outputs.

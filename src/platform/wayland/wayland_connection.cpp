@@ -121,6 +121,15 @@ void WaylandConnection::Geometry(void* data, wl_output* output, int32_t x, int32
     }
 }
 
+wl_output* WaylandConnection::OutputNamed(uint32_t name) const {
+    const auto it = std::ranges::find(outputs_, name, &Output::name);
+    return it == outputs_.end() ? nullptr : it->output;
+}
+
+void WaylandConnection::DispatchPending() {
+    DispatchOnce(0);
+}
+
 std::string WaylandConnection::Missing() const {
     std::string missing;
     const auto add = [&](bool have, const char* name) {
@@ -138,7 +147,19 @@ std::string WaylandConnection::Missing() const {
 }
 
 bool WaylandConnection::Flush() {
-    return wl_display_flush(display_) >= 0 || errno == EAGAIN;
+    // A full socket would keep a button's release in our buffer until the next request:
+    // a drag. Wait a moment for the compositor to take it.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (wl_display_flush(display_) >= 0) {
+            return true;
+        }
+        if (errno != EAGAIN) {
+            return false;
+        }
+        pollfd fd{wl_display_get_fd(display_), POLLOUT, 0};
+        ::poll(&fd, 1, 50);
+    }
+    return false;
 }
 
 bool WaylandConnection::DispatchOnce(int timeoutMs) {

@@ -56,6 +56,11 @@ class WaylandConnection {
     wl_shm* Shm() const { return shm_; }
     wl_seat* Seat() const { return seat_; }
     const std::vector<Output>& Outputs() const { return outputs_; }
+    // The output the registry names so, while it exists: an output removed while we wait
+    // for the compositor is destroyed at once.
+    wl_output* OutputNamed(uint32_t name) const;
+    // Handles what the compositor sent without waiting: outputs moved, added or removed.
+    void DispatchPending();
     zwlr_screencopy_manager_v1* Screencopy() const { return screencopy_; }
     uint32_t ScreencopyVersion() const { return screencopyVersion_; }
     zwlr_virtual_pointer_manager_v1* PointerManager() const { return pointerManager_; }

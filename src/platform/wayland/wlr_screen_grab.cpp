@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "wlr-screencopy-unstable-v1.h"
 
@@ -148,7 +150,8 @@ bool WlrScreenGrab::Grab(const Rect& inclusive, const std::vector<OutputOnScreen
         }
         bool yInverted = false;
         bool swapped = false;
-        const auto size = CopyOutput(output.output, yInverted, swapped);
+        wl_output* wl = connection_.OutputNamed(output.name);
+        const auto size = wl ? CopyOutput(wl, yInverted, swapped) : std::nullopt;
         if (!size) {
             return false;
         }
@@ -184,7 +187,8 @@ std::optional<std::pair<int32_t, int32_t>> WlrScreenGrab::CopyOutput(wl_output* 
     if (connection_.DispatchUntil([&] { return state.described || state.failed; },
                                   kCopyTimeoutMs) &&
         !state.failed && OrderOf(state.format) != Order::Unknown && state.width > 0 &&
-        state.height > 0) {
+        state.height > 0 && state.stride / 4 >= state.width &&
+        static_cast<int64_t>(state.stride) * state.height <= INT32_MAX) {
         if (!buffer_ || !buffer_->Fits(state)) {
             buffer_.reset();
             buffer_ = ShmBuffer::Create(connection_.Shm(), state);

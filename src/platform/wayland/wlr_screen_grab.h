@@ -19,8 +19,8 @@ class ShmBuffer;
 
 // Where an output's pixels lie on the screen.
 struct OutputOnScreen {
-    wl_output* output = nullptr;
-    Rect screen;  // right and bottom exclusive
+    uint32_t name = 0;  // the registry's
+    Rect screen;        // right and bottom exclusive
 };
 
 class WlrScreenGrab {

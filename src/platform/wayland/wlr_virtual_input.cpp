@@ -9,19 +9,13 @@
 #include <memory>
 
 #include "platform/clock.h"
+#include "platform/evdev_codes.h"
 #include "virtual-keyboard-unstable-v1.h"
 #include "wlr-virtual-pointer-unstable-v1.h"
 
 namespace ventrolo::platform::wayland {
 
 namespace {
-
-// Linux input event codes (linux/input-event-codes.h), as Wayland carries them.
-constexpr uint32_t kButtonLeft = 0x110;
-constexpr uint32_t kButtonRight = 0x111;
-constexpr uint32_t kButtonMiddle = 0x112;
-constexpr uint32_t kKeyLeftControl = 29;
-constexpr uint32_t kKeyDigit0 = 11;
 
 template <typename T, void (*Free)(T*)>
 struct Freer {
@@ -90,9 +84,9 @@ bool WlrVirtualInput::SendKeymap() {
     return written;
 }
 
-void WlrVirtualInput::MoveTo(Point screen, const Rect& layout) {
+bool WlrVirtualInput::MoveTo(Point screen, const Rect& layout) {
     if (!pointer_) {
-        return;
+        return false;
     }
     const auto width = static_cast<uint32_t>(layout.right - layout.left);
     const auto height = static_cast<uint32_t>(layout.bottom - layout.top);
@@ -100,16 +94,14 @@ void WlrVirtualInput::MoveTo(Point screen, const Rect& layout) {
         pointer_, MonotonicTickCount(), static_cast<uint32_t>(screen.x - layout.left),
         static_cast<uint32_t>(screen.y - layout.top), width, height);
     zwlr_virtual_pointer_v1_frame(pointer_);
-    connection_.Flush();
+    return connection_.Flush();
 }
 
 void WlrVirtualInput::SendButton(MouseButton button, bool down) {
     if (!pointer_) {
         return;
     }
-    const uint32_t code = button == MouseButton::Left    ? kButtonLeft
-                          : button == MouseButton::Right ? kButtonRight
-                                                         : kButtonMiddle;
+    const uint32_t code = EvdevButton(button);
     zwlr_virtual_pointer_v1_button(
         pointer_, MonotonicTickCount(), code,
         down ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
@@ -122,7 +114,7 @@ void WlrVirtualInput::SendKey(Key key, bool down) {
         return;
     }
     zwp_virtual_keyboard_v1_key(
-        keyboard_, MonotonicTickCount(), key == Key::Control ? kKeyLeftControl : kKeyDigit0,
+        keyboard_, MonotonicTickCount(), EvdevKey(key),
         down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
     // A virtual keyboard's modifiers are what the client says they are.
     if (key == Key::Control) {

@@ -22,7 +22,8 @@ class WlrVirtualInput {
     bool Ready() const { return pointer_ && keyboard_; }
 
     // `layout` is the box all outputs together span; the point lies in it.
-    void MoveTo(Point screen, const Rect& layout);
+    // False when the move did not reach the compositor.
+    bool MoveTo(Point screen, const Rect& layout);
     void SendButton(MouseButton button, bool down);
     void SendKey(Key key, bool down);
 

@@ -204,33 +204,48 @@ Rect WlrootsDesktop::ScreenRect() {
     return Tree().screen;
 }
 
-std::vector<OutputOnScreen> WlrootsDesktop::OutputsOnScreen() {
-    Tree();
-    std::vector<OutputOnScreen> onScreen;
-    // sway announces an output's place in the layout as its position.
-    for (const SwayOutput& o : outputs_) {
-        for (const Output& wl : connection_->Outputs()) {
-            if (wl.position == Point{o.logical.left, o.logical.top}) {
-                onScreen.push_back({wl.output, scale_.ToScreen(o.logical)});
-                break;
-            }
-        }
-    }
-    return onScreen;
-}
-
 bool WlrootsDesktop::GrabScreen(const Rect& inclusive, Bitmap& out) {
-    return grab_.Grab(inclusive, OutputsOnScreen(), out);
+    // Outputs moved, added or removed since the last copy are known before they are placed.
+    connection_->DispatchPending();
+    Forget();
+    Tree();
+    const Rect wanted{inclusive.left, inclusive.top, inclusive.right + 1, inclusive.bottom + 1};
+    std::vector<OutputOnScreen> onScreen;
+    for (const SwayOutput& o : outputs_) {
+        const Rect place = scale_.ToScreen(o.logical);
+        // sway announces an output's place in the layout as its position.
+        const auto& outputs = connection_->Outputs();
+        const auto wl =
+            std::ranges::find(outputs, Point{o.logical.left, o.logical.top}, &Output::position);
+        if (wl == outputs.end() || o.turned) {
+            // Pixels we cannot place: a copy that needs them is no copy.
+            if (Overlap(place, wanted)) {
+                return false;
+            }
+            continue;
+        }
+        onScreen.push_back({wl->name, place});
+    }
+    return grab_.Grab(inclusive, onScreen, out);
 }
 
 void WlrootsDesktop::MoveCursor(Point screen) {
     const Rect layout = ScreenRect();
-    cursor_ = {std::clamp(screen.x, layout.left, std::max(layout.left, layout.right - 1)),
-               std::clamp(screen.y, layout.top, std::max(layout.top, layout.bottom - 1))};
-    input_.MoveTo(cursor_, layout);
+    if (layout.right <= layout.left || layout.bottom <= layout.top) {
+        pointerPlaced_ = false;
+        return;
+    }
+    cursor_ = {std::clamp(screen.x, layout.left, layout.right - 1),
+               std::clamp(screen.y, layout.top, layout.bottom - 1)};
+    pointerPlaced_ = input_.MoveTo(cursor_, layout);
 }
 
 void WlrootsDesktop::SendButton(MouseButton button, bool down) {
+    // A press where the move before it never reached the compositor would land wherever
+    // the pointer was; a release is always sent, so no button stays down.
+    if (down && !pointerPlaced_) {
+        return;
+    }
     input_.SendButton(button, down);
 }
 

@@ -66,7 +66,6 @@ class WlrootsDesktop final : public Desktop {
     // The tree as sway tells it now, in screen pixels; one reading serves the questions of a
     // moment.
     const SwayDesktop& Tree();
-    std::vector<OutputOnScreen> OutputsOnScreen();
     const SwayWindow* Find(WindowId w);
     void Forget() { treeValid_ = false; }
 
@@ -80,6 +79,7 @@ class WlrootsDesktop final : public Desktop {
     bool treeValid_ = false;
     uint32_t treeTick_ = 0;
     Point cursor_;
+    bool pointerPlaced_ = false;  // the last move reached the compositor
 };
 
 }  // namespace ventrolo::platform::wayland

@@ -123,4 +123,10 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view byt
     return true;
 }
 
+bool MakePrivateToUser(const std::filesystem::path&) {
+    // The settings live in the user's profile or the program's own folder; access lists,
+    // not mode bits, keep them, and those are the folder's.
+    return true;
+}
+
 }  // namespace ventrolo::platform

@@ -9,7 +9,7 @@ namespace {
 constexpr char kOutputs[] = R"([
   {"name": "HEADLESS-1", "active": true, "scale": 1.5,
    "rect": {"x": 0, "y": 0, "width": 853, "height": 682}},
-  {"name": "HEADLESS-2", "active": true, "scale": 1.0,
+  {"name": "HEADLESS-2", "active": true, "scale": 1.0, "transform": "90",
    "rect": {"x": 853, "y": 0, "width": 1280, "height": 1024}},
   {"name": "HDMI-A-1", "active": false, "scale": -1, "rect": {"x": 0, "y": 0, "width": 0, "height": 0}}
 ])";
@@ -21,6 +21,8 @@ TEST(SwayOutputs, ActiveOutputsWithTheirPlaceAndScale) {
     EXPECT_EQ(outputs[0].logical, (Rect{0, 0, 853, 682}));
     EXPECT_DOUBLE_EQ(outputs[0].scale, 1.5);
     EXPECT_EQ(outputs[1].logical, (Rect{853, 0, 2133, 1024}));
+    EXPECT_FALSE(outputs[0].turned);
+    EXPECT_TRUE(outputs[1].turned);
 
     for (const char* text : {"", "{}", "[{\"active\": true}]", "[{\"active\": true, \"rect\": 3}]",
                              "[{\"active\": true, \"rect\": {\"x\": \"0\"}}]"}) {

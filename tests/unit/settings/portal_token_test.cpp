@@ -42,6 +42,22 @@ TEST_F(PortalTokenFile, ANewTokenReplacesTheSpentOneBesideTheOtherSettings) {
     EXPECT_EQ(IniRestoreTokenStore(Config()).Load(), "");
 }
 
+#ifndef _WIN32
+TEST_F(PortalTokenFile, TheFileThatKeepsATokenIsTheUsersAlone) {
+    const auto mode = [&] { return fs::status(IniPath()).permissions() & fs::perms::all; };
+    // A file made by the token, and one that was there before, readable by all.
+    IniRestoreTokenStore(Config()).Save("4b1e-first");
+    EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(IniPath(), fs::perms::owner_read | fs::perms::owner_write |
+                                   fs::perms::group_read | fs::perms::others_read);
+    IniRestoreTokenStore(Config()).Save("77aa-second");
+    EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write);
+    // A later save of other settings keeps it so.
+    ASSERT_TRUE(Config().WriteString("SPEED", "PlaySpeed:", "3"));
+    EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write);
+}
+#endif
+
 TEST_F(PortalTokenFile, ATokenThatWouldForgeKeysForgetsTheOldOne) {
     IniRestoreTokenStore store(Config());
     store.Save("good");
