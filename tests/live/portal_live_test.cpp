@@ -79,6 +79,7 @@ struct StageOptions {
     std::string format = "bgrx";     // the stream's pixel format
     int devices = 3;                 // what the user lets it control: 1 keyboard, 2 pointer
     bool portal = true;              // false: a bus without a portal
+    bool refuseMotion = false;       // the portal fails every pointer move
 };
 
 // The user sway runs as: it will not run as root.
@@ -136,7 +137,9 @@ class PortalStage {
                                             "--height",
                                             std::to_string(kHeight),
                                             "--stream-scale",
-                                            std::to_string(options.streamScale)};
+                                            std::to_string(options.streamScale),
+                                            "--refuse-motion",
+                                            options.refuseMotion ? "yes" : "no"};
         if (!options.picture.empty()) {
             standin.insert(standin.end(),
                            {"--picture", options.picture, "--at",
@@ -436,6 +439,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NoConsentCase{"refuse", SessionOutcome::Refused, "was not allowed", false},
                     NoConsentCase{"fail", SessionOutcome::Failed, "could not start", true},
                     NoConsentCase{"ignore", SessionOutcome::Failed, "did not answer Start", true}));
+
+// A press whose move the portal did not take would land wherever the user's pointer is.
+TEST_F(PortalLiveTest, NoPressWhenThePortalRefusedTheMoveBeforeIt) {
+    PortalStage stage({.refuseMotion = true});
+    ASSERT_EQ(stage.Error(), "");
+    MemoryTokenStore store;
+    PortalDesktop desktop(QuickRequest(), store);
+    ASSERT_TRUE(desktop.StartSharing()) << desktop.Status();
+    ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
+    desktop.MoveCursor({40, 30});
+    desktop.SendButton(MouseButton::Left, true);
+    desktop.SendButton(MouseButton::Left, false);
+    EXPECT_TRUE(
+        WaitFor([&] { return stage.Count("motion-refused") == 1; }, std::chrono::seconds(10)));
+    EXPECT_EQ(stage.Count("button"), 0);
+}
 
 TEST_F(PortalLiveTest, AnEndedSessionStopsTheReaderAndANewOneResumes) {
     PortalStage stage({.picture = VENTROLO_FIXTURES "/table/dealt.png", .at = {200, 150}});

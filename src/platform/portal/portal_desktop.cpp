@@ -42,6 +42,7 @@ bool PortalDesktop::StartSharing() {
     frame_ = {};
     frameNumber_ = 0;
     problem_.clear();
+    pointerPlaced_ = false;
 
     SessionRequest request = request_;
     request.restoreToken = store_.Load();
@@ -193,9 +194,9 @@ std::vector<Rect> PortalDesktop::RectsAbove(WindowId w) {
     return {};
 }
 
-BrowserFamily PortalDesktop::FamilyOf(const std::string& className) {
-    const BrowserFamily x11 = X11BrowserFamily(className);
-    return x11 != BrowserFamily::None ? x11 : WaylandBrowserFamily(className);
+BrowserFamily PortalDesktop::FamilyOf(const std::string&) {
+    // The portal names no window's program.
+    return BrowserFamily::None;
 }
 
 Rect PortalDesktop::ScreenRect() {
@@ -212,8 +213,11 @@ bool PortalDesktop::GrabScreen(const Rect& inclusive, Bitmap& out) {
 }
 
 void PortalDesktop::MoveCursor(Point screen) {
+    pointerPlaced_ = false;
     const auto size = FrameSize();
-    if (!size) {
+    // A shared window or a session without remote control is never clicked: its pointer
+    // is the user's, left alone.
+    if (!size || !MayClick()) {
         return;
     }
     cursor_ = {std::clamp(screen.x, 0, size->x - 1), std::clamp(screen.y, 0, size->y - 1)};
@@ -221,16 +225,21 @@ void PortalDesktop::MoveCursor(Point screen) {
     // The pixel's centre, in the stream's coordinates.
     const double scaleX = stream.width > 0 ? double(stream.width) / size->x : 1.0;
     const double scaleY = stream.height > 0 ? double(stream.height) / size->y : 1.0;
-    session_->MovePointer((cursor_.x + 0.5) * scaleX, (cursor_.y + 0.5) * scaleY);
+    pointerPlaced_ = session_->MovePointer((cursor_.x + 0.5) * scaleX, (cursor_.y + 0.5) * scaleY);
 }
 
 void PortalDesktop::SendButton(MouseButton button, bool down) {
-    // A press on a shared window could land on whatever covers it.
-    if (!Sharing() || !MayClick()) {
+    // A press on a shared window could land on whatever covers it; one whose move the
+    // portal did not take, or made before the stream paused, wherever the pointer was. A
+    // release goes only after a press of ours: the user's own drag is theirs to end.
+    if (down && (!Sharing() || !MayClick() || !pointerPlaced_ || !FrameSize())) {
         return;
     }
-    const auto code = static_cast<int32_t>(EvdevButton(button));
-    session_->Button(code, down);
+    if (!down && !pressed_) {
+        return;
+    }
+    const bool sent = session_ && session_->Button(static_cast<int32_t>(EvdevButton(button)), down);
+    pressed_ = down && sent;
 }
 
 void PortalDesktop::SendKey(Key key, bool down) {

@@ -106,6 +106,8 @@ class PortalDesktop final : public Desktop {
     SessionOutcome outcome_ = SessionOutcome::Failed;
     std::string problem_;
     Point cursor_;
+    bool pointerPlaced_ = false;  // the last move reached the portal
+    bool pressed_ = false;        // a press of ours awaits its release
     // A copy of the latest frame, taken once for the many grabs of one reading.
     Bitmap frame_;
     uint64_t frameNumber_ = 0;

@@ -171,10 +171,11 @@ struct PortalSession::Bus {
         return ok;
     }
 
-    void Notify(const char* method, GVariant* tail) {
+    // False when the portal did not take the call.
+    bool Notify(const char* method, GVariant* tail) {
         if (closed) {
             g_variant_unref(g_variant_ref_sink(tail));
-            return;
+            return false;
         }
         GVariantBuilder args;
         g_variant_builder_init(&args, G_VARIANT_TYPE_TUPLE);
@@ -194,6 +195,7 @@ struct PortalSession::Bus {
             connection, kPortalName, kPortalPath, kRemoteDesktop, method,
             g_variant_builder_end(&args), nullptr, G_DBUS_CALL_FLAGS_NONE,
             static_cast<int>(callTimeout.count()), nullptr, &err.error)};
+        return reply.v != nullptr;
     }
 };
 
@@ -215,16 +217,17 @@ bool PortalSession::Alive() {
     return !bus_->closed;
 }
 
-void PortalSession::MovePointer(double x, double y) {
-    bus_->Notify("NotifyPointerMotionAbsolute", g_variant_new("(udd)", stream_.nodeId, x, y));
+bool PortalSession::MovePointer(double x, double y) {
+    return bus_->Notify("NotifyPointerMotionAbsolute",
+                        g_variant_new("(udd)", stream_.nodeId, x, y));
 }
 
-void PortalSession::Button(int32_t evdevCode, bool down) {
-    bus_->Notify("NotifyPointerButton", g_variant_new("(iu)", evdevCode, down ? 1u : 0u));
+bool PortalSession::Button(int32_t evdevCode, bool down) {
+    return bus_->Notify("NotifyPointerButton", g_variant_new("(iu)", evdevCode, down ? 1u : 0u));
 }
 
-void PortalSession::Key(int32_t evdevCode, bool down) {
-    bus_->Notify("NotifyKeyboardKeycode", g_variant_new("(iu)", evdevCode, down ? 1u : 0u));
+bool PortalSession::Key(int32_t evdevCode, bool down) {
+    return bus_->Notify("NotifyKeyboardKeycode", g_variant_new("(iu)", evdevCode, down ? 1u : 0u));
 }
 
 namespace {

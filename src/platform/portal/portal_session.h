@@ -86,9 +86,10 @@ class PortalSession {
     bool Alive();
 
     // Stream coordinates; dropped once the session has ended.
-    void MovePointer(double x, double y);
-    void Button(int32_t evdevCode, bool down);
-    void Key(int32_t evdevCode, bool down);
+    // Each false when the portal did not take it.
+    bool MovePointer(double x, double y);
+    bool Button(int32_t evdevCode, bool down);
+    bool Key(int32_t evdevCode, bool down);
 
   private:
     struct Bus;

@@ -242,10 +242,11 @@ void WlrootsDesktop::MoveCursor(Point screen) {
 
 void WlrootsDesktop::SendButton(MouseButton button, bool down) {
     // A press where the move before it never reached the compositor would land wherever
-    // the pointer was; a release is always sent, so no button stays down.
-    if (down && !pointerPlaced_) {
+    // the pointer was. A release goes only after a press of ours.
+    if (down ? !pointerPlaced_ : !pressed_) {
         return;
     }
+    pressed_ = down;
     input_.SendButton(button, down);
 }
 

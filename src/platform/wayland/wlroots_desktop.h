@@ -80,6 +80,7 @@ class WlrootsDesktop final : public Desktop {
     uint32_t treeTick_ = 0;
     Point cursor_;
     bool pointerPlaced_ = false;  // the last move reached the compositor
+    bool pressed_ = false;        // a press of ours awaits its release
 };
 
 }  // namespace ventrolo::platform::wayland

@@ -89,9 +89,10 @@ struct Options {
     std::string picture;  // a PNG to share, at (atX, atY) on a black screen
     int atX = 0;
     int atY = 0;
-    uint32_t sourceType = 1;  // what the user picks: 1 a monitor, 2 a window
-    bool redFirst = false;    // RGBx rather than BGRx
-    uint32_t devices = 3;     // what the user lets it control: 1 keyboard, 2 pointer
+    uint32_t sourceType = 1;    // what the user picks: 1 a monitor, 2 a window
+    bool redFirst = false;      // RGBx rather than BGRx
+    uint32_t devices = 3;       // what the user lets it control: 1 keyboard, 2 pointer
+    bool refuseMotion = false;  // a portal that fails pointer moves, as a busy one may
 };
 Options options;
 
@@ -451,6 +452,12 @@ void OnPortalCall(GDBusConnection*, const gchar* sender, const gchar*, const gch
             double x = 0;
             double y = 0;
             g_variant_get(parameters, "(&o@a{sv}udd)", nullptr, nullptr, &node, &x, &y);
+            if (options.refuseMotion) {
+                Log("motion-refused");
+                g_dbus_method_invocation_return_dbus_error(
+                    invocation, "org.freedesktop.portal.Error.Failed", "Motion refused");
+                return;
+            }
             if (!s->producer || node != s->producer->nodeId) {
                 Log("motion-unknown-stream");
                 g_dbus_method_invocation_return_dbus_error(
@@ -617,6 +624,8 @@ int main(int argc, char** argv) {
             options.sway = std::strcmp(value, "sway") == 0;
         } else if (flag == "--stream-scale") {
             options.streamScale = std::max(1, std::atoi(value));
+        } else if (flag == "--refuse-motion") {
+            options.refuseMotion = std::strcmp(value, "yes") == 0;
         }
     }
     if (options.log.empty()) {
