@@ -28,6 +28,8 @@
 #include "reader/game_screen.h"
 #include "snapshot/state_string.h"
 #include "temp_dir.h"
+#include "virtual_screen.h"
+#include "wait_until.h"
 
 namespace ventrolo::live {
 namespace {
@@ -39,22 +41,6 @@ using namespace platform::portal;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-
-// Generous for a busy machine: every wait ends as soon as its condition holds.
-bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
-bool Installed(const char* program) {
-    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 class MemoryTokenStore : public RestoreTokenStore {
   public:
@@ -115,14 +101,12 @@ class PortalStage {
         Start({"dbus-daemon", "--config-file=" + (dir_.Path() / "bus.conf").string(), "--nofork",
                "--nopidfile"},
               env, "dbus.log");
-        if (!WaitFor([&] { return std::filesystem::exists(dir_.Path() / "bus"); },
-                     std::chrono::seconds(30))) {
+        if (!WaitUntil([&] { return std::filesystem::exists(dir_.Path() / "bus"); }, 30000)) {
             error_ = "dbus-daemon did not start";
             return;
         }
         Start({"pipewire"}, env, "pipewire.log");
-        if (!WaitFor([&] { return std::filesystem::exists(runtime_ / "pipewire-0"); },
-                     std::chrono::seconds(30))) {
+        if (!WaitUntil([&] { return std::filesystem::exists(runtime_ / "pipewire-0"); }, 30000)) {
             error_ = "pipewire did not start";
             return;
         }
@@ -168,7 +152,7 @@ class PortalStage {
             "gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus "
             "--method org.freedesktop.DBus.NameHasOwner org.freedesktop.portal.Desktop 2>/dev/null "
             "| grep -q true";
-        if (!WaitFor([&] { return std::system(probe.c_str()) == 0; }, std::chrono::seconds(30))) {
+        if (!WaitUntil([&] { return std::system(probe.c_str()) == 0; }, 30000)) {
             std::ifstream log(dir_.Path() / "standin.out");
             std::stringstream text;
             text << log.rdbuf();
@@ -238,7 +222,7 @@ class PortalStage {
                "WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman",
                "WAYLAND_DISPLAY=", "DISPLAY="},
               "sway.log");
-        const bool up = WaitFor(
+        const bool up = WaitUntil(
             [&] {
                 std::error_code ec;
                 for (const auto& entry : std::filesystem::directory_iterator(swayRuntime, ec)) {
@@ -251,7 +235,7 @@ class PortalStage {
                 }
                 return !swaySocket_.empty() && !waylandSocket_.empty();
             },
-            std::chrono::seconds(30));
+            30000);
         if (!up) {
             std::ifstream log(dir_.Path() / "sway.log");
             std::stringstream text;
@@ -291,7 +275,7 @@ class PortalLiveTest : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const char* program : {"dbus-daemon", "pipewire", "wireplumber", "gdbus"}) {
-            if (!Installed(program)) {
+            if (!HaveProgram(program)) {
                 GTEST_SKIP() << program << " is not installed";
             }
         }
@@ -304,8 +288,7 @@ class PortalLiveTest : public ::testing::Test {
     }
 
     static bool WaitForPicture(PortalDesktop& desktop) {
-        return WaitFor([&] { return !desktop.TopLevelWindows().empty(); },
-                       std::chrono::seconds(60));
+        return WaitUntil([&] { return !desktop.TopLevelWindows().empty(); }, 60000);
     }
 };
 
@@ -348,7 +331,7 @@ TEST_P(PortalFormatTest, FramesArriveWithExactPixelsAndClicksGoToTheStream) {
     desktop.SendButton(MouseButton::Left, true);
     desktop.SendButton(MouseButton::Left, false);
     EXPECT_EQ(desktop.CursorPos(), (Point{100, 50}));
-    ASSERT_TRUE(WaitFor([&] { return stage.Count("button") == 2; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(WaitUntil([&] { return stage.Count("button") == 2; }, 10000));
     const auto lines = stage.LogLines();
     const auto motion = std::find_if(lines.begin(), lines.end(),
                                      [](const auto& l) { return l.rfind("motion", 0) == 0; });
@@ -370,7 +353,7 @@ TEST_F(PortalLiveTest, AScaledMonitorGetsPointerPositionsInStreamCoordinates) {
     // Frame pixels stay the screen's coordinates; the stream's are half of them.
     EXPECT_EQ(desktop.ScreenRect(), (Rect{0, 0, kWidth, kHeight}));
     desktop.MoveCursor({101, 51});
-    ASSERT_TRUE(WaitFor([&] { return stage.Count("motion") == 1; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(WaitUntil([&] { return stage.Count("motion") == 1; }, 10000));
     const auto lines = stage.LogLines();
     const auto motion = std::find_if(lines.begin(), lines.end(),
                                      [](const auto& l) { return l.rfind("motion", 0) == 0; });
@@ -451,8 +434,7 @@ TEST_F(PortalLiveTest, NoPressWhenThePortalRefusedTheMoveBeforeIt) {
     desktop.MoveCursor({40, 30});
     desktop.SendButton(MouseButton::Left, true);
     desktop.SendButton(MouseButton::Left, false);
-    EXPECT_TRUE(
-        WaitFor([&] { return stage.Count("motion-refused") == 1; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(WaitUntil([&] { return stage.Count("motion-refused") == 1; }, 10000));
     EXPECT_EQ(stage.Count("button"), 0);
 }
 
@@ -466,13 +448,12 @@ TEST_F(PortalLiveTest, AnEndedSessionStopsTheReaderAndANewOneResumes) {
     reader::GameScreen screen(desktop);
     screen.AllowWindowChanges(false);
     // Each look searches one more part of the screen, as the monitor's ticks do.
-    ASSERT_TRUE(WaitFor([&] { return screen.Locate(); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(WaitUntil([&] { return screen.Locate(); }, 30000));
     const Rect draw = screen.Places().ElementRect[snapshot::kSlotDraw];
 
     // Sharing ends mid-play, as when the user stops it from the desktop's top bar.
     stage.EndSessions();
-    ASSERT_TRUE(
-        WaitFor([&] { return desktop.TopLevelWindows().empty(); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(WaitUntil([&] { return desktop.TopLevelWindows().empty(); }, 30000));
     EXPECT_NE(desktop.Status().find("Start sharing again"), std::string::npos) << desktop.Status();
     EXPECT_FALSE(screen.Locate());
     EXPECT_FALSE(screen.ClickInWindow(draw));
@@ -488,13 +469,13 @@ TEST_F(PortalLiveTest, AnEndedSessionStopsTheReaderAndANewOneResumes) {
     ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
     EXPECT_EQ(stage.Count("consent-asked"), 1);
     EXPECT_EQ(desktop.Status(), "");
-    ASSERT_TRUE(WaitFor([&] { return screen.Locate(); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(WaitUntil([&] { return screen.Locate(); }, 30000));
     EXPECT_TRUE(screen.ClickInWindow(screen.Places().ElementRect[snapshot::kSlotDraw]));
-    EXPECT_TRUE(WaitFor([&] { return stage.Count("button") == 2; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(WaitUntil([&] { return stage.Count("button") == 2; }, 10000));
 }
 
 TEST_F(PortalLiveTest, ASwayScreenArrivesAsTheCompositorShowsIt) {
-    if (!Installed("sway") || !Installed("setpriv")) {
+    if (!HaveProgram("sway") || !HaveProgram("setpriv")) {
         GTEST_SKIP() << "sway or setpriv is not installed";
     }
     PortalStage stage({.sway = true});
@@ -512,15 +493,15 @@ TEST_F(PortalLiveTest, ASwayScreenArrivesAsTheCompositorShowsIt) {
     Bitmap own;
     ASSERT_TRUE(direct.desktop->GrabScreen({0, 0, 799, 599}, own));
     EXPECT_EQ(own.At(400, 300), MakePixel(0x20, 0x40, 0x60));
-    EXPECT_TRUE(WaitFor(
+    EXPECT_TRUE(WaitUntil(
         [&] {
             return desktop.GrabScreen({0, 0, 799, 599}, shared) && shared == own;
         },
-        std::chrono::seconds(30)));
+        30000));
 }
 
 TEST_F(PortalLiveTest, ClicksThroughThePortalReachTheSwayScreen) {
-    if (!Installed("sway") || !Installed("setpriv") || !Installed("foot")) {
+    if (!HaveProgram("sway") || !HaveProgram("setpriv") || !HaveProgram("foot")) {
         GTEST_SKIP() << "sway, setpriv or foot is not installed";
     }
     PortalStage stage({.sway = true});
@@ -532,14 +513,12 @@ TEST_F(PortalLiveTest, ClicksThroughThePortalReachTheSwayScreen) {
     auto direct = platform::wayland::OpenWlrootsDesktop(stage.WaylandSocket(), stage.SwaySocket());
     ASSERT_TRUE(direct.desktop);
     platform::Desktop& sway = *direct.desktop;
-    ASSERT_TRUE(
-        WaitFor([&] { return sway.TopLevelWindows().size() == 2; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(WaitUntil([&] { return sway.TopLevelWindows().size() == 2; }, 60000));
     auto windows = sway.TopLevelWindows();
     std::ranges::sort(windows, {}, [&](platform::WindowId w) { return sway.WindowRect(w)->left; });
     const platform::WindowId left = windows[0];
     const platform::WindowId right = windows[1];
-    ASSERT_TRUE(
-        WaitFor([&] { return sway.ForegroundWindow() == right; }, std::chrono::seconds(30)));
+    ASSERT_TRUE(WaitUntil([&] { return sway.ForegroundWindow() == right; }, 30000));
 
     MemoryTokenStore store;
     PortalDesktop desktop(QuickRequest(), store);
@@ -547,10 +526,10 @@ TEST_F(PortalLiveTest, ClicksThroughThePortalReachTheSwayScreen) {
     ASSERT_TRUE(WaitForPicture(desktop)) << desktop.Status();
     const Rect target = *sway.WindowRect(left);
     desktop.MoveCursor({(target.left + target.right) / 2, (target.top + target.bottom) / 2});
-    ASSERT_TRUE(WaitFor([&] { return stage.Count("motion") == 1; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(WaitUntil([&] { return stage.Count("motion") == 1; }, 10000));
     desktop.SendButton(MouseButton::Left, true);
     desktop.SendButton(MouseButton::Left, false);
-    EXPECT_TRUE(WaitFor([&] { return sway.ForegroundWindow() == left; }, std::chrono::seconds(30)));
+    EXPECT_TRUE(WaitUntil([&] { return sway.ForegroundWindow() == left; }, 30000));
 }
 
 // The motions the stand-in received, in stream coordinates.
@@ -591,8 +570,7 @@ TEST_F(PortalLiveTest, TheReaderReadsAndClicksTheTableOnASharedScreen) {
     // A click on the draw button lands inside it, where the shared screen shows it.
     const Rect draw = screen.Places().ElementRect[snapshot::kSlotDraw];
     ASSERT_TRUE(screen.ClickInWindow(draw));
-    ASSERT_TRUE(
-        WaitFor([&] { return stage.Count("button 272 0") == 1; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(WaitUntil([&] { return stage.Count("button 272 0") == 1; }, 10000));
     EXPECT_EQ(stage.Count("button"), 2);
     const auto motions = Motions(stage);
     ASSERT_FALSE(motions.empty());
