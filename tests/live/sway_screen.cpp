@@ -3,20 +3,18 @@
 #include <grp.h>
 #include <pwd.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include <chrono>
-#include <cstring>
+#include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
+
+#include "platform/wayland/sway_ipc.h"
 
 extern char** environ;
 
@@ -27,18 +25,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int kStartTimeoutMs = 15000;
-// A compositor that takes this long over one request has hung.
-constexpr int kIpcTimeoutMs = 5000;
-
-// Sway's IPC message types.
-constexpr uint32_t kRunCommand = 0;
-constexpr uint32_t kGetOutputs = 3;
-constexpr uint32_t kGetTree = 4;
-
-constexpr char kMagic[] = "i3-ipc";
-constexpr size_t kMagicSize = sizeof kMagic - 1;
-constexpr size_t kHeaderSize = kMagicSize + 8;
-
 std::string Tail(const std::filesystem::path& log) {
     std::ifstream in(log);
     std::stringstream text;
@@ -47,68 +33,13 @@ std::string Tail(const std::filesystem::path& log) {
     return s.size() > 600 ? s.substr(s.size() - 600) : s;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool ReadAll(int fd, char* into, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = read(fd, into + done, size - done);
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// One request on a connection of its own; nothing when the compositor does not answer.
-std::optional<json> Request(const std::string& socketPath, uint32_t type,
-                            const std::string& payload) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (socketPath.empty() || socketPath.size() >= sizeof address.sun_path) {
+// sway's answer as JSON; nothing when it did not answer.
+std::optional<json> Parsed(const std::optional<std::string>& answer) {
+    if (!answer) {
         return std::nullopt;
     }
-    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    const timeval timeout{kIpcTimeoutMs / 1000, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    std::optional<json> answer;
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        std::string message(kMagic, kMagicSize);
-        const uint32_t header[2] = {static_cast<uint32_t>(payload.size()), type};
-        message.append(reinterpret_cast<const char*>(header), sizeof header);
-        message += payload;
-        char reply[kHeaderSize];
-        if (WriteAll(fd, message) && ReadAll(fd, reply, sizeof reply) &&
-            std::memcmp(reply, kMagic, kMagicSize) == 0) {
-            uint32_t length = 0;
-            std::memcpy(&length, reply + kMagicSize, sizeof length);
-            std::string body(length, '\0');
-            if (ReadAll(fd, body.data(), length)) {
-                answer = json::parse(body, nullptr, false);
-                if (answer->is_discarded()) {
-                    answer.reset();
-                }
-            }
-        }
-    }
-    close(fd);
-    return answer;
+    json parsed = json::parse(*answer, nullptr, false);
+    return parsed.is_discarded() ? std::nullopt : std::optional<json>(std::move(parsed));
 }
 
 int Int(const json& object, const char* key) {
@@ -274,7 +205,7 @@ bool SwayScreen::WaitForSockets(const SwayOptions& options, std::string& error) 
         }
         // The output has its size once the configuration is applied.
         if (!waylandName_.empty() && !ipcSocket_.empty()) {
-            if (const auto outputs = Request(ipcSocket_, kGetOutputs, {});
+            if (const auto outputs = Parsed(platform::wayland::SwayIpc(ipcSocket_).Outputs());
                 outputs && outputs->is_array()) {
                 for (const json& output : *outputs) {
                     const json& rect = output.value("rect", json::object());
@@ -298,7 +229,7 @@ std::vector<std::string> SwayScreen::SessionEnvironment() const {
 }
 
 bool SwayScreen::Command(const std::string& command, std::string* error) {
-    const auto answer = Request(ipcSocket_, kRunCommand, command);
+    const auto answer = Parsed(platform::wayland::SwayIpc(ipcSocket_).CommandAnswer(command));
     if (!answer || !answer->is_array()) {
         if (error) {
             *error = "sway did not answer '" + command + "'";
@@ -318,7 +249,7 @@ bool SwayScreen::Command(const std::string& command, std::string* error) {
 
 std::vector<SwayWindow> SwayScreen::Windows() {
     std::vector<SwayWindow> windows;
-    if (const auto tree = Request(ipcSocket_, kGetTree, {})) {
+    if (const auto tree = Parsed(platform::wayland::SwayIpc(ipcSocket_).Tree())) {
         CollectWindows(*tree, windows);
     }
     return windows;

@@ -296,7 +296,11 @@ void ExpectClicksLandOn(platform::Desktop& desktop, WindowId window, const Rect&
         const Point screen{page.left + p.x, page.top + p.y};
         desktop.MoveCursor(screen);
         EXPECT_EQ(desktop.CursorPos(), screen);
+        // Paced as the assistant's clicks are: a browser that has not yet seen the pointer
+        // enter may drop a press that comes with it.
+        desktop.Sleep(20);
         desktop.SendButton(MouseButton::Left, true);
+        desktop.Sleep(20);
         desktop.SendButton(MouseButton::Left, false);
         ++clicks;
         const std::string where = std::to_string(p.x) + "," + std::to_string(p.y);

@@ -136,8 +136,12 @@ std::optional<std::string> SwayIpc::Outputs() {
     return Request(kGetOutputs, {});
 }
 
+std::optional<std::string> SwayIpc::CommandAnswer(const std::string& command) {
+    return Request(kRunCommand, command);
+}
+
 bool SwayIpc::Command(const std::string& command) {
-    const auto answer = Request(kRunCommand, command);
+    const auto answer = CommandAnswer(command);
     if (!answer) {
         return false;
     }

@@ -21,6 +21,8 @@ class SwayIpc {
     std::optional<std::string> Outputs();
     // Runs a command such as "[con_id=4] focus"; false when sway refused or is gone.
     bool Command(const std::string& command);
+    // The same, with sway's answer as its JSON, which says why a command failed.
+    std::optional<std::string> CommandAnswer(const std::string& command);
 
   private:
     std::optional<std::string> Request(uint32_t type, const std::string& payload);
