@@ -37,9 +37,7 @@ WlrootsDesktop::~WlrootsDesktop() = default;
 const SwayDesktop& WlrootsDesktop::Tree() {
     const uint32_t now = MonotonicTickCount();
     if (!treeValid_ || now - treeTick_ > kTreeLifetimeMs) {
-        const auto outputs = ipc_->Outputs();
-        outputs_ = outputs ? ParseSwayOutputs(*outputs) : std::vector<SwayOutput>{};
-        scale_ = ScreenScale(outputs_);
+        RefreshOutputs();
         const auto json = ipc_->Tree();
         tree_ = json ? ParseSwayTree(*json) : SwayDesktop{};
         tree_.screen = scale_.ToScreen(tree_.screen);
@@ -51,6 +49,17 @@ const SwayDesktop& WlrootsDesktop::Tree() {
         treeTick_ = now;
     }
     return tree_;
+}
+
+void WlrootsDesktop::RefreshOutputs() {
+    const auto outputs = ipc_->Outputs();
+    outputs_ = outputs ? ParseSwayOutputs(*outputs) : std::vector<SwayOutput>{};
+    const ScreenScale scale(outputs_);
+    if (scale.Factor() != scale_.Factor()) {
+        // The tree was put in screen pixels of the old scale.
+        Forget();
+    }
+    scale_ = scale;
 }
 
 const SwayWindow* WlrootsDesktop::Find(WindowId w) {
@@ -207,8 +216,8 @@ Rect WlrootsDesktop::ScreenRect() {
 bool WlrootsDesktop::GrabScreen(const Rect& inclusive, Bitmap& out) {
     // Outputs moved, added or removed since the last copy are known before they are placed.
     connection_->DispatchPending();
-    Forget();
-    Tree();
+    // The window tree is not needed for a copy: one question to sway, not two.
+    RefreshOutputs();
     const Rect wanted{inclusive.left, inclusive.top, inclusive.right + 1, inclusive.bottom + 1};
     std::vector<OutputOnScreen> onScreen;
     for (const SwayOutput& o : outputs_) {

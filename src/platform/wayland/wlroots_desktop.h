@@ -66,6 +66,8 @@ class WlrootsDesktop final : public Desktop {
     // The tree as sway tells it now, in screen pixels; one reading serves the questions of a
     // moment.
     const SwayDesktop& Tree();
+    // Outputs as sway tells them now.
+    void RefreshOutputs();
     const SwayWindow* Find(WindowId w);
     void Forget() { treeValid_ = false; }
 
