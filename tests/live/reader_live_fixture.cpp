@@ -106,6 +106,19 @@ void ReaderLiveTest::OpenTable(const std::string& query, BrowserOptions options)
     ASSERT_TRUE(WaitForSettledScreen({}));
 }
 
+void ReaderLiveTest::MoveWindowBy(Point by) {
+    const Rect before = desktop->WindowRect(window).value();
+    if (sway) {
+        ASSERT_TRUE(sway->Command("[pid=" + std::to_string(browser->Pid()) +
+                                  "] move absolute position " + std::to_string(before.left + by.x) +
+                                  " px " + std::to_string(before.top + by.y) + " px"));
+    } else {
+        XMoveWindow(client->display(), window, before.left + by.x, before.top + by.y);
+        XSync(client->display(), False);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return desktop->WindowRect(window).value_or(before) != before; }));
+}
+
 TableTruth ReaderLiveTest::Truth() {
     return ParseTableTruth(Title()).value_or(TableTruth{});
 }

@@ -42,6 +42,9 @@ class ReaderLiveTest : public testing::Test {
     void OpenTable(const std::string& query,
                    BrowserOptions options = {.width = 848, .height = 600});
 
+    // Moves the browser's window by `by`, as a user dragging it would.
+    void MoveWindowBy(Point by);
+
     std::string Title() { return desktop->Title(window); }
     TableTruth Truth();
     bool WaitForTruth(const std::function<bool(const TableTruth&)>& done, int timeoutMs = 10000);

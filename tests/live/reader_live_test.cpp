@@ -119,16 +119,19 @@ TEST_F(ReaderLive, MarkerBIsLocatedAndTheGameRead) {
     EXPECT_THAT(Misreads(), IsEmpty());
 }
 
-TEST_F(ReaderLive, AWindowMovedWhileLocatedIsFoundAgainWithinOneSweep) {
+// On X11 and on sway alike.
+class MovedWindowLive : public ReaderLiveTest, public testing::WithParamInterface<LiveSession> {
+  protected:
+    LiveSession Session() const override { return GetParam(); }
+};
+
+TEST_P(MovedWindowLive, AWindowMovedWhileLocatedIsFoundAgainWithinOneSweep) {
     ASSERT_NO_FATAL_FAILURE(OpenTable(kTable));
     ASSERT_TRUE(Find());
     ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDeal, "deal-draw"));
     ASSERT_THAT(Misreads(), IsEmpty());
-    const Rect before = desktop->WindowRect(window).value();
 
-    XMoveWindow(client->display(), window, before.left + 230, before.top + 170);
-    XSync(client->display(), False);
-    ASSERT_TRUE(WaitUntil([&] { return desktop->WindowRect(window).value_or(before) != before; }));
+    ASSERT_NO_FATAL_FAILURE(MoveWindowBy({230, 170}));
     ASSERT_TRUE(WaitForSettledScreen({}));
 
     EXPECT_TRUE(Find());
@@ -138,6 +141,12 @@ TEST_F(ReaderLive, AWindowMovedWhileLocatedIsFoundAgainWithinOneSweep) {
     ASSERT_NO_FATAL_FAILURE(ClickCard(2));
     EXPECT_THAT(Misreads(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sessions, MovedWindowLive,
+                         testing::Values(LiveSession::X11, LiveSession::Sway),
+                         [](const testing::TestParamInfo<LiveSession>& s) {
+                             return std::string(s.param == LiveSession::X11 ? "X11" : "Sway");
+                         });
 
 }  // namespace
 }  // namespace ventrolo::live

@@ -1,7 +1,6 @@
 // The reader on sway through the wlroots desktop, the practice table in Chromium and Firefox
 // as native Wayland clients: seeded hands read right at every step, with the reader's own
-// clicks; a window moved while located; a page area made larger; and ventrolo-read run in
-// that session.
+// clicks; a page area made larger; and ventrolo-read run in that session.
 
 #include <stdio.h>
 #include <sys/wait.h>
@@ -109,27 +108,6 @@ INSTANTIATE_TEST_SUITE_P(Sway, SwayScaledReader,
                                                                                     : "Chromium") +
                                     std::to_string(static_cast<int>(s.param.scale() * 100));
                          });
-
-TEST_F(SwayReaderLive, AWindowMovedWhileLocatedIsFoundAgainWithinOneSweep) {
-    ASSERT_NO_FATAL_FAILURE(OpenTable(kScripted));
-    ASSERT_TRUE(Find());
-    ASSERT_NO_FATAL_FAILURE(Click(snapshot::kSlotDeal, "deal-draw"));
-    ASSERT_THAT(Misreads(), IsEmpty());
-    const Rect before = desktop->WindowRect(window).value();
-
-    ASSERT_TRUE(sway->Command("[pid=" + std::to_string(browser->Pid()) +
-                              "] move absolute position " + std::to_string(before.left + 230) +
-                              " px " + std::to_string(before.top + 170) + " px"));
-    ASSERT_TRUE(WaitUntil([&] { return desktop->WindowRect(window).value_or(before) != before; }));
-    ASSERT_TRUE(WaitForSettledScreen({}));
-
-    EXPECT_TRUE(Find());
-    EXPECT_EQ(game->GetOrigin(), (Point{270, 515}));
-    EXPECT_THAT(Misreads(), IsEmpty());
-    // The reader's clicks land on the moved game too.
-    ASSERT_NO_FATAL_FAILURE(ClickCard(2));
-    EXPECT_THAT(Misreads(), IsEmpty());
-}
 
 // Sway keeps a floating window's middle when it resizes it; the reader's resize must not
 // move the game.
