@@ -29,7 +29,8 @@ struct SwayOptions {
     double scale = 1;
 };
 
-// A window as sway's tree has it.
+// A window as sway's tree has it, in sway's own units. Read here apart from the desktop's
+// tree parser, so the tests do not check that parser against itself.
 struct SwayWindow {
     int64_t id = 0;  // the container's id, for [con_id=...] commands
     pid_t pid = 0;
