@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     ventrolo::ui::CBaseTemplateDlg window(
         *opening.desktop, executable,
         ventrolo::settings::ProgramConfig(executable,
-                                          ventrolo::settings::ConfigEnvironment::FromProcess()));
+                                          ventrolo::settings::ConfigEnvironment::FromProcess()),
+        opening.sharing);
     return window.exec();
 }
