@@ -4,7 +4,9 @@
 
 namespace ventrolo::game {
 
-Monitor::Monitor(const PlayParts& parts, const PlayController& play) : parts_(parts), play_(play) {}
+Monitor::Monitor(const PlayParts& parts, const PlayController& play,
+                 platform::ScreenSharing* sharing)
+    : parts_(parts), play_(play), sharing_(sharing) {}
 
 void Monitor::Start() {
     clockEnabled_ = false;
@@ -37,7 +39,7 @@ void Monitor::OnMonitorTick() {
         if (reader.IsLocated() || reader.Locate()) {
             MonitorStep();
         } else if (!reader.HasWindow()) {
-            window.SetStatusText(kPaneStatus, "Game Not Found", true);
+            window.SetStatusText(kPaneStatus, NotFoundText(), true);
             parts_.statistics.GameLost();
         } else if (const auto percent = reader.UnreadableScalePercent()) {
             window.SetStatusText(kPaneStatus, UnreadableScaleText(*percent), true);
@@ -57,6 +59,12 @@ std::string Monitor::SearchingText() {
         return HoldBackText(reader.PreparingWindow() ? HoldBack::Preparing : HoldBack::Searching);
     }
     return reader.ZoomResetPending() ? "searching for game area" : "Searching for game area";
+}
+
+std::string Monitor::NotFoundText() {
+    // Without a picture there is no window to find the game in: say what the user can do.
+    std::string why = sharing_ ? sharing_->WhyNoPicture() : std::string();
+    return why.empty() ? "Game Not Found" : why;
 }
 
 std::string UnreadableScaleText(int32_t percent) {

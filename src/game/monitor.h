@@ -9,6 +9,7 @@
 #include "game/engine.h"
 #include "game/play_controller.h"
 #include "game/ui_ports.h"
+#include "platform/screen_sharing.h"
 #include "reader/game_reader.h"
 
 namespace ventrolo::game {
@@ -18,7 +19,9 @@ inline constexpr uint32_t kClockEnableMs = 60000;
 
 class Monitor {
   public:
-    Monitor(const PlayParts& parts, const PlayController& play);
+    // `sharing`, when the desktop has one, says why no game shows; it outlives the monitor.
+    Monitor(const PlayParts& parts, const PlayController& play,
+            platform::ScreenSharing* sharing = nullptr);
 
     // Starts the tick and the one-minute wait before the play clock shows.
     void Start();
@@ -33,9 +36,12 @@ class Monitor {
     void OnPlayClock();
     // The status while a window shows no game yet.
     std::string SearchingText();
+    // The status while no window shows.
+    std::string NotFoundText();
 
     PlayParts parts_;
     const PlayController& play_;
+    platform::ScreenSharing* sharing_;
     bool clockEnabled_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "game/statistics.h"
 #include "game/ui_ports.h"
 #include "platform/desktop.h"
+#include "platform/screen_sharing.h"
 #include "reader/game_screen.h"
 #include "settings/settings.h"
 
@@ -26,12 +27,16 @@ struct SessionPorts {
 
 class Session {
   public:
+    // `sharing` is the desktop's when it has one (platform::DesktopOpening).
     Session(platform::Desktop& desktop, SessionPorts ports,
-            WorkerLauncher launcher = StartDetachedThread);
+            WorkerLauncher launcher = StartDetachedThread,
+            platform::ScreenSharing* sharing = nullptr);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
     platform::Desktop& Desktop() { return desktop_; }
+    // Null unless the desktop shows the screen only while the user shares it.
+    platform::ScreenSharing* Sharing() { return sharing_; }
     settings::Settings& Settings() { return settings_; }
     reader::GameScreen& Screen() { return screen_; }
     Engine& GameEngine() { return engine_; }
@@ -41,6 +46,7 @@ class Session {
 
   private:
     platform::Desktop& desktop_;
+    platform::ScreenSharing* sharing_;
     settings::Settings settings_ = settings::StartValues();
     reader::GameScreen screen_;
     Engine engine_;

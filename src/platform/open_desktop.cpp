@@ -34,42 +34,49 @@ bool ShowsBrowser(Desktop& desktop) {
     return false;
 }
 
-struct Attempt {
-    std::unique_ptr<Desktop> desktop;
-    std::string message;
-};
+DesktopOpening Opened(std::unique_ptr<Desktop> desktop) {
+    DesktopOpening opening;
+    opening.desktop = std::move(desktop);
+    return opening;
+}
 
-Attempt TryX11(const DisplayEnvironment& environment) {
+DesktopOpening Missing(std::string message) {
+    DesktopOpening opening;
+    opening.message = std::move(message);
+    return opening;
+}
+
+DesktopOpening TryX11(const DisplayEnvironment& environment) {
     if (environment.display.empty()) {
-        return {nullptr, NoDesktopMessage(DesktopProblem::NoDisplay, environment)};
+        return Missing(NoDesktopMessage(DesktopProblem::NoDisplay, environment));
     }
     auto opening = x11::OpenX11Desktop(environment.display);
     switch (opening.outcome) {
         case x11::X11Outcome::Opened:
-            return {std::move(opening.desktop), {}};
+            return Opened(std::move(opening.desktop));
         case x11::X11Outcome::CannotConnect:
-            return {nullptr, NoDesktopMessage(DesktopProblem::CannotConnect, environment)};
+            return Missing(NoDesktopMessage(DesktopProblem::CannotConnect, environment));
         case x11::X11Outcome::NoXTest:
-            return {nullptr, NoDesktopMessage(DesktopProblem::NoXTest, environment)};
+            return Missing(NoDesktopMessage(DesktopProblem::NoXTest, environment));
     }
     return {};
 }
 
-Attempt TryWlroots(const DisplayEnvironment& environment) {
+DesktopOpening TryWlroots(const DisplayEnvironment& environment) {
     if (environment.waylandDisplay.empty()) {
-        return {nullptr, NoWaylandDesktopMessage(WaylandProblem::NoDisplay, environment)};
+        return Missing(NoWaylandDesktopMessage(WaylandProblem::NoDisplay, environment));
     }
     auto opening = wayland::OpenWlrootsDesktop(environment.waylandDisplay, environment.swaySocket);
     switch (opening.outcome) {
         case wayland::WlrootsOutcome::Opened:
-            return {std::move(opening.desktop), {}};
+            return Opened(std::move(opening.desktop));
         case wayland::WlrootsOutcome::CannotConnect:
-            return {nullptr, NoWaylandDesktopMessage(WaylandProblem::CannotConnect, environment)};
+            return Missing(NoWaylandDesktopMessage(WaylandProblem::CannotConnect, environment));
         case wayland::WlrootsOutcome::MissingProtocols:
-            return {nullptr, NoWaylandDesktopMessage(WaylandProblem::MissingProtocols, environment,
-                                                     opening.detail)};
+            return Missing(NoWaylandDesktopMessage(WaylandProblem::MissingProtocols, environment,
+                                                   opening.detail));
         case wayland::WlrootsOutcome::NoWindowList:
-            return {nullptr, NoWaylandDesktopMessage(WaylandProblem::NoWindowList, environment)};
+            return Missing(NoWaylandDesktopMessage(WaylandProblem::NoWindowList, environment));
     }
     return {};
 }
@@ -81,10 +88,17 @@ class ForgetfulTokens final : public portal::RestoreTokenStore {
     void Save(const std::string&) override {}
 };
 
-Attempt TryPortal(portal::RestoreTokenStore* tokens) {
-    static ForgetfulTokens forgetful;
-    auto opening = portal::OpenPortalDesktop(tokens ? *tokens : forgetful);
-    return {std::move(opening.desktop), std::move(opening.message)};
+DesktopOpening TryPortal(portal::RestoreTokenStore* tokens) {
+    DesktopOpening opening;
+    if (!tokens) {
+        opening.unkeptTokens = std::make_unique<ForgetfulTokens>();
+        tokens = opening.unkeptTokens.get();
+    }
+    auto portal = portal::OpenPortalDesktop(*tokens);
+    opening.desktop = std::move(portal.desktop);
+    opening.sharing = portal.sharing;
+    opening.message = std::move(portal.message);
+    return opening;
 }
 
 }  // namespace
@@ -140,45 +154,41 @@ std::string NoWaylandDesktopMessage(WaylandProblem problem, const DisplayEnviron
 DesktopOpening OpenSessionDesktop(const DisplayEnvironment& environment, DesktopChoice choice,
                                   portal::RestoreTokenStore* portalTokens) {
     if (choice == DesktopChoice::X11) {
-        auto x11 = TryX11(environment);
-        return {std::move(x11.desktop), std::move(x11.message)};
+        return TryX11(environment);
     }
     if (choice == DesktopChoice::Wlroots) {
-        auto wlroots = TryWlroots(environment);
-        return {std::move(wlroots.desktop), std::move(wlroots.message)};
+        return TryWlroots(environment);
     }
     if (choice == DesktopChoice::Portal) {
-        auto portal = TryPortal(portalTokens);
-        return {std::move(portal.desktop), std::move(portal.message)};
+        return TryPortal(portalTokens);
     }
     auto x11 = TryX11(environment);
     if (x11.desktop && (environment.waylandDisplay.empty() || ShowsBrowser(*x11.desktop))) {
-        return {std::move(x11.desktop), {}};
+        return x11;
     }
     if (!environment.waylandDisplay.empty()) {
         auto wlroots = TryWlroots(environment);
         if (wlroots.desktop) {
-            return {std::move(wlroots.desktop), {}};
+            return wlroots;
         }
         auto portal = TryPortal(portalTokens);
         if (portal.desktop) {
-            return {std::move(portal.desktop), {}};
+            return portal;
         }
         if (!x11.desktop) {
-            return {nullptr, wlroots.message + " " + portal.message + " " + x11.message};
+            return Missing(wlroots.message + " " + portal.message + " " + x11.message);
         }
     }
-    return {std::move(x11.desktop), std::move(x11.message)};
+    return x11;
 }
 
-std::unique_ptr<Desktop> SessionDesktopOrExit(DesktopChoice choice,
-                                              portal::RestoreTokenStore* portalTokens) {
+DesktopOpening SessionDesktopOrExit(DesktopChoice choice, portal::RestoreTokenStore* portalTokens) {
     auto opening = OpenSessionDesktop(DisplayEnvironment::FromProcess(), choice, portalTokens);
     if (!opening.desktop) {
         std::fprintf(stderr, "%s\n", opening.message.c_str());
         std::exit(kNoDesktopExitStatus);
     }
-    return std::move(opening.desktop);
+    return opening;
 }
 
 }  // namespace ventrolo::platform

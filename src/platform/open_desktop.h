@@ -11,6 +11,7 @@
 
 #include "platform/desktop.h"
 #include "platform/portal/restore_token_store.h"
+#include "platform/screen_sharing.h"
 
 namespace ventrolo::platform {
 
@@ -50,7 +51,13 @@ std::string NoWaylandDesktopMessage(WaylandProblem problem, const DisplayEnviron
                                     const std::string& detail = {});
 
 struct DesktopOpening {
+    // The portal's tokens when the caller keeps none: forgotten with the desktop, so the
+    // portal asks at every start. Declared first to outlive the desktop.
+    std::unique_ptr<portal::RestoreTokenStore> unkeptTokens;
     std::unique_ptr<Desktop> desktop;
+    // The desktop's screen sharing, for the user to start again; null unless the desktop
+    // shows the screen only while it is shared.
+    ScreenSharing* sharing = nullptr;
     std::string message;  // why there is no desktop; empty when there is one
 };
 
@@ -61,8 +68,8 @@ DesktopOpening OpenSessionDesktop(const DisplayEnvironment& environment,
                                   portal::RestoreTokenStore* portalTokens = nullptr);
 
 // For programs: the session's desktop, or a message on standard error why there is none
-// and an exit with kNoDesktopExitStatus.
-std::unique_ptr<Desktop> SessionDesktopOrExit(DesktopChoice choice = DesktopChoice::Automatic,
-                                              portal::RestoreTokenStore* portalTokens = nullptr);
+// and an exit with kNoDesktopExitStatus. The opening's desktop is never null.
+DesktopOpening SessionDesktopOrExit(DesktopChoice choice = DesktopChoice::Automatic,
+                                    portal::RestoreTokenStore* portalTokens = nullptr);
 
 }  // namespace ventrolo::platform

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     // Declared before the desktop, which uses it to its end.
     ventrolo::settings::IniRestoreTokenStore portalTokens(ventrolo::settings::ProgramConfig(
         executable, ventrolo::settings::ConfigEnvironment::FromProcess()));
-    const auto desktop = ventrolo::platform::SessionDesktopOrExit(choice, &portalTokens);
+    const auto opening = ventrolo::platform::SessionDesktopOrExit(choice, &portalTokens);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(VENTROLO_APP_ID));
     QCommandLineParser parser;
@@ -111,8 +111,9 @@ int main(int argc, char** argv) {
     }
 
     ventrolo::ui::CBaseTemplateDlg window(
-        *desktop, executable,
+        *opening.desktop, executable,
         ventrolo::settings::ProgramConfig(executable,
-                                          ventrolo::settings::ConfigEnvironment::FromProcess()));
+                                          ventrolo::settings::ConfigEnvironment::FromProcess()),
+        opening.sharing);
     return window.exec();
 }

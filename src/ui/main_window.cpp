@@ -59,19 +59,21 @@ CBaseTemplateDlg::CBaseTemplateDlg(platform::Desktop& desktop, QWidget* parent)
     : CBaseTemplateDlg(desktop, platform::ExecutablePath(),
                        settings::ProgramConfig(platform::ExecutablePath(),
                                                settings::ConfigEnvironment::FromProcess()),
-                       parent) {}
+                       nullptr, parent) {}
 
 CBaseTemplateDlg::CBaseTemplateDlg(platform::Desktop& desktop, std::filesystem::path executablePath,
                                    QWidget* parent)
-    : CBaseTemplateDlg(desktop, executablePath, settings::CConfig(executablePath), parent) {}
+    : CBaseTemplateDlg(desktop, executablePath, settings::CConfig(executablePath), nullptr,
+                       parent) {}
 
 CBaseTemplateDlg::CBaseTemplateDlg(platform::Desktop& desktop, std::filesystem::path executablePath,
-                                   settings::CConfig config, QWidget* parent)
+                                   settings::CConfig config, platform::ScreenSharing* sharing,
+                                   QWidget* parent)
     : CSkinDialog(bitmaps::Skin, parent),
       programFolder_(executablePath.parent_path()),
       config_(std::move(config)),
       // Waits between clicks keep the window alive.
-      session_(desktop, {*this, *this, *this}),
+      session_(desktop, {*this, *this, *this}, game::StartDetachedThread, sharing),
       display_(new KellupDisplay(session_.Settings(), Surface())) {
     setWindowTitle(QString::fromLatin1(kWindowCaption));
     QPixmap icon = ResourcePixmap(bitmaps::AppIcon);
@@ -121,6 +123,9 @@ void CBaseTemplateDlg::BuildMenus() {
     auto* bar = new QMenuBar(this);
     QMenu* options = bar->addMenu(tr("Options"));
     options->addAction(tr("Program options"), this, [this] { RunOptions(); });
+    if (session_.Sharing()) {
+        options->addAction(tr("Start sharing"), this, [this] { StartSharing(); });
+    }
     options->addSeparator();
     options->addAction(tr("Request a feature"), this, [] { RequestAFeature(); });
     QMenu* rooms = bar->addMenu(tr("Rooms"));
@@ -144,6 +149,9 @@ void CBaseTemplateDlg::BuildTray() {
     trayMenu_->addAction(tr("Restore"), this, [this] { RestoreFromTray(); });
     trayMenu_->addSeparator();
     trayMenu_->addAction(tr("Options"), this, [this] { RunOptions(); });
+    if (session_.Sharing()) {
+        trayMenu_->addAction(tr("Start sharing"), this, [this] { StartSharing(); });
+    }
     trayMenu_->addSeparator();
     trayMenu_->addAction(tr("Exit"), this, [this] { close(); });
     tray_ = new QSystemTrayIcon(windowIcon(), this);
@@ -298,6 +306,16 @@ void CBaseTemplateDlg::SubmitBugReport() {
     BugReport(CollectBugReport(where, Screen().Window(), Screen().LastReading(),
                                Screen().WindowSnapshot()));
     SetStatusText(game::kPaneBest, " ", true);
+}
+
+void CBaseTemplateDlg::StartSharing() {
+    platform::ScreenSharing* sharing = session_.Sharing();
+    // The desktop's dialog comes up and this window waits for the answer: say so first.
+    SetStatusText(game::kPaneStatus, "Sharing dialog open", true);
+    Surface()->repaint();
+    if (!sharing->StartSharing()) {
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(sharing->Status()));
+    }
 }
 
 void CBaseTemplateDlg::HideToTray() {

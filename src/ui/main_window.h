@@ -13,6 +13,7 @@
 #include "game/session.h"
 #include "game/strategy_returns.h"
 #include "game/ui_ports.h"
+#include "platform/screen_sharing.h"
 #include "reader/game_screen.h"
 #include "settings/config.h"
 #include "settings/settings.h"
@@ -44,9 +45,12 @@ class CBaseTemplateDlg : public CSkinDialog,
     // As the program at `executablePath`, with its settings file beside it.
     CBaseTemplateDlg(platform::Desktop& desktop, std::filesystem::path executablePath,
                      QWidget* parent = nullptr);
-    // As the program at `executablePath`, with the settings file `config`.
+    // As the program at `executablePath`, with the settings file `config`. With the
+    // desktop's `sharing` (platform::DesktopOpening), which outlives the window, the menus
+    // offer to start it.
     CBaseTemplateDlg(platform::Desktop& desktop, std::filesystem::path executablePath,
-                     settings::CConfig config, QWidget* parent = nullptr);
+                     settings::CConfig config, platform::ScreenSharing* sharing = nullptr,
+                     QWidget* parent = nullptr);
     ~CBaseTemplateDlg() override;
 
     // game::MainWindowPort
@@ -66,6 +70,8 @@ class CBaseTemplateDlg : public CSkinDialog,
     void ToggleCollapse();
     void RunOptions();
     void SubmitBugReport();
+    // Asks the desktop to share the screen anew; says why when it is not shared.
+    void StartSharing();
 
     KellupDisplay* Display() const { return display_; }
     QAbstractButton* AutoPlayButton() const { return autoPlay_; }

@@ -145,10 +145,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ventrolo-demo [--hands N] [--screenshot FILE.png]\n");
         return 2;
     }
-    const auto desktop = platform::SessionDesktopOrExit();
+    const auto opening = platform::SessionDesktopOrExit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ventrolo"));
-    ui::CBaseTemplateDlg window(*desktop);
+    ui::CBaseTemplateDlg window(*opening.desktop);
     window.move(870, 40);  // beside the table, which sits at the screen's left
     window.show();
 

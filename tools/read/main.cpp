@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     ventrolo::settings::IniRestoreTokenStore portalTokens(
         ventrolo::settings::ProgramConfig(ventrolo::platform::ExecutablePath(),
                                           ventrolo::settings::ConfigEnvironment::FromProcess()));
-    const auto desktop = ventrolo::platform::SessionDesktopOrExit(choice, &portalTokens);
-    ventrolo::reader::GameScreen screen(*desktop);
+    const auto opening = ventrolo::platform::SessionDesktopOrExit(choice, &portalTokens);
+    ventrolo::reader::GameScreen screen(*opening.desktop);
     screen.AllowWindowChanges(false);
-    return ventrolo::read::ReportReading(*desktop, screen, std::cout, std::cerr);
+    return ventrolo::read::ReportReading(*opening.desktop, screen, std::cout, std::cerr);
 }

@@ -18,14 +18,15 @@ constexpr auto kFirstPictureWait = std::chrono::seconds(5);
 PortalOpening OpenPortalDesktop(RestoreTokenStore& store) {
     auto desktop = std::make_unique<PortalDesktop>(SessionRequest{}, store);
     if (!desktop->StartSharing()) {
-        return {nullptr, desktop->Status()};
+        return {nullptr, nullptr, desktop->Status()};
     }
     const auto deadline = std::chrono::steady_clock::now() + kFirstPictureWait;
     while (desktop->Sharing() && desktop->TopLevelWindows().empty() &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return {std::move(desktop), {}};
+    ScreenSharing* sharing = desktop.get();
+    return {std::move(desktop), sharing, {}};
 }
 
 }  // namespace ventrolo::platform::portal

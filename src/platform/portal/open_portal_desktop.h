@@ -7,11 +7,13 @@
 
 #include "platform/desktop.h"
 #include "platform/portal/restore_token_store.h"
+#include "platform/screen_sharing.h"
 
 namespace ventrolo::platform::portal {
 
 struct PortalOpening {
     std::unique_ptr<Desktop> desktop;  // null unless sharing started
+    ScreenSharing* sharing = nullptr;  // the desktop's, for the user to start again
     std::string message;               // why not, for a person; empty when opened
 };
 

@@ -114,6 +114,16 @@ std::string PortalDesktop::Status() {
     return problem_.empty() ? "Screen sharing has not started." : problem_;
 }
 
+std::string PortalDesktop::WhyNoPicture() {
+    if (!Sharing()) {
+        return "Screen not shared";
+    }
+    if (frames_->State() == FrameState::Paused) {
+        return "Sharing paused";
+    }
+    return FrameSize() ? std::string() : "Waiting for picture";
+}
+
 bool PortalDesktop::WindowSource() const {
     return session_ && session_->Stream().sourceType == kWindowSource;
 }

@@ -34,13 +34,14 @@
 #include "platform/portal/pipewire_frames.h"
 #include "platform/portal/portal_session.h"
 #include "platform/portal/restore_token_store.h"
+#include "platform/screen_sharing.h"
 
 namespace ventrolo::platform::portal {
 
 inline constexpr WindowId kSharedSource = 1;
 inline constexpr WindowId kWholeStream = 2;
 
-class PortalDesktop final : public Desktop {
+class PortalDesktop final : public Desktop, public ScreenSharing {
   public:
     // `store` outlives the desktop.
     PortalDesktop(SessionRequest request, RestoreTokenStore& store);
@@ -50,12 +51,12 @@ class PortalDesktop final : public Desktop {
 
     // Opens a session, with the kept token when there is one; ends the current one first.
     // Blocks while the user answers the portal's dialog.
-    bool StartSharing();
+    bool StartSharing() override;
     // The last opening's outcome.
     SessionOutcome Outcome() const { return outcome_; }
-    // What the user should know about the sharing now, in a sentence; empty while all is
-    // well. Never holds the token.
-    std::string Status();
+    // Never holds the token.
+    std::string Status() override;
+    std::string WhyNoPicture() override;
     // True while a session runs and its stream delivers pictures.
     bool Sharing();
 

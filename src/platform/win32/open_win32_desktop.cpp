@@ -5,8 +5,10 @@
 
 namespace ventrolo::platform {
 
-std::unique_ptr<Desktop> SessionDesktopOrExit(DesktopChoice, portal::RestoreTokenStore*) {
-    return std::make_unique<win32::Win32Desktop>();
+DesktopOpening SessionDesktopOrExit(DesktopChoice, portal::RestoreTokenStore*) {
+    DesktopOpening opening;
+    opening.desktop = std::make_unique<win32::Win32Desktop>();
+    return opening;
 }
 
 }  // namespace ventrolo::platform

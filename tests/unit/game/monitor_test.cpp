@@ -1,6 +1,7 @@
 #include "game/monitor.h"
 
 #include "game_logic_fixture.h"
+#include "scripted_sharing.h"
 
 namespace ventrolo::game {
 namespace {
@@ -42,6 +43,37 @@ TEST_F(MonitorTest, StatusSaysWhatIsMissing) {
     Fire(kTimerMonitor);
     EXPECT_EQ(window.panes[kPaneStatus], "Game at 250 %: too large");
     EXPECT_TRUE(display.texts.empty());
+}
+
+// On a desktop that shows the screen only while it is shared, a missing picture is the
+// reason no game is found, and the user can act on it.
+TEST_F(MonitorTest, WithoutASharedPictureTheStatusSaysSo) {
+    ScriptedSharing sharing;
+    Monitor shared{Parts(), play, &sharing};
+    shared.Start();
+    const auto tick = [&] {
+        sim->AdvanceClock(kMonitorMs);
+        shared.OnTimer(kTimerMonitor);
+        return window.panes[kPaneStatus];
+    };
+    reader.located = false;
+    reader.locateSucceeds = false;
+    reader.hasWindow = false;
+    for (const char* why : {"Screen not shared", "Waiting for picture", "Sharing paused"}) {
+        sharing.whyNoPicture = why;
+        EXPECT_EQ(tick(), why);
+    }
+
+    // A picture without the game, or the game found: the reader's reasons, whatever the
+    // sharing's sentence says.
+    sharing.whyNoPicture.clear();
+    sharing.status = "A shared window can be read but not clicked: share the whole screen.";
+    EXPECT_EQ(tick(), "Game Not Found");
+    reader.locateSucceeds = true;
+    reader.state = StateWith({snapshot::kSlotDraw});
+    reader.cards = ReadCardsOf("JC JD 2H 5S 9C");
+    EXPECT_EQ(tick(), "Thinking...");
+    EXPECT_EQ(sharing.starts, 0) << "only the user starts a sharing";
 }
 
 TEST_F(MonitorTest, LocatedGameIsReadAndHintedWhileThinkingShows) {

@@ -4,15 +4,18 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 
 #include "pngio/png_io.h"
 #include "reader/game_window.h"
+#include "scripted_sharing.h"
 #include "settings/settings.h"
 #include "settings/window_position.h"
 #include "sim_desktop_fixture.h"
@@ -129,6 +132,52 @@ TEST_F(MainWindowTest, PaneTextIsCutAtThePaneEdge) {
         }
     }
     EXPECT_TRUE(changedInside);
+}
+
+// The titles of the menus that offer "Start sharing", and its actions; the tray's menu
+// has no title.
+std::vector<std::pair<QString, QAction*>> StartSharingActions(const CBaseTemplateDlg& window) {
+    std::vector<std::pair<QString, QAction*>> found;
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("Start sharing")) {
+                found.emplace_back(menu->title(), action);
+            }
+        }
+    }
+    return found;
+}
+
+TEST_F(MainWindowTest, OnlyASharingDesktopOffersToStartSharing) {
+    EXPECT_TRUE(StartSharingActions(window).empty());
+
+    ScriptedSharing sharing;
+    CBaseTemplateDlg shared{*sim, folder.Path() / "ventrolo",
+                            settings::CConfig(folder.Path() / "ventrolo"), &sharing};
+    auto actions = StartSharingActions(shared);
+    std::sort(actions.begin(), actions.end());
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0].first, QString());  // the tray's
+    EXPECT_EQ(actions[1].first, QStringLiteral("Options"));
+
+    // Shared: nothing to tell but why the window waited.
+    actions[1].second->trigger();
+    EXPECT_EQ(sharing.starts, 1);
+    EXPECT_EQ(shared.StatusText(game::kPaneStatus), QStringLiteral("Sharing dialog open"));
+
+    // Refused: the sharing's own sentence says why and what to do.
+    sharing.startSucceeds = false;
+    sharing.status = "Screen sharing was not allowed. Start sharing again and allow it.";
+    QString told;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    actions[0].second->trigger();
+    EXPECT_EQ(sharing.starts, 2);
+    EXPECT_EQ(told, QString::fromStdString(sharing.status));
 }
 
 // The window opens on Qt's offscreen screen, which the sim desktop's windows share.
