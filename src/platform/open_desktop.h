@@ -58,7 +58,9 @@ struct DesktopOpening {
     // The desktop's screen sharing, for the user to start again; null unless the desktop
     // shows the screen only while it is shared.
     ScreenSharing* sharing = nullptr;
-    std::string message;  // why there is no desktop; empty when there is one
+    // Why there is no desktop, or why it shows nothing until the user shares the screen;
+    // empty when it is ready.
+    std::string message;
 };
 
 // `portalTokens` keeps the portal's permission between runs and outlives the desktop;

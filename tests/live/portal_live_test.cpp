@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "platform/portal/open_portal_desktop.h"
 #include "platform/portal/portal_desktop.h"
 #include "platform/wayland/open_wlroots_desktop.h"
 #include "platform/wayland/sway_ipc.h"
@@ -424,6 +425,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NoConsentCase{"refuse", SessionOutcome::Refused, "was not allowed", false},
                     NoConsentCase{"fail", SessionOutcome::Failed, "could not start", true},
                     NoConsentCase{"ignore", SessionOutcome::Failed, "did not answer Start", true}));
+
+// The assistant's window opens all the same, offering to share again; only a portal
+// that is not there, or failed, leaves no desktop.
+TEST_F(PortalLiveTest, OpeningWhenTheUserRefusedGivesAnUnsharedDesktopThatSaysWhy) {
+    ASSERT_NO_FATAL_FAILURE(StartStage({.consent = "refuse"}));
+    const auto refused = OpenPortalDesktop(store);
+    ASSERT_TRUE(refused.desktop);
+    EXPECT_EQ(refused.sharing, dynamic_cast<platform::ScreenSharing*>(refused.desktop.get()));
+    EXPECT_NE(refused.message.find("was not allowed"), std::string::npos) << refused.message;
+    EXPECT_EQ(refused.sharing->WhyNoPicture(), "Screen not shared");
+    EXPECT_TRUE(refused.desktop->TopLevelWindows().empty());
+    refused.desktop->MoveCursor({10, 10});
+    refused.desktop->SendButton(MouseButton::Left, true);
+    EXPECT_EQ(stage->Count("motion"), 0);
+    EXPECT_EQ(stage->Count("button"), 0);
+}
+
+TEST_F(PortalLiveTest, OpeningWithoutAPortalGivesNoDesktop) {
+    ASSERT_NO_FATAL_FAILURE(StartStage({.portal = false}));
+    const auto opening = OpenPortalDesktop(store);
+    EXPECT_FALSE(opening.desktop);
+    EXPECT_EQ(opening.sharing, nullptr);
+    EXPECT_NE(opening.message.find("No desktop portal"), std::string::npos) << opening.message;
+}
 
 // A press whose move the portal did not take would land wherever the user's pointer is.
 TEST_F(PortalLiveTest, NoPressWhenThePortalRefusedTheMoveBeforeIt) {

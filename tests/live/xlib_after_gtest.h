@@ -7,4 +7,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/screen_sharing.h"  // its Status()
 #include "platform/x11/xlib.h"

@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
         ventrolo::settings::ProgramConfig(ventrolo::platform::ExecutablePath(),
                                           ventrolo::settings::ConfigEnvironment::FromProcess()));
     const auto opening = ventrolo::platform::SessionDesktopOrExit(choice, &portalTokens);
+    if (!opening.message.empty()) {
+        // One reading cannot wait for a sharing the user declined.
+        std::cerr << opening.message << "\n";
+        return ventrolo::platform::kNoDesktopExitStatus;
+    }
     ventrolo::reader::GameScreen screen(*opening.desktop);
     screen.AllowWindowChanges(false);
     return ventrolo::read::ReportReading(*opening.desktop, screen, std::cout, std::cerr);

@@ -18,6 +18,14 @@ constexpr auto kFirstPictureWait = std::chrono::seconds(5);
 PortalOpening OpenPortalDesktop(RestoreTokenStore& store) {
     auto desktop = std::make_unique<PortalDesktop>(SessionRequest{}, store);
     if (!desktop->StartSharing()) {
+        const SessionOutcome outcome = desktop->Outcome();
+        if (outcome == SessionOutcome::Refused || outcome == SessionOutcome::NoStream) {
+            // The portal is there and the user may still share: a window that offers to
+            // start again serves them better than a program that is gone.
+            ScreenSharing* sharing = desktop.get();
+            std::string why = desktop->Status();
+            return {std::move(desktop), sharing, std::move(why)};
+        }
         return {nullptr, nullptr, desktop->Status()};
     }
     const auto deadline = std::chrono::steady_clock::now() + kFirstPictureWait;
