@@ -137,19 +137,17 @@ bool GameWindow::PrepareBrowserWindow() {
             justChanged_ = true;
         }
     } else if (homeIconSeen_ && window_ != kNoWindow && desktop.Exists(window_)) {
-        // The overlays are found from the home icon in every browser; only a Chromium
-        // window is sized.
-        const BrowserFamily family = Family();
-        const auto bounds = family == BrowserFamily::Chromium || family == BrowserFamily::Mozilla
-                                ? desktop.PageArea(window_)
-                                : std::nullopt;
+        // The overlays are found from the home icon in every window whose page the desktop
+        // can tell: a browser's, or a shared screen whose program the desktop cannot name.
+        // Only a Chromium window is sized.
+        const auto bounds = desktop.PageArea(window_);
         const auto window = desktop.WindowRect(window_);
         const capture::PageScale scale = scale_.value_or(capture::PageScale{});
         const auto page =
             bounds && window ? BrowserPage(*bounds, *window, homeIconAt_, scale) : std::nullopt;
         if (page) {
             preparedWindow_ = window_;
-            if (family == BrowserFamily::Chromium && mayChangeWindows_ && !scaleInDoubt_) {
+            if (Family() == BrowserFamily::Chromium && mayChangeWindows_ && !scaleInDoubt_) {
                 SizePage(*window, *page, scale);
             }
         }

@@ -12,8 +12,11 @@ namespace ventrolo::live {
 
 void AssistantLive::StartStage(TableSession session) {
     std::vector<const char*> programs = {"Xvfb", "openbox", "chromium"};
-    if (session == TableSession::Sway) {
+    if (session != TableSession::X11) {
         programs.push_back("sway");
+    }
+    if (session == TableSession::Portal) {
+        programs.insert(programs.end(), {"dbus-daemon", "pipewire", "wireplumber", "gdbus"});
     }
     for (const char* program : programs) {
         if (!HaveProgram(program)) {

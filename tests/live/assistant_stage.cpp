@@ -19,6 +19,7 @@
 #include "reader/layout.h"
 #include "settings/settings.h"
 #include "ui/display_model.h"
+#include "wait_until.h"
 #include "x_client.h"  // last: Xlib's macros break Qt's headers
 
 namespace ventrolo::live {
@@ -34,6 +35,9 @@ constexpr int kWindowGap = 40;
 // A high-DPI screen: room for the table's page at 200 % and the window beside it.
 constexpr int kScreenWidth = 2048;
 constexpr int kScreenHeight = 1536;
+// The screen the portal shares: room for the table's page, and no more pixels than that
+// to copy ten times a second.
+constexpr SwayOptions kSharedScreen{.width = 1024, .height = 768};
 
 }  // namespace
 
@@ -49,8 +53,9 @@ std::unique_ptr<AssistantStage> AssistantStage::Start(std::string& error, TableS
         return nullptr;
     }
     const std::string& name = stage->screen_->Name();
-    if (session == TableSession::Sway) {
-        stage->sway_ = SwayScreen::Start({}, error);
+    if (session != TableSession::X11) {
+        const bool portal = session == TableSession::Portal;
+        stage->sway_ = SwayScreen::Start(portal ? kSharedScreen : SwayOptions{}, error);
         if (!stage->sway_) {
             return nullptr;
         }
@@ -60,7 +65,13 @@ std::unique_ptr<AssistantStage> AssistantStage::Start(std::string& error, TableS
             error = "the wlroots desktop did not open: " + opening.detail;
             return nullptr;
         }
-        stage->desktop_ = std::move(opening.desktop);
+        if (!portal) {
+            stage->desktop_ = std::move(opening.desktop);
+        } else if (!stage->StartPortal(error)) {
+            return nullptr;
+        } else {
+            stage->compositor_ = std::move(opening.desktop);
+        }
     } else {
         auto opening = platform::x11::OpenX11Desktop(name);
         if (!opening.desktop) {
@@ -79,6 +90,36 @@ std::unique_ptr<AssistantStage> AssistantStage::Start(std::string& error, TableS
     static char* argv[] = {program, nullptr};
     stage->app_ = std::make_unique<QApplication>(argc, argv);
     return stage;
+}
+
+bool AssistantStage::StartPortal(std::string& error) {
+    portal_ = std::make_unique<PortalStage>(StageOptions{
+        .compositor = {.waylandSocket = sway_->WaylandSocket(), .ipcSocket = sway_->IpcSocket()}});
+    if (!portal_->Error().empty()) {
+        error = "the portal session did not start: " + portal_->Error();
+        return false;
+    }
+    // The user shares the monitor and allows remote control: the stand-in grants both.
+    auto shared = portal_->Share(tokens_, error);
+    if (!shared) {
+        return false;
+    }
+    sharedScreen_ = shared.get();
+    desktop_ = std::move(shared);
+    if (!WaitUntil([&] { return RestSharedPointer(); }, kTableStartMs)) {
+        error = "the sharing showed no picture";
+        return false;
+    }
+    return true;
+}
+
+bool AssistantStage::RestSharedPointer() {
+    const Rect screen = desktop_->ScreenRect();
+    if (!sharedScreen_ || screen.right <= screen.left) {
+        return false;
+    }
+    desktop_->MoveCursor({screen.right - 1, screen.bottom - 1});
+    return true;
 }
 
 AssistantStage::~AssistantStage() {
@@ -100,7 +141,7 @@ bool AssistantStage::OpenTable(const std::string& query, std::string& error,
     if (!browser_) {
         return false;
     }
-    auto& desktop = *desktop_;
+    auto& desktop = TableDesktop();
     const bool shown = PumpUntil(
         [&] {
             for (const platform::WindowId w : desktop.TopLevelWindows()) {
@@ -159,11 +200,11 @@ std::optional<TableTruth> AssistantStage::Truth() {
     if (tableWindow_ == platform::kNoWindow) {
         return std::nullopt;
     }
-    return ParseTableTruth(desktop_->Title(tableWindow_));
+    return ParseTableTruth(TableDesktop().Title(tableWindow_));
 }
 
 std::optional<Rect> AssistantStage::Page() {
-    const auto bounds = desktop_->PageArea(tableWindow_);
+    const auto bounds = TableDesktop().PageArea(tableWindow_);
     const auto truth = Truth();
     if (!bounds || !truth) {
         return std::nullopt;
@@ -187,8 +228,8 @@ ui::CBaseTemplateDlg& AssistantStage::OpenWindow(const settings::Settings& saved
     const auto program = screen_->Home().Path() / "ventrolo";
     settings::SaveSettings(settings::CConfig(program), saved);
     window_ = std::make_unique<ui::CBaseTemplateDlg>(*desktop_, program);
-    const auto table =
-        tableWindow_ != platform::kNoWindow ? desktop_->WindowRect(tableWindow_) : std::nullopt;
+    const auto table = tableWindow_ != platform::kNoWindow ? TableDesktop().WindowRect(tableWindow_)
+                                                           : std::nullopt;
     window_->move(std::max(kWindowLeft, table ? table->right + kWindowGap : 0), kWindowTop);
     window_->show();
     return *window_;

@@ -5,7 +5,10 @@
 // display per process, so there is one stage per process; the table and the window can be
 // opened and closed on it many times. In a sway session the table's browser is a native
 // Wayland client of a sway of the stage's own, and the window reads and clicks it through
-// the wlroots desktop, while the window itself stays on the X screen.
+// the wlroots desktop, while the window itself stays on the X screen. In a portal session
+// the window reads and clicks the same sway screen through the desktop portal instead: a
+// stand-in portal on a private session bus shares the screen over PipeWire and plays the
+// window's clicks into it; the stage itself still sees the table through the compositor.
 
 #include <QApplication>
 #include <functional>
@@ -16,6 +19,7 @@
 #include "browser_app.h"
 #include "demo/table_truth.h"
 #include "platform/rect.h"
+#include "portal_stage.h"
 #include "settings/settings.h"
 #include "sway_screen.h"
 #include "ui/main_window.h"
@@ -45,7 +49,7 @@ struct PlayRun {
 class AssistantStage;
 
 // Where the table's browser runs and the window's desktop looks.
-enum class TableSession { X11, Sway };
+enum class TableSession { X11, Sway, Portal };
 
 // Automatic play followed through the table's truth one look at a time, counting from the
 // hands played when the watch starts; the last of `hands` more is played out once dealt,
@@ -78,9 +82,17 @@ class AssistantStage {
     const std::string& DisplayName() const { return screen_->Name(); }
     // The X session's own connection; none in a sway session.
     XClient& Client() { return *client_; }
-    // The sway session's compositor; null in an X session.
+    // The sway or portal session's compositor; null in an X session.
     SwayScreen* Sway() { return sway_.get(); }
+    // The desktop the window reads and clicks.
     platform::Desktop& Desktop() { return *desktop_; }
+    // The portal session's stand-in and the window's desktop through it; null in others.
+    PortalStage* Portal() { return portal_.get(); }
+    platform::portal::PortalDesktop* SharedScreen() { return sharedScreen_; }
+    // Puts the pointer in the shared screen's bottom-right corner, where a user's may rest
+    // off the game: the portal cannot tell where it is, and puts it back there after each
+    // click. False while the sharing shows no picture, when no pointer can be moved.
+    bool RestSharedPointer();
 
     // `query` is added to the table's own parameters (no animation, no splash, truth on);
     // `window` says in which browser window, by default a Chromium app window whose page
@@ -116,11 +128,20 @@ class AssistantStage {
 
   private:
     AssistantStage();
+    // The stand-in portal sharing the stage's sway screen, and the window's desktop through it.
+    bool StartPortal(std::string& error);
+    // Where the stage itself finds the table's window and its truth: the window's desktop,
+    // or in a portal session the compositor's, as the portal lists no windows.
+    platform::Desktop& TableDesktop() { return compositor_ ? *compositor_ : *desktop_; }
 
     std::unique_ptr<VirtualScreen> screen_;
     std::unique_ptr<SwayScreen> sway_;
+    std::unique_ptr<platform::Desktop> compositor_;
+    std::unique_ptr<PortalStage> portal_;
+    MemoryTokenStore tokens_;
     // The desktop the window reads and clicks, as the program's own.
     std::unique_ptr<platform::Desktop> desktop_;
+    platform::portal::PortalDesktop* sharedScreen_ = nullptr;  // desktop_, in a portal session
     std::unique_ptr<XClient> client_;
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<BrowserApp> browser_;

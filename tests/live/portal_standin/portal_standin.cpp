@@ -15,7 +15,8 @@
 // * 7 + y * 3) & 255, green y & 255, blue x & 255, so a test knows every pixel. With --stream-scale
 // N the stream's coordinates (Start's size, the Notify calls) are the frame's divided by N, as on a
 // monitor scaled by N. A test ends every session with the control method
-// org.ventrolo.test.PortalStandin.EndSessions at /org/ventrolo/test.
+// org.ventrolo.test.PortalStandin.EndSessions at /org/ventrolo/test, and with HoldFrames(true)
+// keeps the streams from sending frames until HoldFrames(false).
 
 #include <gio/gio.h>
 #include <gio/gunixfdlist.h>
@@ -27,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,6 +76,7 @@ constexpr const char* kSessionIntrospection = R"(<node>
 constexpr const char* kControlIntrospection = R"(<node>
   <interface name="org.ventrolo.test.PortalStandin">
     <method name="EndSessions"/>
+    <method name="HoldFrames"><arg type="b" direction="in"/></method>
   </interface>
 </node>)";
 
@@ -108,6 +111,8 @@ void Log(const std::string& line) {
 // PipeWire's.
 std::mutex pictureLock;
 std::vector<uint32_t> picture;
+// Set on the main thread, read on PipeWire's.
+std::atomic<bool> framesHeld{false};
 
 void GeneratePicture() {
     picture.resize(size_t(options.width) * size_t(options.height));
@@ -204,6 +209,9 @@ struct Producer {
     }
 
     static void OnTimer(void* data, uint64_t) {
+        if (framesHeld) {
+            return;
+        }
         pw_stream_trigger_process(static_cast<Producer*>(data)->stream);
     }
 
@@ -588,8 +596,16 @@ GVariant* OnGetProperty(GDBusConnection*, const gchar*, const gchar*, const gcha
     return g_variant_new_uint32(1 | 2);  // AvailableCursorModes: hidden, embedded
 }
 
-void OnControlCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
-                   GVariant*, GDBusMethodInvocation* invocation, gpointer) {
+void OnControlCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
+                   GVariant* parameters, GDBusMethodInvocation* invocation, gpointer) {
+    if (std::strcmp(method, "HoldFrames") == 0) {
+        gboolean held = FALSE;
+        g_variant_get(parameters, "(b)", &held);
+        framesHeld = held != FALSE;
+        Log(held ? "frames-held" : "frames-released");
+        g_dbus_method_invocation_return_value(invocation, nullptr);
+        return;
+    }
     while (!sessions.empty()) {
         EndSession(sessions.begin()->first, true);
     }

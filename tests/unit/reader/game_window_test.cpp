@@ -301,6 +301,31 @@ TEST_F(GameWindowTest, AFirefoxWindowIsPreparedButKeepsItsSize) {
     EXPECT_TRUE(sim->Resizes().empty());
 }
 
+// The desktop portal names no window's program but tells where its shared screen shows a
+// page: prepared from the home icon, so that overlays are found, yet never sent a key nor
+// sized, since neither could be aimed at the browser.
+TEST_F(GameWindowTest, AWindowOfAnUnknownProgramIsPreparedWhereTheDesktopTellsItsPage) {
+    const WindowId shared = AddBrowser({0, 0, 1024, 768}, 1024, 768 - kBar, "");
+    ASSERT_EQ(sim->FamilyOf(sim->ClassName(shared)), platform::BrowserFamily::None);
+    sim->SetForeground(shared);
+    finder.FindGameWindow({0, 0});
+    finder.PrepareBrowserWindow();
+    sim->AdvanceClock(kZoomResetDelayMs);
+    finder.PrepareBrowserWindow();
+    EXPECT_FALSE(finder.ZoomResetPending());
+    EXPECT_FALSE(finder.ResetZoomAgain());
+    EXPECT_EQ(finder.PreparedWindow(), kNoWindow);  // not before the icon places the page
+
+    SeeHomeIcon();
+    for (int call = 0; call < 3; ++call) {
+        finder.PrepareBrowserWindow();
+        EXPECT_FALSE(finder.JustChanged());
+    }
+    EXPECT_EQ(finder.PreparedWindow(), shared);
+    EXPECT_EQ(KeysSent(), 0);
+    EXPECT_TRUE(sim->Resizes().empty());
+}
+
 // Overlays are found in a prepared window, so play must not stall at one however soon it
 // started; a reader that only looks never sends the zoom key nor sizes the window.
 TEST_F(GameWindowTest, AWindowThatMayNotBeChangedIsStillPrepared) {
