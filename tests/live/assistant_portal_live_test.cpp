@@ -77,7 +77,7 @@ TEST_F(PortalAssistantLive, PlaysOnceTheFirstPictureArrivesAfterAutoPlayWasPress
     EXPECT_EQ(Truth().clicks, clicks);
 
     held.Release();
-    ASSERT_TRUE(stage->PumpUntil([&] { return stage->RestSharedPointer(); }, kFindGameMs));
+    ASSERT_TRUE(stage->PumpUntil([&] { return stage->SharedPictureShows(); }, kFindGameMs));
     if (!Running()) {
         window->AutoPlayButton()->click();
     }

@@ -106,20 +106,16 @@ bool AssistantStage::StartPortal(std::string& error) {
     }
     sharedScreen_ = shared.get();
     desktop_ = std::move(shared);
-    if (!WaitUntil([&] { return RestSharedPointer(); }, kTableStartMs)) {
+    if (!WaitUntil([&] { return SharedPictureShows(); }, kTableStartMs)) {
         error = "the sharing showed no picture";
         return false;
     }
     return true;
 }
 
-bool AssistantStage::RestSharedPointer() {
+bool AssistantStage::SharedPictureShows() {
     const Rect screen = desktop_->ScreenRect();
-    if (!sharedScreen_ || screen.right <= screen.left) {
-        return false;
-    }
-    desktop_->MoveCursor({screen.right - 1, screen.bottom - 1});
-    return true;
+    return sharedScreen_ && screen.right > screen.left;
 }
 
 AssistantStage::~AssistantStage() {

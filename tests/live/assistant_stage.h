@@ -89,10 +89,8 @@ class AssistantStage {
     // The portal session's stand-in and the window's desktop through it; null in others.
     PortalStage* Portal() { return portal_.get(); }
     platform::portal::PortalDesktop* SharedScreen() { return sharedScreen_; }
-    // Puts the pointer in the shared screen's bottom-right corner, where a user's may rest
-    // off the game: the portal cannot tell where it is, and puts it back there after each
-    // click. False while the sharing shows no picture, when no pointer can be moved.
-    bool RestSharedPointer();
+    // True once the sharing shows a picture.
+    bool SharedPictureShows();
 
     // `query` is added to the table's own parameters (no animation, no splash, truth on);
     // `window` says in which browser window, by default a Chromium app window whose page

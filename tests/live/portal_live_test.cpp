@@ -3,32 +3,22 @@
 // picture and writing down each consent asked and each input received.
 
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "child_process.h"
 #include "platform/portal/open_portal_desktop.h"
 #include "platform/portal/portal_desktop.h"
 #include "platform/wayland/open_wlroots_desktop.h"
 #include "platform/wayland/sway_ipc.h"
+#include "portal_stage.h"
 #include "read/reading_report.h"
 #include "reader/game_screen.h"
 #include "snapshot/state_string.h"
-#include "temp_dir.h"
 #include "virtual_screen.h"
 #include "wait_until.h"
 
@@ -40,237 +30,8 @@ using platform::MakePixel;
 using platform::MouseButton;
 using namespace platform::portal;
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
-
-class MemoryTokenStore : public RestoreTokenStore {
-  public:
-    std::string Load() override { return token; }
-    void Save(const std::string& t) override {
-        token = t;
-        ++saves;
-    }
-    std::string token;
-    int saves = 0;
-};
-
-struct StageOptions {
-    std::string consent = "grant";
-    int streamScale = 1;
-    // Share a headless sway's screen instead of the generated picture.
-    bool sway = false;
-    // Or this PNG at `at` on a black screen of kScreenWidth x kScreenHeight.
-    std::string picture{};
-    Point at{};
-    std::string source = "monitor";  // what the user shares
-    std::string format = "bgrx";     // the stream's pixel format
-    int devices = 3;                 // what the user lets it control: 1 keyboard, 2 pointer
-    bool portal = true;              // false: a bus without a portal
-    bool refuseMotion = false;       // the portal fails every pointer move
-};
-
-// The user sway runs as: it will not run as root.
-std::optional<std::pair<uid_t, gid_t>> SwayUser() {
-    if (geteuid() != 0) {
-        return std::pair{getuid(), getgid()};
-    }
-    const passwd* nobody = getpwnam("nobody");
-    if (!nobody) {
-        return std::nullopt;
-    }
-    return std::pair{nobody->pw_uid, nobody->pw_gid};
-}
-
-// One private session: bus, PipeWire, session manager and the stand-in.
-class PortalStage {
-  public:
-    explicit PortalStage(const StageOptions& options) {
-        runtime_ = dir_.Path() / "run";
-        std::filesystem::create_directory(runtime_);
-        chmod(runtime_.c_str(), 0700);
-        log_ = dir_.Path() / "standin.log";
-        busAddress_ = "unix:path=" + (dir_.Path() / "bus").string();
-        const std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + runtime_.string(),
-                                              "DBUS_SESSION_BUS_ADDRESS=" + busAddress_,
-                                              "PIPEWIRE_REMOTE=", "DISPLAY=", "WAYLAND_DISPLAY="};
-        // A session bus that starts no service of the machine's: no real portal answers.
-        std::ofstream(dir_.Path() / "bus.conf")
-            << "<busconfig><type>session</type><listen>" << busAddress_
-            << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-               "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-               "<allow own=\"*\"/></policy></busconfig>\n";
-        Start({"dbus-daemon", "--config-file=" + (dir_.Path() / "bus.conf").string(), "--nofork",
-               "--nopidfile"},
-              env, "dbus.log");
-        if (!WaitUntil([&] { return std::filesystem::exists(dir_.Path() / "bus"); }, 30000)) {
-            error_ = "dbus-daemon did not start";
-            return;
-        }
-        Start({"pipewire"}, env, "pipewire.log");
-        if (!WaitUntil([&] { return std::filesystem::exists(runtime_ / "pipewire-0"); }, 30000)) {
-            error_ = "pipewire did not start";
-            return;
-        }
-        Start({"wireplumber"}, env, "wireplumber.log");
-        std::vector<std::string> standin = {VENTROLO_PORTAL_STANDIN,
-                                            "--log",
-                                            log_.string(),
-                                            "--consent",
-                                            options.consent,
-                                            "--width",
-                                            std::to_string(kWidth),
-                                            "--height",
-                                            std::to_string(kHeight),
-                                            "--stream-scale",
-                                            std::to_string(options.streamScale),
-                                            "--refuse-motion",
-                                            options.refuseMotion ? "yes" : "no"};
-        if (!options.picture.empty()) {
-            standin.insert(standin.end(),
-                           {"--picture", options.picture, "--at",
-                            std::to_string(options.at.x) + "," + std::to_string(options.at.y)});
-        }
-        std::vector<std::string> standinEnv = env;
-        if (options.sway) {
-            if (!StartSway()) {
-                return;
-            }
-            standin.insert(standin.end(), {"--screen", "sway"});
-            std::erase(standinEnv, "WAYLAND_DISPLAY=");
-            standinEnv.insert(standinEnv.end(),
-                              {"WAYLAND_DISPLAY=" + WaylandSocket(), "SWAYSOCK=" + swaySocket_});
-        }
-        standin.insert(standin.end(), {"--source", options.source, "--format", options.format,
-                                       "--devices", std::to_string(options.devices)});
-        if (!options.portal) {
-            setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
-            return;
-        }
-        Start(standin, standinEnv, "standin.out");
-        // The client finds the bus as any program does.
-        setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
-        const std::string probe =
-            "gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus "
-            "--method org.freedesktop.DBus.NameHasOwner org.freedesktop.portal.Desktop 2>/dev/null "
-            "| grep -q true";
-        if (!WaitUntil([&] { return std::system(probe.c_str()) == 0; }, 30000)) {
-            std::ifstream log(dir_.Path() / "standin.out");
-            std::stringstream text;
-            text << log.rdbuf();
-            error_ = "the portal stand-in did not start: " + text.str();
-        }
-    }
-    ~PortalStage() {
-        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-            (*it)->Stop();
-        }
-        KillProcessesMentioning(dir_.Path().string());
-        unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    }
-
-    const std::string& Error() const { return error_; }
-    const std::string& WaylandSocket() const { return waylandSocket_; }
-    const std::string& SwaySocket() const { return swaySocket_; }
-
-    std::vector<std::string> LogLines() const {
-        std::ifstream in(log_);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line);
-        }
-        return lines;
-    }
-    int Count(const std::string& prefix) const {
-        int n = 0;
-        for (const auto& line : LogLines()) {
-            n += line.rfind(prefix, 0) == 0;
-        }
-        return n;
-    }
-
-    void EndSessions() const {
-        ASSERT_EQ(std::system("gdbus call --session --dest org.freedesktop.portal.Desktop "
-                              "--object-path /org/ventrolo/test "
-                              "--method org.ventrolo.test.PortalStandin.EndSessions >/dev/null"),
-                  0);
-    }
-
-  private:
-    // A headless output of 800 x 600 in one solid colour, drawn without a GPU.
-    bool StartSway() {
-        const auto user = SwayUser();
-        if (!user) {
-            error_ = "no user to run sway as";
-            return false;
-        }
-        const auto swayRuntime = dir_.Path() / "sway-run";
-        std::filesystem::create_directory(swayRuntime);
-        // Only a click focuses a window, so a test can tell a click from a move.
-        std::ofstream(dir_.Path() / "sway.config") << "output * bg #204060 solid_color\n"
-                                                      "output HEADLESS-1 mode 800x600\n"
-                                                      "focus_follows_mouse no\n";
-        chmod(dir_.Path().c_str(), 0711);
-        chmod((dir_.Path() / "sway.config").c_str(), 0644);
-        if (chown(swayRuntime.c_str(), user->first, user->second) != 0) {
-            error_ = "cannot hand sway its runtime directory";
-            return false;
-        }
-        chmod(swayRuntime.c_str(), 0700);
-        Start({"setpriv", "--reuid=" + std::to_string(user->first),
-               "--regid=" + std::to_string(user->second), "--clear-groups", "--pdeathsig=TERM",
-               "sway", "-c", (dir_.Path() / "sway.config").string()},
-              {"XDG_RUNTIME_DIR=" + swayRuntime.string(), "HOME=" + swayRuntime.string(),
-               "WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman",
-               "WAYLAND_DISPLAY=", "DISPLAY="},
-              "sway.log");
-        const bool up = WaitUntil(
-            [&] {
-                std::error_code ec;
-                for (const auto& entry : std::filesystem::directory_iterator(swayRuntime, ec)) {
-                    const std::string name = entry.path().filename().string();
-                    if (name.rfind("sway-ipc.", 0) == 0) {
-                        swaySocket_ = entry.path().string();
-                    } else if (name.rfind("wayland-", 0) == 0 && !name.ends_with(".lock")) {
-                        waylandSocket_ = entry.path().string();
-                    }
-                }
-                return !swaySocket_.empty() && !waylandSocket_.empty();
-            },
-            30000);
-        if (!up) {
-            std::ifstream log(dir_.Path() / "sway.log");
-            std::stringstream text;
-            text << log.rdbuf();
-            error_ = "sway did not start: " + text.str();
-            std::error_code ec;
-            for (const auto& entry : std::filesystem::directory_iterator(swayRuntime, ec)) {
-                error_ += " [" + entry.path().string() + "]";
-            }
-            error_ += ec.message();
-        }
-        return up;
-    }
-
-    void Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-               const std::string& output) {
-        std::string error;
-        auto child = ChildProcess::Start({argv, env, (dir_.Path() / output).string()}, error);
-        if (!child) {
-            error_ = error;
-            return;
-        }
-        children_.push_back(std::move(child));
-    }
-
-    TempDir dir_;
-    std::filesystem::path runtime_;
-    std::filesystem::path log_;
-    std::string busAddress_;
-    std::string error_;
-    std::string swaySocket_;
-    std::string waylandSocket_;
-    std::vector<std::unique_ptr<ChildProcess>> children_;
-};
+constexpr int kWidth = kStandinPictureWidth;
+constexpr int kHeight = kStandinPictureHeight;
 
 class PortalLiveTest : public ::testing::Test {
   protected:

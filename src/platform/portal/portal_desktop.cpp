@@ -68,8 +68,7 @@ bool PortalDesktop::StartSharing() {
         session_.reset();
         return false;
     }
-    const auto& stream = session_->Stream();
-    cursor_ = {stream.width / 2, stream.height / 2};
+    cursor_.reset();
     return true;
 }
 
@@ -222,6 +221,16 @@ bool PortalDesktop::GrabScreen(const Rect& inclusive, Bitmap& out) {
     return true;
 }
 
+Point PortalDesktop::CursorPos() {
+    if (cursor_) {
+        return *cursor_;
+    }
+    // The portal tells no pointer position. Until we first move it, the frame's far corner:
+    // a click puts the pointer back there, off the game, not over it.
+    const auto size = FrameSize();
+    return size ? Point{size->x - 1, size->y - 1} : Point{};
+}
+
 void PortalDesktop::MoveCursor(Point screen) {
     pointerPlaced_ = false;
     const auto size = FrameSize();
@@ -230,12 +239,13 @@ void PortalDesktop::MoveCursor(Point screen) {
     if (!size || !MayClick()) {
         return;
     }
-    cursor_ = {std::clamp(screen.x, 0, size->x - 1), std::clamp(screen.y, 0, size->y - 1)};
+    const Point at{std::clamp(screen.x, 0, size->x - 1), std::clamp(screen.y, 0, size->y - 1)};
+    cursor_ = at;
     const auto& stream = session_->Stream();
     // The pixel's centre, in the stream's coordinates.
     const double scaleX = stream.width > 0 ? double(stream.width) / size->x : 1.0;
     const double scaleY = stream.height > 0 ? double(stream.height) / size->y : 1.0;
-    pointerPlaced_ = session_->MovePointer((cursor_.x + 0.5) * scaleX, (cursor_.y + 0.5) * scaleY);
+    pointerPlaced_ = session_->MovePointer((at.x + 0.5) * scaleX, (at.y + 0.5) * scaleY);
 }
 
 void PortalDesktop::SendButton(MouseButton button, bool down) {

@@ -83,7 +83,7 @@ class PortalDesktop final : public Desktop, public ScreenSharing {
     Rect ScreenRect() override;
     bool GrabScreen(const Rect& inclusive, Bitmap& out) override;
 
-    Point CursorPos() override { return cursor_; }
+    Point CursorPos() override;
     void MoveCursor(Point screen) override;
     void SendButton(MouseButton button, bool down) override;
     void SendKey(Key key, bool down) override;
@@ -106,9 +106,9 @@ class PortalDesktop final : public Desktop, public ScreenSharing {
     std::unique_ptr<PipeWireFrames> frames_;
     SessionOutcome outcome_ = SessionOutcome::Failed;
     std::string problem_;
-    Point cursor_;
-    bool pointerPlaced_ = false;  // the last move reached the portal
-    bool pressed_ = false;        // a press of ours awaits its release
+    std::optional<Point> cursor_;  // where we last put the pointer in this session
+    bool pointerPlaced_ = false;   // the last move reached the portal
+    bool pressed_ = false;         // a press of ours awaits its release
     // A copy of the latest frame, taken once for the many grabs of one reading.
     Bitmap frame_;
     uint64_t frameNumber_ = 0;

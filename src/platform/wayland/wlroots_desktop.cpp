@@ -28,8 +28,10 @@ WlrootsDesktop::WlrootsDesktop(std::unique_ptr<WaylandConnection> connection,
       ipc_(std::move(ipc)),
       grab_(*connection_),
       input_(*connection_) {
+    // Wayland tells no client where the pointer is. Until we first move it, the screen's
+    // far corner: a click puts the pointer back there, off the game, not over it.
     const Rect screen = ScreenRect();
-    cursor_ = {(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2};
+    cursor_ = {screen.right - 1, screen.bottom - 1};
 }
 
 WlrootsDesktop::~WlrootsDesktop() = default;
