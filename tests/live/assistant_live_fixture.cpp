@@ -111,4 +111,21 @@ void AssistantLive::ExpectCountedAsTheTable(const PlayRun& run) {
               "Tokens: " + std::to_string(run.end.tokens - run.start.tokens));
 }
 
+void AssistantLive::ExpectClosingTheBrowserMidHandStopsPlay() {
+    ASSERT_NO_FATAL_FAILURE(Begin("seed=4&overlay=0"));
+    ASSERT_NO_FATAL_FAILURE(StartAutoPlay());
+    ASSERT_TRUE(stage->PumpUntil(
+        [&] {
+            const TableTruth t = Truth();
+            return t.played >= 1 && t.phase == "draw";
+        },
+        kHandDeadlineMs));
+
+    stage->CloseTable();
+    EXPECT_TRUE(stage->PumpUntil([&] { return !Running(); }, 3000));
+    EXPECT_TRUE(stage->PumpUntil([&] { return Pane(game::kPaneStatus) == "Game Not Found"; }, 5000))
+        << Pane(game::kPaneStatus);
+    EXPECT_TRUE(window->isVisible());
+}
+
 }  // namespace ventrolo::live

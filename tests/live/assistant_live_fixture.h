@@ -51,6 +51,9 @@ class AssistantLive : public testing::Test {
     // No miss in the table's truth, and the window's games and token change equal to the
     // table's over `run`, which starts where the window started counting.
     void ExpectCountedAsTheTable(const PlayRun& run);
+    // Automatic play with the browser closed mid-hand: play stops, the game counts as not
+    // found, and the window stays.
+    void ExpectClosingTheBrowserMidHandStopsPlay();
 
     static inline std::unique_ptr<AssistantStage> stage;
     static inline std::string missing;

@@ -157,20 +157,7 @@ TEST_F(AssistantLive, HoldingThePrimaryButtonOnThePageStopsAutomaticPlay) {
 }
 
 TEST_F(AssistantLive, ClosingTheBrowserMidHandStopsAutomaticPlayWithoutACrash) {
-    ASSERT_NO_FATAL_FAILURE(Begin("seed=4&overlay=0"));
-    ASSERT_NO_FATAL_FAILURE(StartAutoPlay());
-    ASSERT_TRUE(stage->PumpUntil(
-        [&] {
-            const TableTruth t = Truth();
-            return t.played >= 1 && t.phase == "draw";
-        },
-        kHandDeadlineMs));
-
-    stage->CloseTable();
-    EXPECT_TRUE(stage->PumpUntil([&] { return !Running(); }, 3000));
-    EXPECT_TRUE(stage->PumpUntil([&] { return Pane(game::kPaneStatus) == "Game Not Found"; }, 5000))
-        << Pane(game::kPaneStatus);
-    EXPECT_TRUE(window->isVisible());
+    ExpectClosingTheBrowserMidHandStopsPlay();
 }
 
 // A window over the card area: one that takes the focus, as a window the user opens does,

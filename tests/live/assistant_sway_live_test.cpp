@@ -80,20 +80,7 @@ TEST_F(SwayAssistantLive, PlaysInFirefoxWithAutoPlayPressedBeforeTheGameIsFound)
 }
 
 TEST_F(SwayAssistantLive, ClosingTheBrowserMidHandStopsAutomaticPlayWithoutACrash) {
-    ASSERT_NO_FATAL_FAILURE(Begin("seed=4&overlay=0"));
-    ASSERT_NO_FATAL_FAILURE(StartAutoPlay());
-    ASSERT_TRUE(stage->PumpUntil(
-        [&] {
-            const TableTruth t = Truth();
-            return t.played >= 1 && t.phase == "draw";
-        },
-        kHandDeadlineMs));
-
-    stage->CloseTable();
-    EXPECT_TRUE(stage->PumpUntil([&] { return !Running(); }, 3000));
-    EXPECT_TRUE(stage->PumpUntil([&] { return Pane(game::kPaneStatus) == "Game Not Found"; }, 5000))
-        << Pane(game::kPaneStatus);
-    EXPECT_TRUE(window->isVisible());
+    ExpectClosingTheBrowserMidHandStopsPlay();
 }
 
 }  // namespace
