@@ -178,6 +178,24 @@ TEST_F(ForeignToplevelsLive, WindowsAreListedActivatedInFrontAndGoneWhenClosed) 
     EXPECT_EQ(desktop->Title(b), "second window");
 }
 
+// A compositor that went away leaves no window behind, and takes no input.
+TEST_F(ForeignToplevelsLive, TheCompositorGoneLeavesNoWindows) {
+    std::unique_ptr<Terminal> terminal;
+    const WindowId w = Open("ventrolo-first", "first window", terminal);
+    ASSERT_NE(w, kNoWindow);
+    sway->KillServer();
+    EXPECT_TRUE(WaitUntil([&] { return desktop->TopLevelWindows().empty(); }));
+    EXPECT_FALSE(desktop->Exists(w));
+    EXPECT_EQ(desktop->Title(w), "");
+    EXPECT_EQ(desktop->ForegroundWindow(), kNoWindow);
+    platform::Bitmap pixels;
+    EXPECT_FALSE(desktop->GrabScreen({0, 0, 99, 99}, pixels));
+    desktop->Activate(w);
+    desktop->MoveCursor({200, 200});
+    desktop->SendButton(platform::MouseButton::Left, true);
+    desktop->SendButton(platform::MouseButton::Left, false);
+}
+
 // The reader under test on the foreign-toplevel desktop; the test's own view of the session
 // stays on sway's IPC, which places the browser.
 class ForeignToplevelsReader : public ReaderLiveTest {

@@ -16,6 +16,9 @@ constexpr WindowId kScreenWindow = std::numeric_limits<WindowId>::max();
 std::vector<LayoutOutput> ForeignWindowSource::Outputs() {
     connection_.DispatchPending();
     std::vector<LayoutOutput> outputs;
+    if (connection_.Broken()) {
+        return outputs;
+    }
     for (const Output& o : connection_.Outputs()) {
         const int32_t width = o.logical.right - o.logical.left;
         const int32_t height = o.logical.bottom - o.logical.top;
@@ -34,6 +37,10 @@ std::vector<LayoutOutput> ForeignWindowSource::Outputs() {
 WindowList ForeignWindowSource::Windows() {
     Rect layout;
     const auto outputs = Outputs();
+    if (connection_.Broken()) {
+        // The windows it told of went with it.
+        return {};
+    }
     for (size_t i = 0; i < outputs.size(); ++i) {
         const Rect& r = outputs[i].logical;
         layout = i == 0 ? r

@@ -66,6 +66,8 @@ class WaylandConnection {
     }
     // Sends what is queued; false when the compositor is gone.
     bool Flush();
+    // The compositor is gone, or broke the connection: nothing it told still holds.
+    bool Broken() const { return wl_display_get_error(display_) != 0; }
     // Waits until the compositor has handled every request sent so far, and its answers
     // have been handled here.
     bool Roundtrip(int timeoutMs);
