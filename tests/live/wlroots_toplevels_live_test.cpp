@@ -196,6 +196,41 @@ TEST_F(ForeignToplevelsLive, TheCompositorGoneLeavesNoWindows) {
     desktop->SendButton(platform::MouseButton::Left, false);
 }
 
+// Without sway's IPC the outputs are placed by xdg-output: the screen is the output's own
+// pixels at any scale, as sway's IPC has it.
+class ForeignToplevelsScaled : public testing::TestWithParam<SwayOptions> {};
+
+TEST_P(ForeignToplevelsScaled, TheScreenIsTheOutputsPixels) {
+    if (!HaveProgram("sway")) {
+        GTEST_SKIP() << "sway is not installed (scripts/install-packages live)";
+    }
+    const SwayOptions output = GetParam();
+    std::string error;
+    const auto sway = SwayScreen::Start(output, error);
+    ASSERT_TRUE(sway) << error;
+    const auto desktop = OpenWithoutIpc(*sway, error);
+    ASSERT_TRUE(desktop) << error;
+    const auto withIpc =
+        platform::wayland::OpenWlrootsDesktop(sway->WaylandSocket(), sway->IpcSocket());
+    ASSERT_TRUE(withIpc.desktop) << withIpc.detail;
+    EXPECT_EQ(withIpc.desktop->Name(), "Wayland (sway)");
+
+    const Rect screen = desktop->ScreenRect();
+    EXPECT_EQ(screen, (Rect{0, 0, output.width, output.height}));
+    EXPECT_EQ(screen, withIpc.desktop->ScreenRect());
+    platform::Bitmap pixels;
+    ASSERT_TRUE(desktop->GrabScreen({0, 0, screen.right - 1, screen.bottom - 1}, pixels));
+    EXPECT_EQ(pixels.Width(), output.width);
+    EXPECT_EQ(pixels.Height(), output.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ForeignToplevelsScaled,
+                         testing::Values(SwayOptions{}, SwayOptions{2400, 1800, 1.5},
+                                         SwayOptions{2560, 2048, 2}),
+                         [](const testing::TestParamInfo<SwayOptions>& o) {
+                             return "Scale" + std::to_string(static_cast<int>(o.param.scale * 100));
+                         });
+
 // The reader under test on the foreign-toplevel desktop; the test's own view of the session
 // stays on sway's IPC, which places the browser.
 class ForeignToplevelsReader : public ReaderLiveTest {
