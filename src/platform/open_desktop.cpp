@@ -145,8 +145,10 @@ std::string NoWaylandDesktopMessage(WaylandProblem problem, const DisplayEnviron
                    ", which ventrolo needs to see and click a native Wayland browser; wlroots "
                    "compositors such as sway offer them.";
         case WaylandProblem::NoWindowList:
-            return "No sway IPC socket answers (SWAYSOCK is unset or stale): on Wayland "
-                   "ventrolo finds the browser's window through sway's IPC.";
+            return "No window list: no sway IPC socket answers (SWAYSOCK is unset or stale) "
+                   "and the compositor offers no wlr-foreign-toplevel-management with "
+                   "xdg-output; on Wayland ventrolo finds the browser's window through one of "
+                   "them.";
     }
     return {};
 }

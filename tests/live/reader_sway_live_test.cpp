@@ -198,17 +198,20 @@ TEST_F(SwayReadProgram, ReadsTheGameInTheSwaySessionAsTheTableHasIt) {
     ExpectReadAsTheTableIs("drawn");
 }
 
-// A session the program cannot read says why, with the exit status for no desktop.
+// A session the program cannot read says why, with the exit status for no desktop or no
+// browser.
 TEST_F(SwayReadProgram, SaysWhyWhenTheSessionCannotBeRead) {
-    std::vector<std::string> withoutWindowList;
+    // Without sway's IPC the windows come from the foreign-toplevel protocol: the program
+    // looks at them and finds no browser.
+    std::vector<std::string> withoutIpc;
     for (const auto& variable : sway->SessionEnvironment()) {
         if (!variable.starts_with("SWAYSOCK=")) {
-            withoutWindowList.push_back(variable);
+            withoutIpc.push_back(variable);
         }
     }
-    const Run noList = ReadProgram(withoutWindowList);
-    EXPECT_EQ(noList.status, 2) << noList.out;
-    EXPECT_THAT(noList.out, HasSubstr("SWAYSOCK")) << noList.out;
+    const Run noIpc = ReadProgram(withoutIpc);
+    EXPECT_EQ(noIpc.status, 2) << noIpc.out;
+    EXPECT_THAT(noIpc.out, HasSubstr("no browser window")) << noIpc.out;
 
     sway->KillServer();
     const Run gone = ReadProgram();

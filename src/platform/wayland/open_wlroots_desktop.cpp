@@ -1,10 +1,32 @@
 #include "platform/wayland/open_wlroots_desktop.h"
 
-#include <cstdlib>
-
+#include "platform/wayland/foreign_window_source.h"
+#include "platform/wayland/sway_window_source.h"
 #include "platform/wayland/wlroots_desktop.h"
 
 namespace ventrolo::platform::wayland {
+
+namespace {
+
+std::unique_ptr<WindowSource> OpenWindowSource(WaylandConnection& connection,
+                                               const std::string& swaySocket) {
+    if (!swaySocket.empty()) {
+        auto ipc = std::make_unique<SwayIpc>(swaySocket);
+        if (ipc->Connected()) {
+            return std::make_unique<SwayWindowSource>(std::move(ipc));
+        }
+    }
+    if (!connection.PlacesOutputs()) {
+        return nullptr;
+    }
+    auto toplevels = ForeignToplevels::Bind(connection);
+    if (!toplevels) {
+        return nullptr;
+    }
+    return std::make_unique<ForeignWindowSource>(connection, std::move(toplevels));
+}
+
+}  // namespace
 
 WlrootsOpening OpenWlrootsDesktop(const std::string& waylandDisplay,
                                   const std::string& swaySocket) {
@@ -15,14 +37,11 @@ WlrootsOpening OpenWlrootsDesktop(const std::string& waylandDisplay,
     if (const std::string missing = connection->Missing(); !missing.empty()) {
         return {nullptr, WlrootsOutcome::MissingProtocols, missing};
     }
-    const char* fromEnvironment = std::getenv("SWAYSOCK");
-    auto ipc = std::make_unique<SwayIpc>(!swaySocket.empty() ? swaySocket
-                                         : fromEnvironment   ? fromEnvironment
-                                                             : "");
-    if (!ipc->Connected()) {
+    auto source = OpenWindowSource(*connection, swaySocket);
+    if (!source) {
         return {nullptr, WlrootsOutcome::NoWindowList, {}};
     }
-    auto desktop = std::make_unique<WlrootsDesktop>(std::move(connection), std::move(ipc));
+    auto desktop = std::make_unique<WlrootsDesktop>(std::move(connection), std::move(source));
     if (!desktop->InputReady()) {
         return {nullptr, WlrootsOutcome::MissingProtocols, "a virtual keyboard's key map"};
     }

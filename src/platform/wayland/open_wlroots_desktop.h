@@ -14,7 +14,9 @@ enum class WlrootsOutcome {
     Opened,
     CannotConnect,     // no compositor answers on the socket
     MissingProtocols,  // it answers, but lacks screencopy, virtual pointer or keyboard
-    NoWindowList,      // no sway IPC socket ($SWAYSOCK) to list windows and their places
+    // neither sway's IPC nor wlr-foreign-toplevel-management (with xdg-output) lists the
+    // windows
+    NoWindowList,
 };
 
 struct WlrootsOpening {
@@ -23,7 +25,9 @@ struct WlrootsOpening {
     std::string detail;  // what is missing, for the message
 };
 
-// An empty display name means $WAYLAND_DISPLAY; an empty socket means $SWAYSOCK.
+// An empty display name means $WAYLAND_DISPLAY. The windows come from sway's IPC on
+// `swaySocket` when it answers, else from the foreign-toplevel protocol; an empty socket
+// means no IPC.
 WlrootsOpening OpenWlrootsDesktop(const std::string& waylandDisplay, const std::string& swaySocket);
 
 }  // namespace ventrolo::platform::wayland

@@ -1,14 +1,11 @@
 #include "platform/wayland/sway_outputs.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
 namespace ventrolo::platform::wayland {
 
-std::vector<SwayOutput> ParseSwayOutputs(const std::string& text) {
-    std::vector<SwayOutput> outputs;
+std::vector<LayoutOutput> ParseSwayOutputs(const std::string& text) {
+    std::vector<LayoutOutput> outputs;
     const auto answer = nlohmann::json::parse(text, nullptr, false);
     if (!answer.is_array()) {
         return outputs;
@@ -32,22 +29,6 @@ std::vector<SwayOutput> ParseSwayOutputs(const std::string& text) {
         return {};
     }
     return outputs;
-}
-
-ScreenScale::ScreenScale(const std::vector<SwayOutput>& outputs) {
-    for (const auto& o : outputs) {
-        factor_ = std::max(factor_, o.scale);
-    }
-}
-
-Rect ScreenScale::ToScreen(const Rect& logical) const {
-    const auto scaled = [&](int32_t v) { return static_cast<int32_t>(std::lround(v * factor_)); };
-    return {scaled(logical.left), scaled(logical.top), scaled(logical.right),
-            scaled(logical.bottom)};
-}
-
-int32_t ScreenScale::ToLogical(int32_t screenLength) const {
-    return static_cast<int32_t>(std::lround(screenLength / factor_));
 }
 
 }  // namespace ventrolo::platform::wayland

@@ -1,38 +1,15 @@
 #pragma once
 
-// The outputs as sway places them: where each lies in the layout, in logical pixels, and
-// how many of its own pixels it shows per logical one.
+// The outputs as sway's IPC tells them.
 
 #include <string>
 #include <vector>
 
-#include "platform/rect.h"
+#include "platform/wayland/output_layout.h"
 
 namespace ventrolo::platform::wayland {
 
-struct SwayOutput {
-    std::string name;
-    Rect logical;  // in the layout, right and bottom exclusive
-    double scale = 1;
-    bool turned = false;  // rotated or flipped: its copies are not in the layout's direction
-};
-
 // The active outputs; nothing of what is not sway's answer to get_outputs.
-std::vector<SwayOutput> ParseSwayOutputs(const std::string& json);
-
-// Screen pixels are the outputs' own pixels: a page at a high display scale is read at the
-// resolution it is drawn at, as on X11. With outputs of different scales the largest is
-// taken, and the others' pixels are spread over it.
-class ScreenScale {
-  public:
-    explicit ScreenScale(const std::vector<SwayOutput>& outputs);
-    double Factor() const { return factor_; }
-    Rect ToScreen(const Rect& logical) const;
-    // In logical pixels, for a size asked of sway.
-    int32_t ToLogical(int32_t screenLength) const;
-
-  private:
-    double factor_ = 1;
-};
+std::vector<LayoutOutput> ParseSwayOutputs(const std::string& json);
 
 }  // namespace ventrolo::platform::wayland

@@ -35,8 +35,8 @@ bool IsView(const json& node) {
     return node.contains("pid") && node.value("type", "") != "workspace";
 }
 
-SwayWindow WindowOf(const json& node, bool inScratchpad) {
-    SwayWindow w;
+ListedWindow WindowOf(const json& node, bool inScratchpad) {
+    ListedWindow w;
     w.id = node.value("id", WindowId{0});
     w.title = Text(node, "name");
     const Rect rect = RectOf(node.value("rect", json::object()));
@@ -64,7 +64,7 @@ SwayWindow WindowOf(const json& node, bool inScratchpad) {
 }
 
 // The views under a node, in the order sway draws them (the last on top).
-void CollectViews(const json& node, bool inScratchpad, std::vector<SwayWindow>& out) {
+void CollectViews(const json& node, bool inScratchpad, std::vector<ListedWindow>& out) {
     if (IsView(node)) {
         out.push_back(WindowOf(node, inScratchpad));
         return;
@@ -77,27 +77,27 @@ void CollectViews(const json& node, bool inScratchpad, std::vector<SwayWindow>& 
     }
 }
 
-void AddWorkspace(const json& workspace, bool scratchpad, std::vector<SwayWindow>& topFirst) {
-    std::vector<SwayWindow> tiled;
-    std::vector<SwayWindow> floating;
+void AddWorkspace(const json& workspace, bool scratchpad, std::vector<ListedWindow>& topFirst) {
+    std::vector<ListedWindow> tiled;
+    std::vector<ListedWindow> floating;
     for (const auto& child : Children(workspace, "nodes")) {
         CollectViews(child, scratchpad, tiled);
     }
     for (const auto& child : Children(workspace, "floating_nodes")) {
         CollectViews(child, scratchpad, floating);
     }
-    std::vector<SwayWindow> ordered(floating.rbegin(), floating.rend());
+    std::vector<ListedWindow> ordered(floating.rbegin(), floating.rend());
     ordered.insert(ordered.end(), tiled.begin(), tiled.end());
     // A fullscreen view covers the rest of its workspace.
     std::stable_partition(ordered.begin(), ordered.end(),
-                          [](const SwayWindow& w) { return w.fullscreen; });
+                          [](const ListedWindow& w) { return w.fullscreen; });
     topFirst.insert(topFirst.end(), ordered.begin(), ordered.end());
 }
 
 }  // namespace
 
-SwayDesktop ParseSwayTree(const std::string& text) {
-    SwayDesktop desktop;
+WindowList ParseSwayTree(const std::string& text) {
+    WindowList desktop;
     const json tree = json::parse(text, nullptr, false);
     if (!tree.is_object() || tree.value("type", "") != "root") {
         return desktop;

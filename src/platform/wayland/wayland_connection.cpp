@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "virtual-keyboard-unstable-v1.h"
+#include "wlr-foreign-toplevel-management-unstable-v1.h"
 #include "wlr-screencopy-unstable-v1.h"
 #include "wlr-virtual-pointer-unstable-v1.h"
+#include "xdg-output-unstable-v1.h"
 
 namespace ventrolo::platform::wayland {
 
@@ -43,6 +45,14 @@ WaylandConnection::WaylandConnection(wl_display* display) : display_(display) {
 }
 
 WaylandConnection::~WaylandConnection() {
+    for (const Output& o : outputs_) {
+        if (o.xdg) {
+            zxdg_output_v1_destroy(o.xdg);
+        }
+    }
+    if (xdgOutputManager_) {
+        zxdg_output_manager_v1_destroy(xdgOutputManager_);
+    }
     if (keyboardManager_) {
         zwp_virtual_keyboard_manager_v1_destroy(keyboardManager_);
     }
@@ -83,8 +93,9 @@ void WaylandConnection::Global(void* data, wl_registry* registry, uint32_t name,
         Output o;
         o.output = Bind<wl_output>(registry, name, &wl_output_interface, version, 2);
         o.name = name;
-        self->outputs_.push_back(o);
         wl_output_add_listener(o.output, &kOutputListener, self);
+        self->PlaceWithXdg(o);
+        self->outputs_.push_back(o);
     } else if (is(zwlr_screencopy_manager_v1_interface)) {
         self->screencopyVersion_ = std::min(version, 3u);
         self->screencopy_ = Bind<zwlr_screencopy_manager_v1>(
@@ -95,13 +106,39 @@ void WaylandConnection::Global(void* data, wl_registry* registry, uint32_t name,
     } else if (is(zwp_virtual_keyboard_manager_v1_interface)) {
         self->keyboardManager_ = Bind<zwp_virtual_keyboard_manager_v1>(
             registry, name, &zwp_virtual_keyboard_manager_v1_interface, version, 1);
+    } else if (is(zxdg_output_manager_v1_interface) && !self->xdgOutputManager_) {
+        self->xdgOutputManager_ = Bind<zxdg_output_manager_v1>(
+            registry, name, &zxdg_output_manager_v1_interface, version, 2);
+        for (Output& o : self->outputs_) {
+            self->PlaceWithXdg(o);
+        }
+    } else if (is(zwlr_foreign_toplevel_manager_v1_interface)) {
+        self->foreignToplevelManager_ = RegistryGlobal{name, version};
     }
+}
+
+void WaylandConnection::PlaceWithXdg(Output& o) {
+    static constexpr zxdg_output_v1_listener kXdgListener = {
+        &WaylandConnection::LogicalPosition, &WaylandConnection::LogicalSize,
+        &WaylandConnection::XdgDone, &WaylandConnection::XdgName,
+        &WaylandConnection::XdgDescription};
+    if (!xdgOutputManager_ || o.xdg) {
+        return;
+    }
+    o.xdg = zxdg_output_manager_v1_get_xdg_output(xdgOutputManager_, o.output);
+    zxdg_output_v1_add_listener(o.xdg, &kXdgListener, this);
 }
 
 void WaylandConnection::GlobalRemove(void* data, wl_registry*, uint32_t name) {
     auto* self = static_cast<WaylandConnection*>(data);
+    if (self->foreignToplevelManager_ && self->foreignToplevelManager_->name == name) {
+        self->foreignToplevelManager_.reset();
+    }
     std::erase_if(self->outputs_, [&](const Output& o) {
         if (o.name == name) {
+            if (o.xdg) {
+                zxdg_output_v1_destroy(o.xdg);
+            }
             wl_output_destroy(o.output);
             return true;
         }
@@ -114,10 +151,40 @@ Output* WaylandConnection::Find(wl_output* output) {
     return it == outputs_.end() ? nullptr : &*it;
 }
 
+Output* WaylandConnection::Find(zxdg_output_v1* xdg) {
+    const auto it = std::ranges::find(outputs_, xdg, &Output::xdg);
+    return it == outputs_.end() ? nullptr : &*it;
+}
+
 void WaylandConnection::Geometry(void* data, wl_output* output, int32_t x, int32_t y, int32_t,
-                                 int32_t, int32_t, const char*, const char*, int32_t) {
+                                 int32_t, int32_t, const char*, const char*, int32_t transform) {
     if (Output* o = static_cast<WaylandConnection*>(data)->Find(output)) {
         o->position = {x, y};
+        o->transform = transform;
+    }
+}
+
+void WaylandConnection::Mode(void* data, wl_output* output, uint32_t flags, int32_t width,
+                             int32_t height, int32_t) {
+    Output* o = static_cast<WaylandConnection*>(data)->Find(output);
+    if (o && (flags & WL_OUTPUT_MODE_CURRENT)) {
+        o->modeWidth = width;
+        o->modeHeight = height;
+    }
+}
+
+void WaylandConnection::LogicalPosition(void* data, zxdg_output_v1* xdg, int32_t x, int32_t y) {
+    if (Output* o = static_cast<WaylandConnection*>(data)->Find(xdg)) {
+        const Rect was = o->logical;
+        o->logical = {x, y, x + (was.right - was.left), y + (was.bottom - was.top)};
+    }
+}
+
+void WaylandConnection::LogicalSize(void* data, zxdg_output_v1* xdg, int32_t width,
+                                    int32_t height) {
+    if (Output* o = static_cast<WaylandConnection*>(data)->Find(xdg)) {
+        o->logical.right = o->logical.left + width;
+        o->logical.bottom = o->logical.top + height;
     }
 }
 
@@ -160,6 +227,17 @@ bool WaylandConnection::Flush() {
         ::poll(&fd, 1, 50);
     }
     return false;
+}
+
+bool WaylandConnection::Roundtrip(int timeoutMs) {
+    static constexpr wl_callback_listener kDoneListener = {
+        [](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }};
+    bool done = false;
+    wl_callback* callback = wl_display_sync(display_);
+    wl_callback_add_listener(callback, &kDoneListener, &done);
+    const bool answered = DispatchUntil([&] { return done; }, timeoutMs);
+    wl_callback_destroy(callback);
+    return answered;
 }
 
 bool WaylandConnection::DispatchOnce(int timeoutMs) {

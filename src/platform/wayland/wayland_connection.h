@@ -1,13 +1,14 @@
 #pragma once
 
 // One connection to a Wayland compositor and the globals the desktop uses: shared memory,
-// the seat, the outputs and the wlroots managers for copying the screen and for virtual
-// input. Used from one thread.
+// the seat, the outputs (placed by xdg-output where offered) and the wlroots managers for
+// copying the screen and for virtual input. Used from one thread.
 
 #include <wayland-client.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,26 @@
 struct zwlr_screencopy_manager_v1;
 struct zwlr_virtual_pointer_manager_v1;
 struct zwp_virtual_keyboard_manager_v1;
+struct zxdg_output_manager_v1;
+struct zxdg_output_v1;
 
 namespace ventrolo::platform::wayland {
 
 struct Output {
     wl_output* output = nullptr;
-    uint32_t name = 0;  // the registry's name for it
-    Point position;     // in the compositor's layout, as the output announces it
+    uint32_t name = 0;      // the registry's name for it
+    Point position;         // in the compositor's layout, as the output announces it
+    int32_t transform = 0;  // WL_OUTPUT_TRANSFORM_NORMAL unless rotated or flipped
+    int32_t modeWidth = 0;  // its current mode, in its own pixels
+    int32_t modeHeight = 0;
+    zxdg_output_v1* xdg = nullptr;
+    Rect logical;  // in the layout, from xdg-output; empty until told
+};
+
+// A global the registry announced, for an object bound later by whoever needs it.
+struct RegistryGlobal {
+    uint32_t name = 0;
+    uint32_t version = 0;
 };
 
 class WaylandConnection {
@@ -52,6 +66,11 @@ class WaylandConnection {
     }
     // Sends what is queued; false when the compositor is gone.
     bool Flush();
+    // The compositor is gone, or broke the connection: nothing it told still holds.
+    bool Broken() const { return wl_display_get_error(display_) != 0; }
+    // Waits until the compositor has handled every request sent so far, and its answers
+    // have been handled here.
+    bool Roundtrip(int timeoutMs);
 
     wl_shm* Shm() const { return shm_; }
     wl_seat* Seat() const { return seat_; }
@@ -65,6 +84,11 @@ class WaylandConnection {
     uint32_t ScreencopyVersion() const { return screencopyVersion_; }
     zwlr_virtual_pointer_manager_v1* PointerManager() const { return pointerManager_; }
     zwp_virtual_keyboard_manager_v1* KeyboardManager() const { return keyboardManager_; }
+    wl_registry* Registry() const { return registry_; }
+    // wlr-foreign-toplevel-management, when offered: its object is bound by the window list
+    // that uses it, so that no announcement of a window comes before its listener.
+    std::optional<RegistryGlobal> ForeignToplevelManager() const { return foreignToplevelManager_; }
+    bool PlacesOutputs() const { return xdgOutputManager_ != nullptr; }
 
   private:
     explicit WaylandConnection(wl_display* display);
@@ -75,10 +99,18 @@ class WaylandConnection {
     static void GlobalRemove(void* data, wl_registry* registry, uint32_t name);
     static void Geometry(void* data, wl_output* output, int32_t x, int32_t y, int32_t, int32_t,
                          int32_t, const char*, const char*, int32_t);
-    static void Mode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
+    static void Mode(void* data, wl_output* output, uint32_t flags, int32_t width, int32_t height,
+                     int32_t);
     static void Done(void*, wl_output*) {}
     static void Scale(void*, wl_output*, int32_t) {}
+    static void LogicalPosition(void* data, zxdg_output_v1* xdg, int32_t x, int32_t y);
+    static void LogicalSize(void* data, zxdg_output_v1* xdg, int32_t width, int32_t height);
+    static void XdgDone(void*, zxdg_output_v1*) {}
+    static void XdgName(void*, zxdg_output_v1*, const char*) {}
+    static void XdgDescription(void*, zxdg_output_v1*, const char*) {}
     Output* Find(wl_output* output);
+    Output* Find(zxdg_output_v1* xdg);
+    void PlaceWithXdg(Output& o);
 
     wl_display* display_;
     wl_registry* registry_ = nullptr;
@@ -89,6 +121,8 @@ class WaylandConnection {
     uint32_t screencopyVersion_ = 0;
     zwlr_virtual_pointer_manager_v1* pointerManager_ = nullptr;
     zwp_virtual_keyboard_manager_v1* keyboardManager_ = nullptr;
+    zxdg_output_manager_v1* xdgOutputManager_ = nullptr;
+    std::optional<RegistryGlobal> foreignToplevelManager_;
 };
 
 }  // namespace ventrolo::platform::wayland

@@ -12,20 +12,16 @@ namespace ventrolo::platform::wayland {
 namespace {
 
 // A reading of the game asks a few dozen questions about windows within a millisecond or
-// two; asking sway for its tree once for all of them keeps a reading cheap, and a tree a
+// two; asking for the windows once for all of them keeps a reading cheap, and a tree a
 // few milliseconds old is as good as X11's answers are between two requests.
 constexpr uint32_t kTreeLifetimeMs = 5;
-
-bool Contains(const Rect& r, Point p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
 
 }  // namespace
 
 WlrootsDesktop::WlrootsDesktop(std::unique_ptr<WaylandConnection> connection,
-                               std::unique_ptr<SwayIpc> ipc)
+                               std::unique_ptr<WindowSource> source)
     : connection_(std::move(connection)),
-      ipc_(std::move(ipc)),
+      source_(std::move(source)),
       grab_(*connection_),
       input_(*connection_) {
     // Wayland tells no client where the pointer is. Until we first move it, the screen's
@@ -36,12 +32,11 @@ WlrootsDesktop::WlrootsDesktop(std::unique_ptr<WaylandConnection> connection,
 
 WlrootsDesktop::~WlrootsDesktop() = default;
 
-const SwayDesktop& WlrootsDesktop::Tree() {
+const WindowList& WlrootsDesktop::Tree() {
     const uint32_t now = MonotonicTickCount();
     if (!treeValid_ || now - treeTick_ > kTreeLifetimeMs) {
         RefreshOutputs();
-        const auto json = ipc_->Tree();
-        tree_ = json ? ParseSwayTree(*json) : SwayDesktop{};
+        tree_ = source_->Windows();
         tree_.screen = scale_.ToScreen(tree_.screen);
         for (auto& w : tree_.windows) {
             w.content = scale_.ToScreen(w.content);
@@ -54,8 +49,7 @@ const SwayDesktop& WlrootsDesktop::Tree() {
 }
 
 void WlrootsDesktop::RefreshOutputs() {
-    const auto outputs = ipc_->Outputs();
-    outputs_ = outputs ? ParseSwayOutputs(*outputs) : std::vector<SwayOutput>{};
+    outputs_ = source_->Outputs();
     const ScreenScale scale(outputs_);
     if (scale.Factor() != scale_.Factor()) {
         // The tree was put in screen pixels of the old scale.
@@ -64,13 +58,8 @@ void WlrootsDesktop::RefreshOutputs() {
     scale_ = scale;
 }
 
-const SwayWindow* WlrootsDesktop::Find(WindowId w) {
-    if (w == kNoWindow) {
-        return nullptr;
-    }
-    const auto& windows = Tree().windows;
-    const auto it = std::ranges::find(windows, w, &SwayWindow::id);
-    return it == windows.end() ? nullptr : &*it;
+const ListedWindow* WlrootsDesktop::Find(WindowId w) {
+    return FindWindow(Tree(), w);
 }
 
 std::vector<WindowId> WlrootsDesktop::TopLevelWindows() {
@@ -91,12 +80,12 @@ bool WlrootsDesktop::Exists(WindowId w) {
 }
 
 std::string WlrootsDesktop::ClassName(WindowId w) {
-    const SwayWindow* window = Find(w);
+    const ListedWindow* window = Find(w);
     return window ? window->className : std::string();
 }
 
 std::string WlrootsDesktop::Title(WindowId w) {
-    const SwayWindow* window = Find(w);
+    const ListedWindow* window = Find(w);
     return window ? window->title : std::string();
 }
 
@@ -104,27 +93,28 @@ std::optional<Rect> WlrootsDesktop::WindowRect(WindowId w) {
     if (w != kNoWindow && w == Tree().root) {
         return ScreenRect();
     }
-    const SwayWindow* window = Find(w);
+    const ListedWindow* window = Find(w);
     return window ? std::optional<Rect>(window->content) : std::nullopt;
 }
 
 bool WlrootsDesktop::IsVisible(WindowId w) {
-    const SwayWindow* window = Find(w);
+    const ListedWindow* window = Find(w);
     return window && window->visible;
 }
 
 bool WlrootsDesktop::IsMinimised(WindowId w) {
-    const SwayWindow* window = Find(w);
+    const ListedWindow* window = Find(w);
     return window && window->minimised;
 }
 
 bool WlrootsDesktop::IsOrdinary(WindowId w) {
-    // Panels, docks and notifications are layer surfaces, which sway's tree never lists.
+    // Panels, docks and notifications are layer surfaces, which no window source lists.
     return Find(w) != nullptr;
 }
 
 WindowId WlrootsDesktop::Owner(WindowId) {
-    // Dialogs are toplevels of their own in sway's tree, with no owner named.
+    // Dialogs are toplevels of their own, with no owner named (the foreign-toplevel
+    // protocol's parent is no stacking either).
     return kNoWindow;
 }
 
@@ -139,70 +129,42 @@ WindowId WlrootsDesktop::ForegroundWindow() {
 
 void WlrootsDesktop::Activate(WindowId w) {
     if (Find(w)) {
-        ipc_->Command("[con_id=" + std::to_string(w) + "] focus");
+        source_->Activate(w);
         Forget();
     }
 }
 
 void WlrootsDesktop::Resize(WindowId w, int32_t width, int32_t height) {
-    const SwayWindow* window = Find(w);
+    const ListedWindow* window = Find(w);
     if (!window || width <= 0 || height <= 0) {
         return;
     }
-    // sway sizes the container, borders and title bar included, in logical pixels, and
-    // keeps a floating window's centre where it was: its corner is put back in the same
-    // command (after a comma, on the same window), so no look sees it elsewhere.
-    const int32_t extraWidth =
-        (window->outer.right - window->outer.left) - (window->content.right - window->content.left);
-    const int32_t extraHeight =
-        (window->outer.bottom - window->outer.top) - (window->content.bottom - window->content.top);
-    std::string command = "[con_id=" + std::to_string(w) + "] resize set width " +
-                          std::to_string(scale_.ToLogical(width + extraWidth)) + " px height " +
-                          std::to_string(scale_.ToLogical(height + extraHeight)) + " px";
-    if (window->floating) {
-        command += ", move absolute position " +
-                   std::to_string(scale_.ToLogical(window->outer.left)) + " px " +
-                   std::to_string(scale_.ToLogical(window->outer.top)) + " px";
-    }
-    ipc_->Command(command);
+    source_->Resize(*window, width, height, scale_);
     Forget();
 }
 
 WindowId WlrootsDesktop::WindowAt(Point screen) {
-    for (const auto& w : Tree().windows) {
-        if (w.visible && Contains(w.outer, screen)) {
-            return w.id;
-        }
-    }
-    return kNoWindow;
+    return wayland::WindowAt(Tree(), screen);
 }
 
 std::optional<PageBounds> WlrootsDesktop::PageArea(WindowId w) {
-    const SwayWindow* window = Find(w);
+    const ListedWindow* window = Find(w);
     if (!window || FamilyOf(window->className) == BrowserFamily::None ||
         window->content.right <= window->content.left ||
         window->content.bottom <= window->content.top) {
         return std::nullopt;
     }
-    // sway draws the frame, so the client's surface holds nothing but the browser.
+    // sway draws the frame, so the client's surface holds nothing but the browser. Without
+    // places the area is the whole screen, and the page is found in it.
     const bool pageOnly =
-        FamilyOf(window->className) == BrowserFamily::Chromium &&
+        Tree().placesKnown && FamilyOf(window->className) == BrowserFamily::Chromium &&
         (window->xwayland ? IsChromiumAppWindow(window->instance, window->className)
                           : IsChromiumAppId(window->className));
     return PageBounds{window->content, pageOnly};
 }
 
 std::vector<Rect> WlrootsDesktop::RectsAbove(WindowId w) {
-    std::vector<Rect> above;
-    for (const auto& window : Tree().windows) {
-        if (window.id == w) {
-            return above;
-        }
-        if (window.visible) {
-            above.push_back(window.outer);
-        }
-    }
-    return {};
+    return wayland::RectsAbove(Tree(), w);
 }
 
 BrowserFamily WlrootsDesktop::FamilyOf(const std::string& className) {
@@ -211,20 +173,20 @@ BrowserFamily WlrootsDesktop::FamilyOf(const std::string& className) {
 }
 
 Rect WlrootsDesktop::ScreenRect() {
-    // Sway's layout box, as the virtual pointer's absolute moves span it.
+    // The layout box, as the virtual pointer's absolute moves span it.
     return Tree().screen;
 }
 
 bool WlrootsDesktop::GrabScreen(const Rect& inclusive, Bitmap& out) {
     // Outputs moved, added or removed since the last copy are known before they are placed.
     connection_->DispatchPending();
-    // The window tree is not needed for a copy: one question to sway, not two.
+    // The window list is not needed for a copy: one question to the source, not two.
     RefreshOutputs();
     const Rect wanted{inclusive.left, inclusive.top, inclusive.right + 1, inclusive.bottom + 1};
     std::vector<OutputOnScreen> onScreen;
-    for (const SwayOutput& o : outputs_) {
+    for (const LayoutOutput& o : outputs_) {
         const Rect place = scale_.ToScreen(o.logical);
-        // sway announces an output's place in the layout as its position.
+        // An output announces its place in the layout as its position.
         const auto& outputs = connection_->Outputs();
         const auto wl =
             std::ranges::find(outputs, Point{o.logical.left, o.logical.top}, &Output::position);

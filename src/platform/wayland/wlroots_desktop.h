@@ -1,7 +1,8 @@
 #pragma once
 
-// The desktop of a wlroots compositor: windows, their places and the focus from sway's
-// IPC, the screen through wlr-screencopy, input through a virtual pointer and keyboard.
+// The desktop of a wlroots compositor: windows, their places and the focus from a window
+// source (sway's IPC, or the foreign-toplevel protocol where no IPC answers), the screen
+// through wlr-screencopy, input through a virtual pointer and keyboard.
 // Wayland tells no client where the user's pointer is or which buttons are held: the
 // cursor is where we last put it, and no button counts as held. Used from one thread.
 
@@ -11,10 +12,10 @@
 #include <vector>
 
 #include "platform/desktop.h"
-#include "platform/wayland/sway_ipc.h"
-#include "platform/wayland/sway_outputs.h"
-#include "platform/wayland/sway_tree.h"
+#include "platform/wayland/output_layout.h"
 #include "platform/wayland/wayland_connection.h"
+#include "platform/wayland/window_list.h"
+#include "platform/wayland/window_source.h"
 #include "platform/wayland/wlr_screen_grab.h"
 #include "platform/wayland/wlr_virtual_input.h"
 
@@ -22,14 +23,16 @@ namespace ventrolo::platform::wayland {
 
 class WlrootsDesktop final : public Desktop {
   public:
-    WlrootsDesktop(std::unique_ptr<WaylandConnection> connection, std::unique_ptr<SwayIpc> ipc);
+    // `source` may use `connection`, and goes first.
+    WlrootsDesktop(std::unique_ptr<WaylandConnection> connection,
+                   std::unique_ptr<WindowSource> source);
     ~WlrootsDesktop() override;
     WlrootsDesktop(const WlrootsDesktop&) = delete;
     WlrootsDesktop& operator=(const WlrootsDesktop&) = delete;
 
     bool InputReady() const { return input_.Ready(); }
 
-    std::string Name() override { return "Wayland (sway)"; }
+    std::string Name() override { return "Wayland (" + source_->Name() + ")"; }
 
     std::vector<WindowId> TopLevelWindows() override;
     WindowId DesktopWindow() override;
@@ -63,20 +66,20 @@ class WlrootsDesktop final : public Desktop {
     void Sleep(uint32_t ms) override;
 
   private:
-    // The tree as sway tells it now, in screen pixels; one reading serves the questions of a
-    // moment.
-    const SwayDesktop& Tree();
-    // Outputs as sway tells them now.
+    // The windows as the source tells them now, in screen pixels; one reading serves the
+    // questions of a moment.
+    const WindowList& Tree();
+    // Outputs as the source tells them now.
     void RefreshOutputs();
-    const SwayWindow* Find(WindowId w);
+    const ListedWindow* Find(WindowId w);
     void Forget() { treeValid_ = false; }
 
     std::unique_ptr<WaylandConnection> connection_;
-    std::unique_ptr<SwayIpc> ipc_;
+    std::unique_ptr<WindowSource> source_;
     WlrScreenGrab grab_;
     WlrVirtualInput input_;
-    SwayDesktop tree_;
-    std::vector<SwayOutput> outputs_;
+    WindowList tree_;
+    std::vector<LayoutOutput> outputs_;
     ScreenScale scale_{{}};
     bool treeValid_ = false;
     uint32_t treeTick_ = 0;

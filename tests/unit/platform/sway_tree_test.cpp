@@ -15,7 +15,7 @@ std::string Fixture(const char* name) {
     return text.str();
 }
 
-std::vector<WindowId> Ids(const SwayDesktop& desktop) {
+std::vector<WindowId> Ids(const WindowList& desktop) {
     std::vector<WindowId> ids;
     for (const auto& w : desktop.windows) {
         ids.push_back(w.id);
@@ -24,7 +24,7 @@ std::vector<WindowId> Ids(const SwayDesktop& desktop) {
 }
 
 TEST(SwayTree, WindowsTopmostFirstPerWorkspace) {
-    const SwayDesktop desktop = ParseSwayTree(Fixture("two_workspaces.json"));
+    const WindowList desktop = ParseSwayTree(Fixture("two_workspaces.json"));
     EXPECT_EQ(desktop.root, 1u);
     EXPECT_EQ(desktop.screen, (Rect{0, 0, 2560, 1024}));
     // Scratchpad; floating last-drawn first, then tiled; a fullscreen view above its
@@ -33,7 +33,7 @@ TEST(SwayTree, WindowsTopmostFirstPerWorkspace) {
 }
 
 TEST(SwayTree, PlacesNamesAndStates) {
-    const SwayDesktop desktop = ParseSwayTree(Fixture("two_workspaces.json"));
+    const WindowList desktop = ParseSwayTree(Fixture("two_workspaces.json"));
     const auto find = [&](WindowId id) {
         for (const auto& w : desktop.windows) {
             if (w.id == id) {
@@ -41,9 +41,9 @@ TEST(SwayTree, PlacesNamesAndStates) {
             }
         }
         ADD_FAILURE() << id;
-        return SwayWindow{};
+        return ListedWindow{};
     };
-    const SwayWindow game = find(10);
+    const ListedWindow game = find(10);
     EXPECT_EQ(game.className, "chrome-__work_main_table_index.html-Default");
     EXPECT_EQ(game.title, "Deuces Wild - Tilko Games");
     // The client inside sway's border; the title bar above the container's own rectangle.
@@ -52,13 +52,13 @@ TEST(SwayTree, PlacesNamesAndStates) {
     EXPECT_TRUE(game.focused && game.visible && game.floating);
     EXPECT_FALSE(game.minimised || game.xwayland);
 
-    const SwayWindow xterm = find(9);
+    const ListedWindow xterm = find(9);
     EXPECT_TRUE(xterm.xwayland);
     EXPECT_FALSE(xterm.floating);
     EXPECT_EQ(xterm.className, "XTerm");
     EXPECT_EQ(xterm.instance, "xterm");
 
-    const SwayWindow hidden = find(30);
+    const ListedWindow hidden = find(30);
     EXPECT_TRUE(hidden.minimised);
     EXPECT_FALSE(hidden.visible);
     EXPECT_TRUE(find(13).fullscreen);
@@ -69,7 +69,7 @@ TEST(SwayTree, WhatIsNotATreeGivesNoWindows) {
          {"", "[]", "{\"type\": \"output\"}", "{\"type\": \"root\", \"nodes\": 5}",
           "{\"type\": \"root\", \"nodes\": [{\"nodes\": [{\"nodes\": "
           "[{\"pid\": 1, \"rect\": \"x\"}]}]}]}"}) {
-        const SwayDesktop desktop = ParseSwayTree(text);
+        const WindowList desktop = ParseSwayTree(text);
         for (const auto& w : desktop.windows) {
             EXPECT_EQ(w.content, Rect{}) << text;
         }
