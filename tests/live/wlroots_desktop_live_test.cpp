@@ -294,16 +294,22 @@ void ExpectClicksLandOn(platform::Desktop& desktop, WindowId window, const Rect&
     int clicks = 0;
     for (const Point p : points) {
         const Point screen{page.left + p.x, page.top + p.y};
+        const std::string where = std::to_string(p.x) + "," + std::to_string(p.y);
         desktop.MoveCursor(screen);
         EXPECT_EQ(desktop.CursorPos(), screen);
-        // Paced as the assistant's clicks are: a browser that has not yet seen the pointer
-        // enter may drop a press that comes with it.
-        desktop.Sleep(20);
+        // A browser that has not yet seen the pointer enter may drop a press that comes with
+        // it: each step waits until the page has seen the one before.
+        EXPECT_TRUE(WaitUntil([&] {
+            return desktop.Title(window).find(" at " + where + " ") != std::string::npos;
+        })) << "the page did not see the pointer at "
+            << where << ": " << desktop.Title(window);
         desktop.SendButton(MouseButton::Left, true);
-        desktop.Sleep(20);
+        EXPECT_TRUE(WaitUntil([&] {
+            return desktop.Title(window).find(" down " + where + " ") != std::string::npos;
+        })) << "the page saw no press at "
+            << where << ": " << desktop.Title(window);
         desktop.SendButton(MouseButton::Left, false);
         ++clicks;
-        const std::string where = std::to_string(p.x) + "," + std::to_string(p.y);
         const std::string expected = "clicks " + std::to_string(clicks) + " down " + where +
                                      " up " + where + " at " + where + " button 0";
         EXPECT_TRUE(WaitUntil([&] { return desktop.Title(window) == expected; }))

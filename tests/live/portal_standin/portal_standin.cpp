@@ -649,7 +649,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.sway) {
-        auto opening = ventrolo::platform::wayland::OpenWlrootsDesktop("", "");
+        const char* ipc = std::getenv("SWAYSOCK");
+        auto opening = ventrolo::platform::wayland::OpenWlrootsDesktop("", ipc ? ipc : "");
         if (!opening.desktop) {
             std::fprintf(stderr, "portal_standin: no wlroots compositor to share (%d %s)\n",
                          int(opening.outcome), opening.detail.c_str());
