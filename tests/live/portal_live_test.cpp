@@ -298,7 +298,9 @@ TEST_F(PortalLiveTest, ClicksThroughThePortalReachTheSwayScreen) {
                 return false;
             }
             std::ranges::sort(windows, {},
-                              [&](platform::WindowId w) { return sway.WindowRect(w)->left; });
+                              [&](platform::WindowId w) {
+                                 return sway.WindowRect(w).value_or(Rect{}).left;
+                             });
             const auto a = sway.WindowRect(windows[0]);
             const auto b = sway.WindowRect(windows[1]);
             return a && b && a->right <= b->left && a->right > a->left;

@@ -185,7 +185,9 @@ bool PortalStage::StartSway() {
         return false;
     }
     chmod(swayRuntime.c_str(), 0700);
-    Start({"setpriv", "--reuid=" + std::to_string(user->first),
+    // Programs sway starts inherit its working directory, which must be one its user may
+    // enter (a checkout under a private home is not).
+    Start({"env", "-C", swayRuntime.string(), "setpriv", "--reuid=" + std::to_string(user->first),
            "--regid=" + std::to_string(user->second), "--clear-groups", "--pdeathsig=TERM", "sway",
            "-c", (dir_.Path() / "sway.config").string()},
           {"XDG_RUNTIME_DIR=" + swayRuntime.string(), "HOME=" + swayRuntime.string(),
