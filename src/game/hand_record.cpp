@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<std::pair<Player, std::string_view>, 3> kPlayerNames{{
     {Player::Auto, "auto"},
     {Player::Hint, "hint"},
-    {Player::Hand, "hand"},
+    {Player::ByHand, "hand"},
 }};
 
 }  // namespace

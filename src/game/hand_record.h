@@ -13,20 +13,22 @@
 namespace ventrolo::game {
 
 // Who chose the hold: automatic play, a Play Hint, or the user's own clicks.
-enum class Player : uint8_t { Auto, Hint, Hand };
+enum class Player : uint8_t { Auto, Hint, ByHand };
 
 // "auto", "hint", "hand".
 std::string_view PlayerName(Player player);
 std::optional<Player> PlayerFromName(std::string_view name);
 
 struct HandRecord {
-    Player player = Player::Hand;
+    Player player = Player::ByHand;
     PayTable table = kFullPay;
     int32_t bet = 0;
     // Both known, or both empty: a hand not seen dealt, or whose cards could not be read.
     std::optional<DealtHand> dealt;
     std::optional<HoldMask> kept;
-    // Filled when `dealt` is: the best hold and the pays per coin bet of both holds.
+    // Filled when `dealt` is: the hold the assistant's strategy advises, the best hold, and
+    // the pays per coin bet of the kept and the best hold.
+    HoldMask advised = 0;
     HoldMask best = 0;
     double keptPerCoin = 0;
     double bestPerCoin = 0;

@@ -77,6 +77,7 @@ void Monitor::MonitorStep() {
     if (!playing) {
         const snapshot::Reading reading = parts_.reader.GetState();
         parts_.statistics.UpdateStatistics(reading, parts_.reader, parts_.window);
+        parts_.hands.Observe(reading, Player::ByHand);
         parts_.display.SetText(reading);
         // A click of a Play Hint is answered while nobody plays, too.
         parts_.clickInFlight.Judge(reading, parts_.desktop.TickCount());

@@ -109,6 +109,7 @@ void PlayController::ShowHint() {
     const snapshot::Reading reading = parts_.reader.GetState();
     parts_.display.SetText(reading);
     parts_.statistics.UpdateStatistics(reading, parts_.reader, parts_.window);
+    parts_.hands.Observe(reading, Player::ByHand);
     if (CheckHoldBack(reading, parts_.reader) != HoldBack::None) {
         parts_.display.SetMarkers({}, snapshot::kNoClickPoint);
         return;
@@ -124,6 +125,7 @@ void PlayController::ShowHint() {
 void PlayController::AutoPlayStep() {
     const snapshot::Reading reading = parts_.reader.GetState();
     parts_.statistics.UpdateStatistics(reading, parts_.reader, parts_.window);
+    parts_.hands.Observe(reading, PlayHintMode_ ? Player::Hint : Player::Auto);
     parts_.display.SetText(reading);
 
     if (!parts_.settings.AlwaysPlayAgain &&

@@ -8,6 +8,7 @@
 
 #include "game/click_in_flight.h"
 #include "game/engine.h"
+#include "game/hand_tracker.h"
 #include "game/hold_back.h"
 #include "game/statistics.h"
 #include "game/ui_ports.h"
@@ -27,6 +28,7 @@ struct PlayParts {
     Engine& engine;
     reader::GameReader& reader;
     Statistics& statistics;
+    HandTracker& hands;
     HintDisplayPort& display;
     MainWindowPort& window;
     TimerHost& timers;

@@ -7,6 +7,7 @@
 
 #include "game/click_in_flight.h"
 #include "game/engine.h"
+#include "game/hand_tracker.h"
 #include "game/monitor.h"
 #include "game/play_controller.h"
 #include "game/statistics.h"
@@ -23,6 +24,7 @@ struct SessionPorts {
     HintDisplayPort& display;
     MainWindowPort& window;
     TimerHost& timers;
+    HandRecordPort& hands;
 };
 
 class Session {
@@ -41,6 +43,7 @@ class Session {
     reader::GameScreen& Screen() { return screen_; }
     Engine& GameEngine() { return engine_; }
     Statistics& GameStatistics() { return statistics_; }
+    HandTracker& Hands() { return hands_; }
     PlayController& Play() { return play_; }
     Monitor& Heartbeat() { return monitor_; }
 
@@ -51,6 +54,7 @@ class Session {
     reader::GameScreen screen_;
     Engine engine_;
     Statistics statistics_;
+    HandTracker hands_;
     ClickInFlight clickInFlight_;
     PlayController play_;
     Monitor monitor_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/hand_record.h"
 #include "snapshot/clicks.h"
 #include "snapshot/reading.h"
 
@@ -61,6 +62,13 @@ class HintDisplayPort {
     virtual void SetText(const snapshot::Reading& reading) = 0;
     // `clickPoint` is where an entry ClickPointSlot points.
     virtual void SetMarkers(const snapshot::ClickList& list, Point clickPoint) = 0;
+};
+
+// Told of every completed hand, seen whole or not.
+class HandRecordPort {
+  public:
+    virtual ~HandRecordPort() = default;
+    virtual void HandPlayed(const HandRecord& record) = 0;
 };
 
 }  // namespace ventrolo::game

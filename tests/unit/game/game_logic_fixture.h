@@ -31,7 +31,8 @@ class GameLogicTest : public SimDesktopTest {
     bool Running() const { return play.AutoPlayRunning(); }
 
     PlayParts Parts() {
-        return {*sim, settings, engine, reader, statistics, display, window, timers, clickInFlight};
+        return {*sim,  settings, engine, reader, statistics,
+                hands, display,  window, timers, clickInFlight};
     }
 
     // The worker runs at once, unless a test wants to finish it itself.
@@ -43,6 +44,8 @@ class GameLogicTest : public SimDesktopTest {
     }};
     ScriptedReader reader;
     Statistics statistics;
+    RecordingHands recordedHands;
+    HandTracker hands{recordedHands};
     RecordingDisplay display;
     RecordingWindow window;
     FakeTimers timers;

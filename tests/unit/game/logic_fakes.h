@@ -146,6 +146,13 @@ class RecordingDisplay : public HintDisplayPort {
     std::vector<Point> markerPoints;
 };
 
+class RecordingHands : public HandRecordPort {
+  public:
+    void HandPlayed(const HandRecord& record) override { records.push_back(record); }
+
+    std::vector<HandRecord> records;
+};
+
 class FakeTimers : public TimerHost {
   public:
     void ArmTimer(int id, uint32_t ms) override { armed[id] = ms; }

@@ -15,7 +15,8 @@ struct Ports {
     RecordingDisplay display;
     RecordingWindow window;
     FakeTimers timers;
-    SessionPorts Of() { return {display, window, timers}; }
+    RecordingHands hands;
+    SessionPorts Of() { return {display, window, timers, hands}; }
 };
 
 // Two windows in one process, each with its own session: what one reads and counts, the

@@ -1,0 +1,50 @@
+#include "game/coach.h"
+
+#include <cstdio>
+
+#include "game/card_text.h"
+
+namespace ventrolo::game {
+
+void JudgeHold(const HoldValues& values, HandRecord& record) {
+    if (!record.Known()) {
+        return;
+    }
+    record.table = values.Table();
+    const HoldValue kept = values.Value(*record.dealt, *record.kept);
+    record.best = values.Best(*record.dealt);
+    const HoldValue best = values.Value(*record.dealt, record.best);
+    record.bestPerCoin = best.PerCoin();
+    record.keptPerCoin = CompareValues(kept, best) < 0 ? kept.PerCoin() : record.bestPerCoin;
+}
+
+std::string HoldText(const DealtHand& hand, HoldMask hold) {
+    std::string text;
+    for (size_t i = 0; i < hand.size(); ++i) {
+        if ((hold >> i & 1u) == 0) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += ' ';
+        }
+        snapshot::card c;
+        c.rank = RankOf(hand[i]);
+        c.suit = SuitOf(hand[i]);
+        AppendCard(text, c);
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+std::string VerdictText(const HandRecord& record) {
+    if (!record.Known()) {
+        return "Hand not seen whole";
+    }
+    if (!record.Mistake()) {
+        return "Best hold";
+    }
+    char cost[32];
+    std::snprintf(cost, sizeof cost, record.Cost() < 0.005 ? "under 0.01" : "%.2f", record.Cost());
+    return std::string("Cost ") + cost + " coins: best was " + HoldText(*record.dealt, record.best);
+}
+
+}  // namespace ventrolo::game
