@@ -1,6 +1,7 @@
 #include "ui/kellup_display.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "capture/resource_bitmaps.h"
 #include "resources/resource_numbers.h"
@@ -29,9 +30,26 @@ void KellupDisplay::SetMarkers(const snapshot::ClickList& list, Point clickPoint
     update();
 }
 
+void KellupDisplay::SetVerdict(const QString& text) {
+    verdict_ = text;
+    update();
+}
+
 void KellupDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, ImageOf(model_.Paint(width(), height(), settings_.AlwaysHint)));
+    if (verdict_.isEmpty()) {
+        return;
+    }
+    // The strip below the tallest card-area picture.
+    const QRect strip(kPictureOrigin.x, kPictureOrigin.y + kPictureMaxHeight, width() - 2,
+                      height() - kPictureOrigin.y - kPictureMaxHeight);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(9, strip.height() - 4));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(strip, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(verdict_, Qt::ElideRight, strip.width()));
 }
 
 }  // namespace ventrolo::ui

@@ -19,7 +19,11 @@ class KellupDisplay : public QWidget, public game::HintDisplayPort {
     void SetText(const snapshot::Reading& reading) override;
     void SetMarkers(const snapshot::ClickList& list, Point clickPoint) override;
 
+    // One line under the cards: what the last hand's hold was worth.
+    void SetVerdict(const QString& text);
+
     const HintDisplayModel& Model() const { return model_; }
+    const QString& Verdict() const { return verdict_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,6 +31,7 @@ class KellupDisplay : public QWidget, public game::HintDisplayPort {
   private:
     const settings::Settings& settings_;
     HintDisplayModel model_;
+    QString verdict_;
 };
 
 }  // namespace ventrolo::ui

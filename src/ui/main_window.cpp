@@ -16,6 +16,7 @@
 
 #include "capture/mouse_input.h"
 #include "game/chosen_strategy.h"
+#include "game/coach.h"
 #include "platform/files.h"
 #include "reader/game_window.h"
 #include "resources/resource_numbers.h"
@@ -73,7 +74,7 @@ CBaseTemplateDlg::CBaseTemplateDlg(platform::Desktop& desktop, std::filesystem::
       programFolder_(executablePath.parent_path()),
       config_(std::move(config)),
       // Waits between clicks keep the window alive.
-      session_(desktop, {*this, *this, *this}, game::StartDetachedThread, sharing),
+      session_(desktop, {*this, *this, *this, hands_}, game::StartDetachedThread, sharing),
       display_(new KellupDisplay(session_.Settings(), Surface())) {
     setWindowTitle(QString::fromLatin1(kWindowCaption));
     QPixmap icon = ResourcePixmap(bitmaps::AppIcon);
@@ -132,6 +133,14 @@ void CBaseTemplateDlg::BuildMenus() {
     rooms->addAction(QStringLiteral("Tilko"), this,
                      [] { OpenUrl(QUrl(QString::fromLatin1(kPortalGamePage))); });
     rooms->addAction(tr("Practice table"), this, [this] { PracticeTable(programFolder_); });
+    QMenu* statistics = bar->addMenu(tr("Statistics"));
+    mistakes_ = statistics->addAction(QString::fromStdString(game::MistakesText(hands_.Tally())));
+    sessionReturn_ =
+        statistics->addAction(QString::fromStdString(game::ReturnText(hands_.Tally())));
+    mistakes_->setEnabled(false);
+    sessionReturn_->setEnabled(false);
+    connect(&hands_, &HandBook::HandAdded, this,
+            [this](const game::HandRecord& record) { ShowHand(record); });
     QMenu* help = bar->addMenu(tr("Help"));
     help->addAction(tr("About Vantry Kellup"), this, [this] {
         CAboutDlg(QString::fromStdString(session_.Desktop().Name()), this).exec();
@@ -142,6 +151,12 @@ void CBaseTemplateDlg::BuildMenus() {
     help->addSeparator();
     help->addAction(tr("&Submit a bug report"), this, [this] { SubmitBugReport(); });
     layout()->setMenuBar(bar);
+}
+
+void CBaseTemplateDlg::ShowHand(const game::HandRecord& record) {
+    display_->SetVerdict(QString::fromStdString(game::VerdictText(record)));
+    mistakes_->setText(QString::fromStdString(game::MistakesText(hands_.Tally())));
+    sessionReturn_->setText(QString::fromStdString(game::ReturnText(hands_.Tally())));
 }
 
 void CBaseTemplateDlg::BuildTray() {
@@ -171,7 +186,10 @@ void CBaseTemplateDlg::ApplySettings() {
 void CBaseTemplateDlg::UseSettings(const settings::Settings& values) {
     session_.Settings() = values;
     ApplyTopMost();
-    session_.GameEngine().SetStrategy(game::ChosenStrategy(session_.Settings(), holdValues_));
+    const game::Strategy strategy = game::ChosenStrategy(session_.Settings(), holdValues_);
+    session_.GameEngine().SetStrategy(strategy);
+    session_.Hands().SetJudging(holdValues_.ValuesFor(game::ChosenPayTable(session_.Settings())),
+                                strategy.IsBestReturn());
 }
 
 void CBaseTemplateDlg::ApplyTopMost() {

@@ -17,9 +17,11 @@
 #include "reader/game_screen.h"
 #include "settings/config.h"
 #include "settings/settings.h"
+#include "ui/hand_book.h"
 #include "ui/kellup_display.h"
 #include "ui/skin_dialog.h"
 
+class QAction;
 class QMenu;
 
 namespace ventrolo::ui {
@@ -97,6 +99,8 @@ class CBaseTemplateDlg : public CSkinDialog,
     void RestoreFromTray();
     void PlayStartupSound();
     void PlaceAtStart();
+    // The last hand's verdict and the session's coach totals.
+    void ShowHand(const game::HandRecord& record);
 
     const std::filesystem::path programFolder_;
     const settings::CConfig config_;
@@ -104,10 +108,13 @@ class CBaseTemplateDlg : public CSkinDialog,
     game::HoldValuesCache holdValues_;
     // The strategies' returns shown in the options, worked out once per pay table.
     game::StrategyReturns returns_{holdValues_};
+    HandBook hands_;
     game::Session session_;
     KellupDisplay* display_;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* trayMenu_ = nullptr;
+    QAction* mistakes_ = nullptr;
+    QAction* sessionReturn_ = nullptr;
     std::map<int, QBasicTimer> timers_;
 };
 

@@ -56,6 +56,12 @@ TEST_F(TwoSessionsTest, OneSessionsHandsAreNotTheOthers) {
     EXPECT_EQ(a.GameStatistics().Games(), 1);
     EXPECT_EQ(portsA.window.panes[kPaneGames], "Games: 1");
     EXPECT_EQ(a.Screen().LastReading().cards.size(), 5u);
+    // TH JC 2D 9S AH dealt, the jack and the nine kept: a straight at a bet of one.
+    ASSERT_EQ(portsA.hands.records.size(), 1u);
+    EXPECT_EQ(portsA.hands.records[0].kept, 0b01010);
+    EXPECT_EQ(portsA.hands.records[0].win, 2);
+    EXPECT_EQ(portsA.hands.records[0].bet, 1);
+    EXPECT_TRUE(portsB.hands.records.empty());
 
     EXPECT_EQ(b.GameStatistics().Games(), 0);
     EXPECT_FALSE(b.Screen().IsLocated());

@@ -51,11 +51,11 @@ TEST(AdjustedWindowSize, GrowsOnlyOnHighResolutionScreens) {
 class MainWindowTest : public SimDesktopTest {
   protected:
     // The practice table's betting screen in a browser window, found by the window.
-    void ShowGame() {
+    void ShowGame(const std::string& scene = "betting") {
         platform::Bitmap page;
         std::string error;
-        ASSERT_TRUE(
-            pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/betting.png", page, error))
+        ASSERT_TRUE(pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png",
+                                   page, error))
             << error;
         platform::sim::SimWindow w;
         w.className = "Chromium";
@@ -91,6 +91,50 @@ TEST_F(MainWindowTest, StartsWithItsCaptionPanesAndButtons) {
     ASSERT_NE(ByPlace(16, 235), nullptr);   // Show Hint
     ASSERT_NE(ByPlace(120, 269), nullptr);  // Collapse
     EXPECT_EQ(snapshot::StateTemplate(), std::string(22, '.'));
+}
+
+TEST_F(MainWindowTest, AHandPlayedShowsItsVerdictAndTheSessionsMistakes) {
+    QMenu* statistics = nullptr;
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        if (menu->title() == QStringLiteral("Statistics")) {
+            statistics = menu;
+        }
+    }
+    ASSERT_NE(statistics, nullptr);
+    auto entries = [&] {
+        QStringList texts;
+        for (const QAction* action : statistics->actions()) {
+            texts << action->text();
+        }
+        return texts.join(QLatin1Char('|'));
+    };
+    EXPECT_TRUE(entries().contains(QStringLiteral("Mistakes: 0, cost 0.00")))
+        << entries().toStdString();
+    EXPECT_TRUE(window.Display()->Verdict().isEmpty());
+
+    // TH JC 2D 9S AH dealt at a bet of one, the jack and the nine kept: the deuce is gone.
+    ShowGame("dealt");
+    auto tick = [&] {
+        sim->AdvanceClock(game::kMonitorMs);
+        window.Session().Heartbeat().OnTimer(game::kTimerMonitor);
+    };
+    tick();
+    platform::Bitmap result;
+    std::string error;
+    ASSERT_TRUE(
+        pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/result.png", result, error));
+    sim->Window(sim->ForegroundWindow()).content = std::move(result);
+    tick();
+
+    ASSERT_EQ(window.Session().GameStatistics().Games(), 1);
+    EXPECT_TRUE(window.Display()->Verdict().startsWith(QStringLiteral("Cost ")))
+        << window.Display()->Verdict().toStdString();
+    EXPECT_TRUE(window.Display()->Verdict().endsWith(QStringLiteral("best was 2D")))
+        << window.Display()->Verdict().toStdString();
+    EXPECT_TRUE(entries().contains(QStringLiteral("Mistakes: 1, cost ")))
+        << entries().toStdString();
+    EXPECT_TRUE(entries().contains(QStringLiteral("Return 200.0 %, as dealt ")))
+        << entries().toStdString();
 }
 
 TEST_F(MainWindowTest, CollapseMovesTheButtonsAndGuardsShowHint) {
