@@ -156,14 +156,14 @@ bool AssistantStage::OpenTable(const std::string& query, std::string& error,
     if (sway_) {
         // Sway puts a new window in the middle of the screen.
         const pid_t pid = browser_->Pid();
-        const auto shown =
+        const auto listed =
             sway_->WaitForWindow([&](const SwayWindow& w) { return w.pid == pid; }, 10000);
-        if (!shown) {
+        if (!listed) {
             error = "sway lists no window of the browser";
             return false;
         }
         return sway_->Place(
-            shown->id,
+            listed->id,
             {options.left, options.top, options.left + options.width, options.top + options.height},
             error);
     }
