@@ -78,6 +78,7 @@ class CBaseTemplateDlg : public CSkinDialog,
     KellupDisplay* Display() const { return display_; }
     QAbstractButton* AutoPlayButton() const { return autoPlay_; }
     game::Session& Session() { return session_; }
+    const HandBook& Hands() const { return hands_; }
     reader::GameScreen& Screen() { return session_.Screen(); }
     game::PlayController& Play() { return session_.Play(); }
 
