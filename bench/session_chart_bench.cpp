@@ -1,6 +1,6 @@
 // The session chart for long sessions: the course from the records, which the main window
 // works out after every hand, and the chart's drawing at its window's size. With
-// --png=PATH it first saves the chart of 10,000 hands it draws there, to look at.
+// --png=PATH it first saves the chart of 10,000 hands there as the window would, to look at.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include "game/hand_record.h"
 #include "game/session_course.h"
 #include "ui/session_chart_painting.h"
+#include "ui/session_chart_window.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
         if (arg.starts_with("--png=")) {
             const QString path = QString::fromUtf8(arg.substr(6));
             const auto course = game::SessionCourseOf(RandomSession(10'000));
-            if (!ui::RenderSessionChart(course, QSize(900, 540)).save(path, "PNG")) {
+            if (!ui::RenderSessionChart(course, ui::kSavedChartSize).save(path, "PNG")) {
                 std::fprintf(stderr, "Could not save %s\n", argv[i] + 6);
                 return 1;
             }

@@ -238,11 +238,18 @@ void PaintSessionChart(QPainter& painter, QRect area, const game::SessionCourse&
     painter.setPen(QPen(kExpectedColour, kLineWidth, Qt::DashLine));
     painter.drawPolyline(
         CourseLine(scale, course, [](const game::CoursePoint& p) { return p.expected; }));
-    // Under the balance, which long sessions' wins would hide otherwise.
-    DrawWins(painter, scale, course);
+    // Hands closer together than a dot is wide would bury the balance under their wins.
+    const bool dotsOnTop =
+        scale.Plot().width() >= 2 * kWinRadius * static_cast<double>(course.points.size());
+    if (!dotsOnTop) {
+        DrawWins(painter, scale, course);
+    }
     painter.setPen(QPen(kBalanceColour, kLineWidth));
     painter.drawPolyline(
         CourseLine(scale, course, [](const game::CoursePoint& p) { return p.actual; }));
+    if (dotsOnTop) {
+        DrawWins(painter, scale, course);
+    }
     painter.restore();
 }
 

@@ -96,6 +96,7 @@ TEST(SessionChartPaintingTest, DotsMarkTheWinsAndNothingElse) {
 
     const QPointF win = scale.At(2, 1020);
     EXPECT_GE(CountOf(image, Around(win, 4), kWinColour), 12);
+    EXPECT_TRUE(Near(image.pixelColor(win.toPoint()), kWinColour));  // on the line, not under
     const QRect plot = scale.Plot().toAlignedRect();
     EXPECT_EQ(CountOf(image, plot, kWinColour), CountOf(image, Around(win, 5), kWinColour));
 }
