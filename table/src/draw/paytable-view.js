@@ -12,7 +12,7 @@
   const COLUMN_LEFT = 330;
   const COLUMN_WIDTH = 86;
 
-  function drawPaytable(ctx, bet, winning) {
+  function drawPaytable(ctx, pays, bet, winning) {
     ctx.fillStyle = 'rgb(196,150,62)';
     ctx.fillRect(BOX.left, BOX.top, BOX.right - BOX.left + 1, BOX.bottom - BOX.top + 1);
     ctx.fillStyle = 'rgb(22,18,70)';
@@ -34,7 +34,7 @@
       font.drawText(ctx, row.label, LABEL_LEFT, y, font.STYLES.label, colour);
       for (let b = 1; b <= paytable.MAX_BET; b++) {
         const right = COLUMN_LEFT + b * COLUMN_WIDTH - 12;
-        font.drawTextRight(ctx, String(paytable.payout(row.category, b)), right, y, font.STYLES.label, colour);
+        font.drawTextRight(ctx, String(paytable.payout(pays, row.category, b)), right, y, font.STYLES.label, colour);
       }
     });
   }
