@@ -14,6 +14,7 @@ inline constexpr int32_t kGlyphSetTokens = 2010;
 inline constexpr int32_t kGlyphSetRanks = 2002;
 inline constexpr int32_t kGlyphSetBet = 2003;
 inline constexpr int32_t kGlyphSetSuits = 2004;
+inline constexpr int32_t kGlyphSetPayTable = 2005;
 inline constexpr int32_t kGlyphSectionEnd = 2000;
 inline constexpr int32_t kLabelZero = -9999;
 

@@ -54,4 +54,9 @@ Rect CardAreaPictureBox(Point o) {
     return Offset(o, -111, -237, 413, 70);
 }
 
+Rect PayTableNumberBox(Point o, int row) {
+    const int32_t k = kPayTableRowPitch * row;
+    return Offset(o, 405, -460 + k, 488, -447 + k);
+}
+
 }  // namespace ventrolo::reader

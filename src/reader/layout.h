@@ -11,6 +11,7 @@ namespace ventrolo::reader {
 
 inline constexpr int kCardCount = 5;
 inline constexpr int32_t kCardPitch = 104;
+inline constexpr int32_t kPayTableRowPitch = 20;
 
 // Every element rectangle and click point of a game whose origin is at `origin`.
 snapshot::ElementPlaces LayoutFor(Point origin);
@@ -22,5 +23,7 @@ Rect HeldMarkerBox(Point origin, int card);
 Rect BetDisplayBox(Point origin);
 Rect TokenCounterBox(Point origin);
 Rect CardAreaPictureBox(Point origin);
+// The number of the pay table's bet-5 column in `row`, 0 (natural royal) to 9.
+Rect PayTableNumberBox(Point origin, int row);
 
 }  // namespace ventrolo::reader

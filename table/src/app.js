@@ -46,7 +46,7 @@
   function render(now = performance.now()) {
     const splashProgress = Math.min(1, (now - splashStart) / Math.max(1, options.splash));
     ctx.setTransform(canvas.width / layout.PAGE.width, 0, 0, canvas.height / layout.PAGE.height, 0, 0);
-    table.scene.drawScene(ctx, state, options.marker, { splashProgress, cards: cardsTurning(now) });
+    table.scene.drawScene(ctx, state, options, { splashProgress, cards: cardsTurning(now) });
     document.title = table.truth.pageTitle(state, options.truth, { width: innerWidth, height: innerHeight });
   }
 

@@ -64,7 +64,7 @@
       });
       state.held = [false, false, false, false, false];
       const category = evaluate(state.hand);
-      state.outcome = { category, win: payout(category, state.bet) };
+      state.outcome = { category, win: payout(options.pays, category, state.bet) };
       if (options.anim) state.phase = 'result';
       else completeHand();
     }

@@ -39,6 +39,23 @@
     return { left: r.left - 5, top: r.top - 4, right: r.left - 5 + CARD_WIDTH - 1, bottom: r.top - 4 + CARD_HEIGHT - 1 };
   };
 
+  // The pay table: a row per winning hand, a column per coin bet. Numbers end 12 pixels left of
+  // their column's right edge, with their lettering's top on the row's line.
+  const PAYTABLE = {
+    box: fromOrigin(-246, -469, 493, -258),
+    firstRow: ORIGIN.y - 458,
+    rowPitch: 20,
+    labelLeft: ORIGIN.x - 230,
+    columnLeft: ORIGIN.x + 60,
+    columnWidth: 86,
+    numberInset: 12,
+  };
+  // A row's whole band, as its highlight fills it when it wins.
+  const payRowBand = (i) => {
+    const top = PAYTABLE.firstRow + i * PAYTABLE.rowPitch - 5;
+    return { left: PAYTABLE.box.left + 2, top, right: PAYTABLE.box.right - 2, bottom: top + PAYTABLE.rowPitch - 1 };
+  };
+
   // Overlay buttons: each caption sits where the assistant searches for it from the home point.
   const OVERLAY_BUTTON = { width: 200, height: 44 };
   const overlayButton = (cx, cy) => ({
@@ -53,6 +70,7 @@
 
   const LAYOUT = {
     PAGE, GAME_RIGHT, ORIGIN, HOME, HELD_DROP, CARD_PITCH, CARD_WIDTH, CARD_HEIGHT, BUTTONS, OVERLAYS,
+    PAYTABLE, payRowBand,
     homeIcon: { left: HOME.x - 11, top: HOME.y - 11, right: HOME.x + 11, bottom: HOME.y + 11 },
     clickPoints: {
       'deal-draw': { x: ORIGIN.x + 324, y: ORIGIN.y + 37 },

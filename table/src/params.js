@@ -13,6 +13,7 @@
     truth: false,
     click: 'up',
     crisp: true,
+    pays: table.paytable.TABLES.full,
   };
 
   function wholeNumber(name, text) {
@@ -36,6 +37,7 @@
     truth: (t) => choice('truth', t, ['0', '1']) === '1',
     click: (t) => choice('click', t, ['up', 'down']),
     crisp: (t) => choice('crisp', t, ['0', '1']) === '1',
+    pays: table.paytable.parsePays,
   };
 
   // Returns the options and a list of readable errors; a bad value keeps its default.

@@ -42,6 +42,15 @@ test('buttons and cards act only in their phase', () => {
   assert.equal(game.state.last, 'deal-draw');
 });
 
+test('the game pays the table it was given', () => {
+  for (const [pays, win] of [[table.paytable.TABLES.full, 75], [table.paytable.TABLES.nsud, 80]]) {
+    const game = newGame({ pays, hands: [parseHand('7H,7C,7D,7S,2H')] });
+    clicks(game, 'bet-max', 'card-0', 'card-1', 'card-2', 'card-3', 'card-4', 'deal-draw');
+    assert.deepEqual(game.state.outcome, { category: 'five-of-a-kind', win });
+    assert.equal(game.state.tokens, 995 + win);
+  }
+});
+
 test('bet max bets five and deals at once', () => {
   const game = newGame();
   game.click('bet-max');

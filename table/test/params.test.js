@@ -10,11 +10,12 @@ test('no parameters give the defaults', () => {
 
 test('every parameter is read', () => {
   const { options, errors } = parseParams(
-    '?seed=42&hands=7H,7C,7D,7S,2H;ah,kh,qh,jh,th&tokens=5&overlay=0&splash=0&anim=0&marker=b&truth=1&click=down&crisp=0');
+    '?seed=42&hands=7H,7C,7D,7S,2H;ah,kh,qh,jh,th&tokens=5&overlay=0&splash=0&anim=0&marker=b&truth=1&click=down&crisp=0&pays=nsud');
   assert.deepEqual(errors, []);
   assert.deepEqual(options, {
     seed: 42, hands: [['7H', '7C', '7D', '7S', '2H'], ['AH', 'KH', 'QH', 'JH', 'TH']],
     tokens: 5, overlay: 0, splash: 0, anim: false, marker: 'b', truth: true, click: 'down', crisp: false,
+    pays: [800, 200, 25, 16, 10, 4, 4, 3, 2, 1],
   });
 });
 
@@ -28,6 +29,7 @@ test('a bad value is reported and keeps its default', () => {
     ['marker=c', /a or b/],
     ['click=double', /up or down/],
     ['crisp=2', /0 or 1/],
+    ['pays=800,200,25', /ten|10 whole numbers/],
     ['speed=2', /unknown parameter/],
   ];
   for (const [query, message] of cases) {

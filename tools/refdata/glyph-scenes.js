@@ -5,9 +5,10 @@
 // Each scene's `glyphs` lists what it shows and where (page rectangles, inclusive), and goes into
 // the JSON written beside its PNG.
 import table from '../../table/test/table.js';
-import { betDigits, cardCorners, tokenDigits, winDigits } from '../table-shots/regions.js';
+import { betDigits, cardCorners, payDigits, tokenDigits, winDigits } from '../table-shots/regions.js';
 
 const { RANKS } = table.cards;
+const { TABLES } = table.paytable;
 const POSITIONS = [0, 1, 2, 3, 4];
 const ALL_HELD = POSITIONS.map(() => true);
 const holdAll = POSITIONS.map((index) => ({ click: 'card', index }));
@@ -43,6 +44,15 @@ const winScene = (bet, cards, win) => ({
 // Between them every digit and the thousands separator.
 const tokenScene = (tokens) => ({ name: `tokens-${tokens}`, params: { tokens }, steps: [], glyphs: [tokenDigits(tokens)] });
 
+// The pay table's numbers in every column, on the plain ground and on the lit bet's: full pay at
+// bet 1 shows every digit, NSUD at bet 5 most of them again.
+const payScene = (name, bet) => ({
+  name: `paytable-${name}-bet-${bet}`,
+  params: { pays: name },
+  steps: Array(bet - 1).fill({ click: 'betOne' }),
+  glyphs: [1, 2, 3, 4, 5].flatMap((column) => payDigits(TABLES[name], column)),
+});
+
 const dark = cardScenes('dark', 'CS');
 const red = cardScenes('red', 'HD');
 
@@ -53,4 +63,6 @@ export default [
   ...[1, 2, 3, 4, 5].map((bet) => winScene(bet, STRAIGHT_FLUSH, 9 * bet)),
   winScene(5, FOUR_DEUCES, 1000),
   ...[1234, 56789, 100000].map(tokenScene),
+  payScene('full', 1),
+  payScene('nsud', 5),
 ];

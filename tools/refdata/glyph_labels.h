@@ -15,10 +15,11 @@ struct GlyphSetLayout {
 };
 
 inline constexpr GlyphSetLayout kGlyphSetLayouts[] = {
-    {2010, "20233109814765"},
-    {2002, "A26Q115679K5Q11743113J2858J74Q11A2J74KJ991JQ93A6"},
-    {2003, "2345150"},
-    {2004, "DHDDSCHCSCCSSCCSSSHCCDCHCCCCCCSSSC"},
+    {2010, "20233109814765"},                                    // token counter
+    {2002, "A26Q115679K5Q11743113J2858J74Q11A2J74KJ991JQ93A6"},  // card ranks
+    {2003, "2345150"},                                           // bet display
+    {2004, "DHDDSCHCSCCSSCCSSSHCCDCHCCCCCCSSSC"},                // suit pips
+    {2005, "0123456789"},                                        // pay-table numbers
 };
 
 }  // namespace ventrolo::refdata

@@ -6,6 +6,7 @@
 #include "capture/colour_search.h"
 #include "pngio/png_io.h"
 #include "reader/card_reading.h"
+#include "reader/pay_table_reading.h"
 #include "reader/text_recog.h"
 
 namespace ventrolo::refdata {
@@ -71,6 +72,10 @@ bool AddShotSamples(const std::filesystem::path& json, SampleSets& sets, std::st
         } else if (what == "tokens") {
             reading = {kTokenInk, kWhite, 25};
             samples = &sets.tokens;
+        } else if (what == "pays") {
+            reading = {reader::kPayTableInk, reader::kPayTableGround,
+                       reader::kPayTableInkTolerance};
+            samples = &sets.pays;
         } else {
             continue;
         }

@@ -15,6 +15,7 @@ struct SampleSets {
     Samples ranks;   // 2002
     Samples bet;     // 2003
     Samples suits;   // 2004
+    Samples pays;    // 2005
 };
 
 // Adds the glyphs of one shot (`<name>.png` with its `<name>.json`). False, with `error`

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     std::cout << "cut glyphs from " << shots.size() << " shots\n";
 
     const refdata::Samples* bySet[] = {&samples.tokens, &samples.ranks, &samples.bet,
-                                       &samples.suits};
+                                       &samples.suits, &samples.pays};
     std::vector<reader::GlyphSet> sets;
     bool misread = false;
     for (size_t i = 0; i < std::size(refdata::kGlyphSetLayouts); ++i) {

@@ -50,6 +50,21 @@ export function tokenDigits(tokens) {
   return { what: 'tokens', text, region: tokenBox, chars: characterCells(text, left, tokenBox.top + 4, style) };
 }
 
+// The numbers of the pay table's column for `bet`, one a row, natural royal first: right-aligned
+// as the table's pay-table view draws them, `pays` being the table's ten numbers per coin at a
+// bet of 5.
+export function payDigits(pays, bet) {
+  const style = font.STYLES.label;
+  const { firstRow, rowPitch, columnLeft, columnWidth, numberInset } = layout.PAYTABLE;
+  const right = columnLeft + bet * columnWidth - numberInset;
+  return table.paytable.ROWS.map((row, i) => {
+    const text = String(table.paytable.payout(pays, row.category, bet));
+    const top = firstRow + i * rowPitch;
+    const region = { left: columnLeft + (bet - 1) * columnWidth + 1, top: top - 2, right: right + 10, bottom: top + style.height + 1 };
+    return { what: 'pays', text, row: i, region, chars: characterCells(text, right - font.textWidth(text, style), top, style) };
+  });
+}
+
 // The corner rank and suit of each card of a five-card hand, e.g. 'TH,JC,2D,9S,AH'.
 export function cardCorners(hand, held = [false, false, false, false, false]) {
   return hand.split(',').flatMap((card, k) => {

@@ -20,7 +20,7 @@
   }
 
   // cards: per position { face: bool, squeeze } while cards turn over; null when all lie still.
-  function drawScene(ctx, state, marker, { splashProgress = 1, cards = null } = {}) {
+  function drawScene(ctx, state, { marker, pays }, { splashProgress = 1, cards = null } = {}) {
     table.portal.drawBackdrop(ctx);
     table.portal.drawSidebar(ctx);
     if (state.phase === 'splash') {
@@ -31,7 +31,7 @@
     table.header.drawTokens(ctx, state.tokens);
     // The outcome of the last draw stays on show until the next deal.
     const outcome = state.outcome;
-    table.paytableView.drawPaytable(ctx, state.bet, outcome?.win > 0 ? outcome.category : null);
+    table.paytableView.drawPaytable(ctx, pays, state.bet, outcome?.win > 0 ? outcome.category : null);
 
     for (let k = 0; k < 5; k++) {
       const turning = cards?.[k];

@@ -189,6 +189,22 @@ async function run(browser, display) {
   expect(facts.absent(markerB, marker, 'marker A'), 'marker b');
   expect(facts.buttons(markerB, ['bet-one', 'bet-max', 'deal-draw']), 'marker b');
 
+  // Another pay table changes the numbers of the rows where it differs, and nothing else; it is
+  // paid too. A bad pays= value keeps the full-pay page.
+  await open(`${BASE}&pays=nsud&hands=7H,7C,7D,7S,2H`);
+  const nsud = await shot('pays-nsud');
+  const full = table.paytable.TABLES.full;
+  const wantChanged = table.paytable.TABLES.nsud.flatMap((n, i) => (n === full[i] ? [] : [i]));
+  const changed = payRowsChanged(betting, nsud);
+  if (changed.join() !== wantChanged.join()) failures.push(`pays=nsud: pay-table rows ${changed} changed, want ${wantChanged}`);
+  if (!sameOutsidePaytable(betting, nsud)) failures.push('pays=nsud: the page changed outside the pay table');
+  await clickAt(point('bet-max'), 'bet-max');
+  for (let k = 0; k < 5; k++) await clickAt(cardPoint(k, false), `card-${k}`);
+  t = await clickAt(point('deal-draw'), 'deal-draw');
+  if (t.tokens !== '1075') failures.push(`pays=nsud: five of a kind at bet 5 left tokens=${t.tokens}, want 1075`);
+  await open(`${BASE}&pays=800,200,25`);
+  if (!sameImage(await shot('pays-bad'), betting)) failures.push('pays= with a bad value: the page is not the full-pay one');
+
   // A smaller window shrinks the whole frame from its top-left corner; clicks still land.
   await open(BASE);
   await browser.setPageArea(636, 450);
@@ -211,6 +227,25 @@ async function run(browser, display) {
   if (at(large, 950, 650).join() === at(betting, 800, 400).join()) failures.push('large: no portal background outside the frame');
   await browser.setPageArea(layout.PAGE.width, layout.PAGE.height);
   return { betting, held };
+}
+
+function payRowsChanged(a, b) {
+  return table.paytable.ROWS.flatMap((_, i) => {
+    const band = layout.payRowBand(i);
+    return sameImage(crop(a, band), crop(b, band)) ? [] : [i];
+  });
+}
+
+function sameOutsidePaytable(a, b) {
+  const { width, height } = layout.PAGE;
+  const box = layout.PAYTABLE.box;
+  const outside = [
+    { left: 0, top: 0, right: width - 1, bottom: box.top - 1 },
+    { left: 0, top: box.bottom + 1, right: width - 1, bottom: height - 1 },
+    { left: 0, top: box.top, right: box.left - 1, bottom: box.bottom },
+    { left: box.right + 1, top: box.top, right: width - 1, bottom: box.bottom },
+  ];
+  return outside.every((r) => sameImage(crop(a, r), crop(b, r)));
 }
 
 // The rectangle that the exact matches of needle in rect cover together, or null.

@@ -112,12 +112,13 @@ TEST(GlyphTemplates, SectionsParseWithLabelsAndThresholds) {
 
 // The build makes the table from a text file; every set must come through whole, in order,
 // with its labels, and nothing may be left over.
-TEST(GlyphTemplates, BuiltInTableHoldsTheFourSetsWhole) {
+TEST(GlyphTemplates, BuiltInTableHoldsTheFiveSetsWhole) {
     const std::pair<int32_t, std::string> sets[] = {
         {kGlyphSetTokens, "20233109814765"},
         {kGlyphSetRanks, "A26Q115679K5Q11743113J2858J74Q11A2J74KJ991JQ93A6"},
         {kGlyphSetBet, "2345150"},
-        {kGlyphSetSuits, "DHDDSCHCSCCSSCCSSSHCCDCHCCCCCCSSSC"}};
+        {kGlyphSetSuits, "DHDDSCHCSCCSSCCSSSHCCDCHCCCCCCSSSC"},
+        {kGlyphSetPayTable, "0123456789"}};
     const std::span<const int32_t> table = GlyphTable();
     size_t at = 0;
     for (const auto& [number, labels] : sets) {
