@@ -17,11 +17,16 @@ PayTable ChosenPayTable(const settings::Settings& s) {
     }
 }
 
-Strategy ChosenStrategy(const settings::Settings& s, HoldValuesCache& cache) {
+PayTable PlayedPayTable(const settings::Settings& s, const std::optional<PayTable>& shown) {
+    return shown && IsValidPayTable(*shown) ? *shown : ChosenPayTable(s);
+}
+
+Strategy ChosenStrategy(const settings::Settings& s, HoldValuesCache& cache,
+                        const std::optional<PayTable>& shown) {
     if (s.Strategy != settings::kStrategyBestReturn) {
         return Strategy{};
     }
-    return Strategy::BestReturn(cache.ValuesFor(ChosenPayTable(s)));
+    return Strategy::BestReturn(cache.ValuesFor(PlayedPayTable(s, shown)));
 }
 
 }  // namespace ventrolo::game

@@ -11,6 +11,20 @@ bool IsValidPayTable(const PayTable& table) {
     return true;
 }
 
+std::string PayTableName(const PayTable& table) {
+    if (table == kFullPay) {
+        return "full pay";
+    }
+    if (table == kNotSoUglyDucks) {
+        return "NSUD";
+    }
+    std::string name;
+    for (int32_t pay : table.pays) {
+        name += (name.empty() ? "" : " ") + std::to_string(pay);
+    }
+    return name;
+}
+
 std::string_view CategoryName(HandCategory category) {
     static constexpr std::array<std::string_view, kCategoryCount> kNames = {
         "nothing",    "three of a kind", "straight",       "flush",

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace ventrolo::game {
@@ -43,6 +44,9 @@ inline constexpr int32_t kMaxPay = 100000;
 
 // Each pay within 0..kMaxPay. The exact sums in HoldValues stay within int64 only then.
 bool IsValidPayTable(const PayTable& table);
+
+// "full pay", "NSUD", or the ten pays: "800 200 25 16 10 4 4 3 2 1".
+std::string PayTableName(const PayTable& table);
 
 // "four deuces", "nothing", ...
 std::string_view CategoryName(HandCategory category);

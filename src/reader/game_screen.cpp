@@ -31,6 +31,9 @@ constexpr int64_t kTrustedFit = 12 * kFitUnit;
 constexpr int32_t kHomeIconHalfSize = 11;
 constexpr int32_t kHomeTolerance = 45;
 constexpr int32_t kOverlayTolerance = 55;
+// Card-phase readings between two looks at the pay table: another game may come up in the
+// same window, and a table read once costs the readings between next to nothing.
+constexpr int32_t kPaysLookInterval = 20;
 // How far from where a picture fits best a match within a scale's slack may lie.
 constexpr int32_t kSettleReach = 5;
 
@@ -229,6 +232,8 @@ bool GameScreen::Locate() {
         located_ = false;
         origin_ = {};
         unreadablePercent_.reset();
+        shownPays_.reset();
+        looksUntilPays_ = 0;
         return false;
     }
 
@@ -446,6 +451,13 @@ snapshot::Reading GameScreen::GetState() {
         reading.cards = ReadCards(recog_, page_, origin_, SlackAt(page_.Scale()));
         reading.BetDisplayValue = ReadBetDisplay();
         reading.tokens = ReadTokenCounter();
+        if (--looksUntilPays_ < 0) {
+            if (auto pays = ReadPayTable(recog_, page_, origin_, SlackAt(page_.Scale()))) {
+                shownPays_ = pays;  // a misread row keeps the table read before
+            }
+            looksUntilPays_ = kPaysLookInterval;
+        }
+        reading.shownPays = shownPays_;
         pictures_.CardAreaRect = CardAreaPictureBox(origin_);
         // As the screen shows it: the display fits it into its box whatever the scale.
         auto picture = std::make_shared<platform::Bitmap>();

@@ -14,6 +14,7 @@
 #include "reader/game_reader.h"
 #include "reader/game_window.h"
 #include "reader/layout.h"
+#include "reader/pay_table_reading.h"
 #include "reader/text_recog.h"
 #include "reader/zoom_watch.h"
 #include "snapshot/reading.h"
@@ -150,6 +151,9 @@ class GameScreen : public GameReader {
     snapshot::ElementPlaces places_;
     snapshot::ScreenPictures pictures_;
     snapshot::Reading lastReading_;
+    // The game's pay table, forgotten with its window.
+    std::optional<PayRows> shownPays_;
+    int32_t looksUntilPays_ = 0;
 };
 
 }  // namespace ventrolo::reader

@@ -31,9 +31,9 @@ std::optional<int32_t> ReadRow(TextRecog& recog, const Rect& box, const ScaleSla
 
 }  // namespace
 
-std::optional<PayTable> ReadPayTable(TextRecog& recog, capture::ScaleOneCopy& page, Point origin,
+std::optional<PayRows> ReadPayTable(TextRecog& recog, capture::ScaleOneCopy& page, Point origin,
                                      const ScaleSlack& slack) {
-    PayTable table{};
+    PayRows table{};
     for (int row = 0; row < kPayTableRows; ++row) {
         const Rect box = PayTableNumberBox(origin, row);
         recog.Init(page.Ready(box), origin, kGlyphSetPayTable);

@@ -22,10 +22,10 @@ inline constexpr int32_t kPayTableInkTolerance = 25;
 
 // What each winning hand pays per coin at a bet of five, from the natural royal flush down
 // to three of a kind in the order the game lists them.
-using PayTable = std::array<int32_t, kPayTableRows>;
+using PayRows = std::array<int32_t, kPayTableRows>;
 
 // Nothing unless every row reads as a whole number of coins at a bet of five.
-std::optional<PayTable> ReadPayTable(TextRecog& recog, capture::ScaleOneCopy& page, Point origin,
+std::optional<PayRows> ReadPayTable(TextRecog& recog, capture::ScaleOneCopy& page, Point origin,
                                      const ScaleSlack& slack = {});
 
 }  // namespace ventrolo::reader

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/bitmap.h"
 #include "snapshot/cards.h"
@@ -29,6 +30,9 @@ struct Reading {
     int32_t BetDisplayValue = 0;
     // The token balance the card phase shows; 0 when not read.
     int32_t tokens = 0;
+    // The pay table the game shows, per coin at a bet of five from the natural royal down;
+    // empty when it shows none or it was not read.
+    std::optional<std::array<int32_t, 10>> shownPays;
     ElementPlaces places;
     ScreenPictures pictures;
 };

@@ -17,6 +17,7 @@
 #include "capture/mouse_input.h"
 #include "game/chosen_strategy.h"
 #include "game/coach.h"
+#include "game/session_course.h"
 #include "platform/files.h"
 #include "reader/game_window.h"
 #include "resources/resource_numbers.h"
@@ -28,6 +29,7 @@
 #include "ui/options_dialog.h"
 #include "ui/pixmaps.h"
 #include "ui/position_keeper.h"
+#include "ui/session_chart_window.h"
 #include "ui/sound_path.h"
 #include "ui/sound_player.h"
 #include "ui/support_services.h"
@@ -134,11 +136,15 @@ void CBaseTemplateDlg::BuildMenus() {
                      [] { OpenUrl(QUrl(QString::fromLatin1(kPortalGamePage))); });
     rooms->addAction(tr("Practice table"), this, [this] { PracticeTable(programFolder_); });
     QMenu* statistics = bar->addMenu(tr("Statistics"));
+    statistics->addAction(tr("Session chart"), this, [this] { ShowSessionChart(); });
+    statistics->addSeparator();
     mistakes_ = statistics->addAction(QString::fromStdString(game::MistakesText(hands_.Tally())));
     sessionReturn_ =
         statistics->addAction(QString::fromStdString(game::ReturnText(hands_.Tally())));
+    payTable_ = statistics->addAction(QString());
     mistakes_->setEnabled(false);
     sessionReturn_->setEnabled(false);
+    payTable_->setEnabled(false);
     connect(&hands_, &HandBook::HandAdded, this,
             [this](const game::HandRecord& record) { ShowHand(record); });
     QMenu* help = bar->addMenu(tr("Help"));
@@ -153,7 +159,19 @@ void CBaseTemplateDlg::BuildMenus() {
     layout()->setMenuBar(bar);
 }
 
+void CBaseTemplateDlg::ShowSessionChart() {
+    if (!chart_) {
+        chart_ = new CSessionChartWindow(AskForPngPath, this);
+        chart_->ShowCourse(game::SessionCourseOf(hands_.Records()));
+    }
+    chart_->show();
+    chart_->raise();
+}
+
 void CBaseTemplateDlg::ShowHand(const game::HandRecord& record) {
+    if (chart_) {
+        chart_->ShowCourse(game::SessionCourseOf(hands_.Records()));
+    }
     display_->SetVerdict(QString::fromStdString(game::VerdictText(record)));
     mistakes_->setText(QString::fromStdString(game::MistakesText(hands_.Tally())));
     sessionReturn_->setText(QString::fromStdString(game::ReturnText(hands_.Tally())));
@@ -186,10 +204,23 @@ void CBaseTemplateDlg::ApplySettings() {
 void CBaseTemplateDlg::UseSettings(const settings::Settings& values) {
     session_.Settings() = values;
     ApplyTopMost();
-    const game::Strategy strategy = game::ChosenStrategy(session_.Settings(), holdValues_);
+    UsePayTable();
+}
+
+void CBaseTemplateDlg::UsePayTable() {
+    const settings::Settings& s = session_.Settings();
+    const game::Strategy strategy = game::ChosenStrategy(s, holdValues_, shownPays_);
     session_.GameEngine().SetStrategy(strategy);
-    session_.Hands().SetJudging(holdValues_.ValuesFor(game::ChosenPayTable(session_.Settings())),
+    session_.Hands().SetJudging(holdValues_.ValuesFor(game::PlayedPayTable(s, shownPays_)),
                                 strategy.IsBestReturn());
+    const std::string options = game::PayTableName(game::ChosenPayTable(s));
+    std::string text = "Pay table: " + options + " (options)";
+    if (shownPays_) {
+        const std::string shown = game::PayTableName(*shownPays_);
+        text = shown == options ? "Pay table: " + shown + " (game and options)"
+                                : "Pay table: " + shown + " (game), options say " + options;
+    }
+    payTable_->setText(QString::fromStdString(text));
 }
 
 void CBaseTemplateDlg::ApplyTopMost() {
@@ -263,6 +294,10 @@ void CBaseTemplateDlg::KillTimer(int id) {
 
 void CBaseTemplateDlg::SetText(const snapshot::Reading& reading) {
     display_->SetText(reading);
+    if (reading.shownPays && (!shownPays_ || shownPays_->pays != *reading.shownPays)) {
+        shownPays_ = game::PayTable{*reading.shownPays};
+        UsePayTable();
+    }
 }
 
 void CBaseTemplateDlg::SetMarkers(const snapshot::ClickList& list, Point clickPoint) {

@@ -8,6 +8,7 @@
 #include <QSystemTrayIcon>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "game/hold_values_cache.h"
 #include "game/session.h"
@@ -25,6 +26,8 @@ class QAction;
 class QMenu;
 
 namespace ventrolo::ui {
+
+class CSessionChartWindow;
 
 inline constexpr char kWindowCaption[] = "Vantry Kellup 2.3 - Tilko version";
 inline constexpr char kTrayToolTip[] = "Gorsey Kellup";
@@ -74,6 +77,8 @@ class CBaseTemplateDlg : public CSkinDialog,
     void SubmitBugReport();
     // Asks the desktop to share the screen anew; says why when it is not shared.
     void StartSharing();
+    // Statistics -> Session chart: the balance over the session's hands.
+    void ShowSessionChart();
 
     KellupDisplay* Display() const { return display_; }
     QAbstractButton* AutoPlayButton() const { return autoPlay_; }
@@ -102,6 +107,8 @@ class CBaseTemplateDlg : public CSkinDialog,
     void PlaceAtStart();
     // The last hand's verdict and the session's coach totals.
     void ShowHand(const game::HandRecord& record);
+    // The strategy and the judging on the table played: the game's own, else the options'.
+    void UsePayTable();
 
     const std::filesystem::path programFolder_;
     const settings::CConfig config_;
@@ -116,6 +123,11 @@ class CBaseTemplateDlg : public CSkinDialog,
     QMenu* trayMenu_ = nullptr;
     QAction* mistakes_ = nullptr;
     QAction* sessionReturn_ = nullptr;
+    QAction* payTable_ = nullptr;
+    // Made when first asked for.
+    CSessionChartWindow* chart_ = nullptr;
+    // The pay table the game last showed.
+    std::optional<game::PayTable> shownPays_;
     std::map<int, QBasicTimer> timers_;
 };
 

@@ -85,9 +85,10 @@ TEST_F(CoachLive, HandsPlayedByHandAreToldAndJudgedAsTheTableDealtThem) {
     for (const ScriptedHold& h : kHands) {
         script += (script.empty() ? "" : ";") + std::string(h.deal);
     }
-    ASSERT_NO_FATAL_FAILURE(Begin("seed=21&overlay=0&hands=" + script));
+    // The game's own table, not the options' full pay, judges the holds.
+    ASSERT_NO_FATAL_FAILURE(Begin("seed=21&overlay=0&pays=nsud&hands=" + script));
     window->Session().Settings().AlwaysHint = false;
-    const auto values = game::HoldValues::Build(game::kFullPay);
+    const auto values = game::HoldValues::Build(game::kNotSoUglyDucks);
 
     struct Played {
         std::string dealt, drawn;
@@ -131,6 +132,7 @@ TEST_F(CoachLive, HandsPlayedByHandAreToldAndJudgedAsTheTableDealtThem) {
         EXPECT_EQ(r.kept, kHands[n].keep) << n;
         EXPECT_EQ(r.player, game::Player::ByHand) << n;
         EXPECT_EQ(r.bet, 1) << n;
+        EXPECT_EQ(r.table, game::kNotSoUglyDucks) << n;
         EXPECT_EQ(r.win, played[n].tokensAfter - played[n].tokensDealt) << n;
         const bool costly = game::CompareValues(values->Value(dealt, kHands[n].keep),
                                                 values->Value(dealt, values->Best(dealt))) < 0;

@@ -255,6 +255,30 @@ TEST_F(GameScreenTest, AResizedWindowIsSoughtAfresh) {
     EXPECT_LT(screen.RegionCounter(), 7);
 }
 
+// The pay table is read with the first reading, and now and then after it: another game
+// may come up in the same window.
+TEST_F(GameScreenTest, TheGamesOwnPayTableIsReadWithTheScreen) {
+    using Pays = std::array<int32_t, 10>;
+    constexpr Pays kFull{800, 200, 25, 15, 9, 5, 3, 2, 2, 1};
+    constexpr Pays kNsud{800, 200, 25, 16, 10, 4, 4, 3, 2, 1};
+    Show("betting");
+    ASSERT_TRUE(Find());
+    EXPECT_EQ(screen.GetState().shownPays, kFull);
+    Show("paytable-nsud-bet5");
+    int readings = 1;
+    while (readings < 30 && screen.GetState().shownPays == kFull) {
+        ++readings;
+    }
+    EXPECT_EQ(screen.LastReading().shownPays, kNsud);
+    EXPECT_GT(readings, 10) << "read at every look";
+    // A screen without one keeps the table it showed.
+    Show("splash");
+    screen.Locate();
+    Show("dealt");
+    ASSERT_TRUE(Find());
+    EXPECT_EQ(screen.GetState().shownPays, kNsud);
+}
+
 TEST_F(GameScreenTest, NothingIsReadWhileTheUserHoldsTheButton) {
     Show("dealt");
     ASSERT_TRUE(Find());

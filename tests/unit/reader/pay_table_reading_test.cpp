@@ -12,10 +12,10 @@
 namespace ventrolo::reader {
 namespace {
 
-constexpr PayTable kFullPay{800, 200, 25, 15, 9, 5, 3, 2, 2, 1};
-constexpr PayTable kNsud{800, 200, 25, 16, 10, 4, 4, 3, 2, 1};
+constexpr PayRows kFullPay{800, 200, 25, 15, 9, 5, 3, 2, 2, 1};
+constexpr PayRows kNsud{800, 200, 25, 16, 10, 4, 4, 3, 2, 1};
 
-std::optional<PayTable> Read(const platform::Bitmap& shot, const capture::PageScale& scale = {}) {
+std::optional<PayRows> Read(const platform::Bitmap& shot, const capture::PageScale& scale = {}) {
     TextRecog recog;
     capture::ScaleOneCopy page;
     page.Reset(shot, scale);
@@ -25,7 +25,7 @@ std::optional<PayTable> Read(const platform::Bitmap& shot, const capture::PageSc
 // Every ground the numbers lie on: plain, the lit bet's column, a winning row lit white, a
 // win in another column's row, and cards held below.
 TEST(PayTableReading, ReadsTheTableEachScreenShows) {
-    const std::pair<std::string, PayTable> cases[] = {
+    const std::pair<std::string, PayRows> cases[] = {
         {"betting", kFullPay},
         {"result", kFullPay},
         {"four-deuces-held", kFullPay},

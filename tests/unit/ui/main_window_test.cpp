@@ -23,6 +23,7 @@
 #include "temp_folder.h"
 #include "ui/opening_position.h"
 #include "ui/options_dialog.h"
+#include "ui/session_chart_window.h"
 
 namespace ventrolo::ui {
 namespace {
@@ -68,6 +69,23 @@ class MainWindowTest : public SimDesktopTest {
         ASSERT_TRUE(window.Screen().IsLocated());
     }
 
+    // The Statistics menu's entries, joined by "|".
+    QString StatisticsEntries() {
+        QStringList texts;
+        for (QMenu* menu : window.findChildren<QMenu*>()) {
+            if (menu->title() == QStringLiteral("Statistics")) {
+                for (const QAction* action : menu->actions()) {
+                    texts << action->text();
+                }
+            }
+        }
+        return texts.join(QLatin1Char('|'));
+    }
+    void Tick() {
+        sim->AdvanceClock(game::kMonitorMs);
+        window.Session().Heartbeat().OnTimer(game::kTimerMonitor);
+    }
+
     QAbstractButton* ByPlace(int x, int y) {
         for (auto* b : window.findChildren<QAbstractButton*>()) {
             if (b->geometry().topLeft() == QPoint(x, y)) {
@@ -94,37 +112,20 @@ TEST_F(MainWindowTest, StartsWithItsCaptionPanesAndButtons) {
 }
 
 TEST_F(MainWindowTest, AHandPlayedShowsItsVerdictAndTheSessionsMistakes) {
-    QMenu* statistics = nullptr;
-    for (QMenu* menu : window.findChildren<QMenu*>()) {
-        if (menu->title() == QStringLiteral("Statistics")) {
-            statistics = menu;
-        }
-    }
-    ASSERT_NE(statistics, nullptr);
-    auto entries = [&] {
-        QStringList texts;
-        for (const QAction* action : statistics->actions()) {
-            texts << action->text();
-        }
-        return texts.join(QLatin1Char('|'));
-    };
+    auto entries = [&] { return StatisticsEntries(); };
     EXPECT_TRUE(entries().contains(QStringLiteral("Mistakes: 0, cost 0.00")))
         << entries().toStdString();
     EXPECT_TRUE(window.Display()->Verdict().isEmpty());
 
     // TH JC 2D 9S AH dealt at a bet of one, the jack and the nine kept: the deuce is gone.
     ShowGame("dealt");
-    auto tick = [&] {
-        sim->AdvanceClock(game::kMonitorMs);
-        window.Session().Heartbeat().OnTimer(game::kTimerMonitor);
-    };
-    tick();
+    Tick();
     platform::Bitmap result;
     std::string error;
     ASSERT_TRUE(
         pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/result.png", result, error));
     sim->Window(sim->ForegroundWindow()).content = std::move(result);
-    tick();
+    Tick();
 
     ASSERT_EQ(window.Session().GameStatistics().Games(), 1);
     EXPECT_TRUE(window.Display()->Verdict().startsWith(QStringLiteral("Cost ")))
@@ -135,6 +136,21 @@ TEST_F(MainWindowTest, AHandPlayedShowsItsVerdictAndTheSessionsMistakes) {
         << entries().toStdString();
     EXPECT_TRUE(entries().contains(QStringLiteral("Return 200.0 %, as dealt ")))
         << entries().toStdString();
+
+    window.ShowSessionChart();
+    const auto* chart = window.findChild<CSessionChartWindow*>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+}
+
+TEST_F(MainWindowTest, TheGamesOwnPayTableIsPlayedAndItsDifferenceShown) {
+    EXPECT_TRUE(StatisticsEntries().contains(QStringLiteral("Pay table: full pay (options)")))
+        << StatisticsEntries().toStdString();
+    ShowGame("paytable-nsud-bet5");
+    Tick();
+    EXPECT_TRUE(StatisticsEntries().contains(
+        QStringLiteral("Pay table: NSUD (game), options say full pay")))
+        << StatisticsEntries().toStdString();
 }
 
 TEST_F(MainWindowTest, CollapseMovesTheButtonsAndGuardsShowHint) {
