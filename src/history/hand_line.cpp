@@ -163,8 +163,7 @@ std::string HandLine(const game::HandRecord& r, std::string_view time) {
     line["bestPay"] = known ? Json(r.bestPerCoin) : Json();
     const bool drawn = r.drawn && game::IsValidDealtHand(*r.drawn);
     line["drawn"] = drawn ? Json(HandText(*r.drawn)) : Json();
-    line["result"] =
-        drawn ? Json(game::CategoryName(game::EvaluateDeucesWild(*r.drawn))) : Json();
+    line["result"] = drawn ? Json(game::CategoryName(game::EvaluateDeucesWild(*r.drawn))) : Json();
     line["win"] = r.win ? Json(*r.win) : Json();
     line["tokens"] = r.tokens ? Json(*r.tokens) : Json();
     // Compact, and every control character escaped: never a newline inside the line.

@@ -18,9 +18,12 @@ UtcParts Parts(Clock::time_point when) {
     const auto day = floor<days>(when);
     const year_month_day date{day};
     const hh_mm_ss time{floor<seconds>(when - day)};
-    return {static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-            static_cast<unsigned>(date.day()), static_cast<long>(time.hours().count()),
-            static_cast<long>(time.minutes().count()), static_cast<long>(time.seconds().count())};
+    return {static_cast<int>(date.year()),
+            static_cast<unsigned>(date.month()),
+            static_cast<unsigned>(date.day()),
+            static_cast<long>(time.hours().count()),
+            static_cast<long>(time.minutes().count()),
+            static_cast<long>(time.seconds().count())};
 }
 
 }  // namespace

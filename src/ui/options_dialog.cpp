@@ -161,8 +161,7 @@ void CProgramOptions::BuildControls() {
     // An empty field stands for the default folder, which it shows greyed.
     const auto defaultFolder =
         history::DefaultHistoryFolder(history::DataEnvironment::FromProcess());
-    historyFolder_->setPlaceholderText(
-        QString::fromStdString(history::Utf8Text(defaultFolder)));
+    historyFolder_->setPlaceholderText(QString::fromStdString(history::Utf8Text(defaultFolder)));
     browseHistory_ = PlaceIconButton(this, DluRect(182, 233, 15, 13), "BrowseHistoryFolder",
                                      bitmaps::FolderIcon);
 

@@ -120,8 +120,9 @@ int ReviewHistory(std::string_view bytes, std::ostream& out, std::ostream& err) 
     if (mistakes == 0) {
         text += "No mistakes.\n";
     } else {
-        text += "Mistakes by the deuces dealt: the cards held, the best hold, and what the\n"
-                "hold cost in coins on average.\n";
+        text +=
+            "Mistakes by the deuces dealt: the cards held, the best hold, and what the\n"
+            "hold cost in coins on average.\n";
     }
     for (size_t g = 0; g < groups.size(); ++g) {
         if (groups[g].empty()) {
@@ -137,9 +138,9 @@ int ReviewHistory(std::string_view bytes, std::ostream& out, std::ostream& err) 
                 " coins\n";
         for (const auto* hand : groups[g]) {
             const game::HandRecord& r = hand->entry.record;
-            text += "  line " + std::to_string(hand->line) + "  " + HandText(*r.dealt) +
-                    "  held " + HoldText(*r.dealt, *r.kept) + ", best " +
-                    HoldText(*r.dealt, r.best) + ": " + Coins(r.Cost()) + "\n";
+            text += "  line " + std::to_string(hand->line) + "  " + HandText(*r.dealt) + "  held " +
+                    HoldText(*r.dealt, *r.kept) + ", best " + HoldText(*r.dealt, r.best) + ": " +
+                    Coins(r.Cost()) + "\n";
         }
     }
     text += '\n';

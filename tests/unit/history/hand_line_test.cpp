@@ -74,12 +74,12 @@ TEST(HandLine, RecordsRoundTrip) {
 
 TEST(HandLine, ReadsWhatPeopleAndOtherToolsWrite) {
     // Another field order, spaces, fields it does not know, "10" and lower case, CR LF.
-    const HistoryEntry e = Read(
-        R"({ "bet": 2, "player": "hint", "time": "x", "note": "mine", )"
-        R"("pays": [800,200,25,15,9,5,3,2,2,1], "dealt": "10h jh qh kh ah", "kept": "11111",)"
-        R"( "best": "11111", "keptPay": 800, "bestPay": 800, "drawn": null, "result": null,)"
-        R"( "win": null, "tokens": null })"
-        "\r");
+    const HistoryEntry e =
+        Read(R"({ "bet": 2, "player": "hint", "time": "x", "note": "mine", )"
+             R"("pays": [800,200,25,15,9,5,3,2,2,1], "dealt": "10h jh qh kh ah", "kept": "11111",)"
+             R"( "best": "11111", "keptPay": 800, "bestPay": 800, "drawn": null, "result": null,)"
+             R"( "win": null, "tokens": null })"
+             "\r");
     EXPECT_EQ(e.record.bet, 2);
     EXPECT_EQ(e.record.dealt, HandOf("TH JH QH KH AH"));
     EXPECT_EQ(e.record.keptPerCoin, 800.0);
@@ -118,9 +118,11 @@ TEST(HandLine, BadLinesSayWhy) {
     EXPECT_EQ(Refusal(with("pays", "[800,200]")), "\"pays\" is not a list of ten pays");
     EXPECT_EQ(Refusal(with("dealt", "\"KC 9D JD 5S\"")), "\"dealt\" expected 5 cards, found 4");
     EXPECT_EQ(Refusal(with("dealt", "\"KC KC JD 5S 2H\"")), "\"dealt\" KC appears twice");
-    EXPECT_EQ(Refusal(with("dealt", "\"KC ?D JD 5S 2H\"")), "\"dealt\" is not five cards of the deck");
+    EXPECT_EQ(Refusal(with("dealt", "\"KC ?D JD 5S 2H\"")),
+              "\"dealt\" is not five cards of the deck");
     EXPECT_EQ(Refusal(with("dealt", "\"KC* 9D JD 5S 2H\"")), "\"dealt\" marks a card held");
-    EXPECT_EQ(Refusal(with("kept", "\"1101\"")), "\"kept\" is not five of 0 and 1, such as \"11010\"");
+    EXPECT_EQ(Refusal(with("kept", "\"1101\"")),
+              "\"kept\" is not five of 0 and 1, such as \"11010\"");
     EXPECT_EQ(Refusal(with("kept", "null")),
               "\"dealt\" and \"kept\" are not both known or both null");
     EXPECT_EQ(Refusal(with("bestPay", "null")),

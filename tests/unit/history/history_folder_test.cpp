@@ -39,8 +39,7 @@ TEST(HistoryFolder, AppDataThenUserProfile) {
 TEST(HistoryFolder, TheSettingWinsOverTheDefault) {
     const DataEnvironment environment{"", "/home/me"};
     EXPECT_EQ(ChosenHistoryFolder("", environment), DefaultHistoryFolder(environment));
-    EXPECT_EQ(ChosenHistoryFolder("/srv/hände", environment),
-              PathFromUtf8("/srv/h\xc3\xa4nde"));
+    EXPECT_EQ(ChosenHistoryFolder("/srv/hände", environment), PathFromUtf8("/srv/h\xc3\xa4nde"));
     EXPECT_EQ(Utf8Text(PathFromUtf8("/srv/h\xc3\xa4nde")), "/srv/h\xc3\xa4nde");
 }
 

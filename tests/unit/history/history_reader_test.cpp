@@ -61,11 +61,10 @@ TEST(HistoryReader, ACutOffLineThatALaterWriteClosedIsSkippedToo) {
 
 TEST(HistoryReader, ABadMiddleLineIsAnError) {
     const std::string one = Lines(1);
-    const HistoryFile file =
-        ReadHistory(one + "{\"time\":\"t\"}\n" + one + "not json\n" + one);
+    const HistoryFile file = ReadHistory(one + "{\"time\":\"t\"}\n" + one + "not json\n" + one);
     EXPECT_EQ(file.hands.size(), 3u);
-    EXPECT_EQ(file.errors, (std::vector<std::string>{"line 2: no \"player\"",
-                                                     "line 4: not JSON (at byte 2)"}));
+    EXPECT_EQ(file.errors,
+              (std::vector<std::string>{"line 2: no \"player\"", "line 4: not JSON (at byte 2)"}));
     EXPECT_TRUE(file.skipped.empty());
 }
 

@@ -53,8 +53,8 @@ TEST(Review, BadLinesAreReportedAndTheRestStillReviewed) {
     const std::string bytes = *platform::ReadWholeFile(kFixture);
     const size_t second = bytes.find('\n') + 1;
     // Line 2 broken, and a last line cut short as a crash leaves it.
-    const std::string damaged = bytes.substr(0, second) + "{\"time\":1}\n" +
-                                bytes.substr(second) + bytes.substr(0, 50);
+    const std::string damaged =
+        bytes.substr(0, second) + "{\"time\":1}\n" + bytes.substr(second) + bytes.substr(0, 50);
     const Answer run = Review(damaged);
     EXPECT_EQ(run.err,
               "line 2: \"time\" is not text\n"
