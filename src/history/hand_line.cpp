@@ -154,7 +154,11 @@ std::string HandLine(const game::HandRecord& r, std::string_view time) {
     line["player"] = game::PlayerName(r.player);
     line["pays"] = r.table.pays;
     line["bet"] = r.bet;
-    const bool known = r.Known();
+    // A deal that could not be written so that it reads back is written as unknown rather
+    // than left as a line no reader takes.
+    const bool known = r.Known() && game::IsValidDealtHand(*r.dealt) &&
+                       std::isfinite(r.keptPerCoin) && std::isfinite(r.bestPerCoin) &&
+                       r.keptPerCoin >= 0 && r.bestPerCoin >= 0;
     line["dealt"] = known ? Json(HandText(*r.dealt)) : Json();
     line["kept"] = known ? Json(MaskText(*r.kept)) : Json();
     line["best"] = known ? Json(MaskText(r.best)) : Json();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "sample_records.h"
 
 namespace ventrolo::history {
@@ -70,6 +72,21 @@ TEST(HandLine, RecordsRoundTrip) {
         EXPECT_EQ(HandLine(read.record, read.time), line);
     }
     EXPECT_NE(HandLine(drawnOnly, "t").find(R"("result":"four deuces")"), std::string::npos);
+}
+
+// What could not read back is written as unknown: every line the writer makes reads.
+TEST(HandLine, ADealThatCannotBeReadBackIsWrittenAsUnknown) {
+    game::HandRecord badCard = KnownRecord();
+    (*badCard.dealt)[2] = game::kNoCard;
+    game::HandRecord badPay = KnownRecord();
+    badPay.bestPerCoin = std::numeric_limits<double>::quiet_NaN();
+    game::HandRecord badDrawn = KnownRecord();
+    (*badDrawn.drawn)[0] = (*badDrawn.drawn)[1];
+    EXPECT_FALSE(Read(HandLine(badCard, "t")).record.Known());
+    EXPECT_FALSE(Read(HandLine(badPay, "t")).record.Known());
+    const HistoryEntry drawn = Read(HandLine(badDrawn, "t"));
+    EXPECT_TRUE(drawn.record.Known());
+    EXPECT_FALSE(drawn.record.drawn.has_value());
 }
 
 TEST(HandLine, ReadsWhatPeopleAndOtherToolsWrite) {
