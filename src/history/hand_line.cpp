@@ -143,7 +143,7 @@ std::optional<double> OptionalPay(const Json& object, const char* name) {
 // Whether the parser stopped at the end of the line: the JSON was fine so far but
 // unfinished, as a write cut short leaves it.
 bool EndsEarly(const nlohmann::json::parse_error& e, std::string_view line) {
-    return line.empty() || e.byte >= line.size();
+    return line.empty() || e.byte > line.size();
 }
 
 }  // namespace

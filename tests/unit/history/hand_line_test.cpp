@@ -159,6 +159,9 @@ TEST(HandLine, ALineCutShortIsToldApart) {
                   "the line ends before its JSON does")
             << length;
     }
+    // Wrong at its last byte is wrong, not short.
+    EXPECT_EQ(Refusal(good.substr(0, good.size() - 1) + "]"),
+              "not JSON (at byte " + std::to_string(good.size()) + ")");
     EXPECT_EQ(Refusal(std::string(12, '\0'), LineFault::CutOff),
               "NUL bytes, as a power cut during a write leaves");
 }
