@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <system_error>
 
 namespace ventrolo::platform {
 
@@ -123,6 +124,49 @@ bool ReplaceFileContents(const std::filesystem::path& requested, std::string_vie
         return false;
     }
     return true;
+}
+
+std::string AppendLine(const std::filesystem::path& path, std::string_view line) {
+    auto failed = [](const char* what) {
+        return std::string(what) + ": " + std::generic_category().message(errno);
+    };
+    // 0600: a record of the user's play and money is theirs alone, like the 0700 folders
+    // MakeFolders makes; a folder the user picked may well be shared with others.
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return failed("cannot open the file");
+    }
+    std::string bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const std::string error = failed("cannot look at the file");
+        ::close(fd);
+        return error;
+    }
+    char last = '\n';
+    if (info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n') {
+        bytes += '\n';
+    }
+    bytes.append(line);
+    // One write: two programs appending at once cannot interleave their lines. Only a short
+    // write, as on a full disk, takes more.
+    std::string error;
+    ssize_t n;
+    do {
+        n = ::write(fd, bytes.data(), bytes.size());
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        error = failed("cannot write to the file");
+    } else if (static_cast<size_t>(n) < bytes.size() &&
+               !WriteAll(fd, std::string_view(bytes).substr(static_cast<size_t>(n)))) {
+        error = failed("the line was written only in part");
+    } else if (::fdatasync(fd) != 0) {
+        error = failed("cannot force the line to the disk");
+    }
+    if (::close(fd) != 0 && error.empty()) {
+        error = failed("cannot close the file");
+    }
+    return error;
 }
 
 }  // namespace ventrolo::platform

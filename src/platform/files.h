@@ -30,4 +30,12 @@ bool MakePrivateToUser(const std::filesystem::path& path);
 // failure the old file is left as it was.
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
+// Adds `line` (ending in a newline) at the end of the file with one write, for a file of
+// lines that is only ever added to: the file is made when missing, readable and writable by
+// the user only (0600); when it ends in an unfinished line, which a crash during a write
+// leaves, a newline goes first so the new line stands on its own. The bytes reach the disk
+// (fdatasync, FlushFileBuffers) before it returns, so a power cut later keeps them. What the
+// file held is never rewritten. Empty on success, otherwise what failed.
+std::string AppendLine(const std::filesystem::path& path, std::string_view line);
+
 }  // namespace ventrolo::platform

@@ -13,6 +13,7 @@ constexpr char kAutoPlay[] = "AUTO-PLAY";
 constexpr char kSound[] = "SOUND";
 constexpr char kStrategy[] = "STRATEGY";
 constexpr char kPayTable[] = "PAY-TABLE";
+constexpr char kHistory[] = "HISTORY";
 constexpr std::array<const char*, kPayRows> kPayKeys = {
     "NaturalRoyal:", "FourDeuces:", "WildRoyal:", "FiveOfAKind:", "StraightFlush:",
     "FourOfAKind:",  "FullHouse:",  "Flush:",     "Straight:",    "ThreeOfAKind:"};
@@ -50,6 +51,8 @@ Settings LoadSettings(const CConfig& config) {
     for (int row = 0; row < kPayRows; ++row) {
         s.CustomPays[row] = config.GetInt(kPayTable, kPayKeys[row], kFullPayRows[row]);
     }
+    s.KeepHistory = flag(kHistory, "KeepHistory:", defaults.KeepHistory);
+    s.HistoryFolder = config.GetString(kHistory, "Folder:", defaults.HistoryFolder);
     return Normalised(s);
 }
 
@@ -98,6 +101,8 @@ bool SaveSettings(const CConfig& config, const Settings& v) {
     for (int row = 0; row < kPayRows; ++row) {
         all.push_back({kPayTable, kPayKeys[row], number(v.CustomPays[row])});
     }
+    all.push_back({kHistory, "KeepHistory:", number(v.KeepHistory)});
+    all.push_back({kHistory, "Folder:", v.HistoryFolder});
     return config.WriteEntries(all);
 }
 

@@ -46,6 +46,10 @@ struct Settings {
     int32_t Strategy = kStrategyRules;
     int32_t PayTable = kPayTableFull;
     std::array<int32_t, kPayRows> CustomPays = kFullPayRows;
+    // The hand history: one line per completed hand, in `HistoryFolder` (UTF-8), or in the
+    // default folder (history/history_folder.h) while that is empty.
+    bool KeepHistory = true;
+    std::string HistoryFolder;
 };
 
 // The live settings before the file is first read: the defaults, but EditValue 1.
@@ -59,7 +63,7 @@ Settings LoadSettings(const CConfig& config);
 Settings Normalised(Settings values);
 
 // Writes every value: the ten options in their fixed order, then the strategy, the pay
-// table and the custom table's rows. False when any write failed.
+// table, the custom table's rows and the hand history's two. False when any write failed.
 bool SaveSettings(const CConfig& config, const Settings& values);
 
 }  // namespace ventrolo::settings

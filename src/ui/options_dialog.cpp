@@ -13,6 +13,7 @@
 #include <QSlider>
 
 #include "game/chosen_strategy.h"
+#include "history/history_folder.h"
 #include "resources/resource_numbers.h"
 #include "ui/custom_pay_table_dialog.h"
 #include "ui/dialog_units.h"
@@ -87,7 +88,7 @@ CProgramOptions::CProgramOptions(settings::CConfig config,
       returns_(returns) {
     setWindowTitle(QStringLiteral("Program options"));
     setFont(DialogFont());
-    setFixedSize(DluX(214), DluY(234));
+    setFixedSize(DluX(214), DluY(276));
     returnsPending_.setInterval(kReturnsPollMs);
     connect(&returnsPending_, &QTimer::timeout, this, &CProgramOptions::ShowReturns);
     BuildControls();
@@ -152,6 +153,18 @@ void CProgramOptions::BuildControls() {
         this, DluRect(126, 186, 70, 12), "PayTableList",
         {QStringLiteral("Full pay"), QStringLiteral("NSUD"), QStringLiteral("Custom\u2026")});
 
+    Place<QGroupBox>(this, DluRect(7, 209, 198, 40), "HistoryGroup",
+                     QStringLiteral("Hand history"));
+    keepHistory_ = Place<QCheckBox>(this, DluRect(16, 220, 120, 10), "KeepHistory",
+                                    QStringLiteral("Keep a hand history"));
+    historyFolder_ = Place<QLineEdit>(this, DluRect(17, 233, 160, 12), "HistoryFolder");
+    // An empty field stands for the default folder, which it shows greyed.
+    const auto defaultFolder =
+        history::DefaultHistoryFolder(history::DataEnvironment::FromProcess());
+    historyFolder_->setPlaceholderText(QString::fromStdString(history::Utf8Text(defaultFolder)));
+    browseHistory_ = PlaceIconButton(this, DluRect(182, 233, 15, 13), "BrowseHistoryFolder",
+                                     bitmaps::FolderIcon);
+
     // The two pairs of radio buttons share the dialog, so each pair says it is one choice.
     for (QRadioButton* pair : {betPerDeal_, rules_}) {
         auto* choice = new QButtonGroup(this);
@@ -159,11 +172,11 @@ void CProgramOptions::BuildControls() {
         choice->addButton(pair == rules_ ? bestReturn_ : betMax_);
     }
 
-    auto* ok = Place<QPushButton>(this, DluRect(23, 213, 50, 14), "Ok", QStringLiteral("OK"));
+    auto* ok = Place<QPushButton>(this, DluRect(23, 255, 50, 14), "Ok", QStringLiteral("OK"));
     auto* defaults =
-        Place<QPushButton>(this, DluRect(83, 213, 50, 14), "Default", QStringLiteral("Default"));
+        Place<QPushButton>(this, DluRect(83, 255, 50, 14), "Default", QStringLiteral("Default"));
     auto* cancel =
-        Place<QPushButton>(this, DluRect(143, 213, 50, 14), "Cancel", QStringLiteral("Cancel"));
+        Place<QPushButton>(this, DluRect(143, 255, 50, 14), "Cancel", QStringLiteral("Cancel"));
     ok->setDefault(true);
 
     connect(ok, &QPushButton::clicked, this, &CProgramOptions::accept);
@@ -179,6 +192,8 @@ void CProgramOptions::BuildControls() {
     connect(testSound_, &QPushButton::clicked, this, &CProgramOptions::TestSound);
     connect(browseSound_, &QPushButton::clicked, this, &CProgramOptions::BrowseSoundFile);
     connect(payTable_, &QComboBox::activated, this, &CProgramOptions::ChoosePayTable);
+    connect(keepHistory_, &QCheckBox::toggled, this, &CProgramOptions::ApplyHistoryRule);
+    connect(browseHistory_, &QPushButton::clicked, this, &CProgramOptions::BrowseHistoryFolder);
 }
 
 void CProgramOptions::LoadValues(settings::Settings& live) {
@@ -206,7 +221,10 @@ void CProgramOptions::ShowValues(const settings::Settings& values) {
     customPays_ = values.CustomPays;
     shownPayTable_ = values.PayTable;
     SelectItem(payTable_, values.PayTable);
+    keepHistory_->setChecked(values.KeepHistory);
+    historyFolder_->setText(QString::fromStdString(values.HistoryFolder));
     ApplySoundRule();
+    ApplyHistoryRule();
     ApplyPlayAgainRule(false);
     ShowReturns();
 }
@@ -227,6 +245,8 @@ settings::Settings CProgramOptions::ControlValues() const {
         bestReturn_->isChecked() ? settings::kStrategyBestReturn : settings::kStrategyRules;
     values.PayTable = shownPayTable_;
     values.CustomPays = customPays_;
+    values.KeepHistory = keepHistory_->isChecked();
+    values.HistoryFolder = historyFolder_->text().trimmed().toStdString();
     return values;
 }
 
@@ -235,6 +255,12 @@ void CProgramOptions::ApplySoundRule() {
     soundFile_->setEnabled(on);
     testSound_->setEnabled(on);
     browseSound_->setEnabled(on);
+}
+
+void CProgramOptions::ApplyHistoryRule() {
+    const bool on = keepHistory_->isChecked();
+    historyFolder_->setEnabled(on);
+    browseHistory_->setEnabled(on);
 }
 
 void CProgramOptions::ApplyPlayAgainRule(bool justCleared) {
@@ -264,6 +290,16 @@ void CProgramOptions::BrowseSoundFile() {
         QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open"), QStringLiteral("*.wav"));
     if (!chosen.isEmpty()) {
         soundFile_->setText(chosen);
+    }
+}
+
+void CProgramOptions::BrowseHistoryFolder() {
+    const QString shown = historyFolder_->text().trimmed();
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Hand history folder"),
+        shown.isEmpty() ? historyFolder_->placeholderText() : shown);
+    if (!chosen.isEmpty()) {
+        historyFolder_->setText(chosen);
     }
 }
 

@@ -51,6 +51,8 @@ class CProgramOptions : public QDialog {
     void RestoreDefaults();
     void TestSound();
     void BrowseSoundFile();
+    void ApplyHistoryRule();
+    void BrowseHistoryFolder();
     void ChoosePayTable(int index);
     // Shows the returns on the chosen table, as far as they are worked out.
     void ShowReturns();
@@ -67,6 +69,9 @@ class CProgramOptions : public QDialog {
     QLineEdit* soundFile_ = nullptr;
     QPushButton* testSound_ = nullptr;
     QPushButton* browseSound_ = nullptr;
+    QCheckBox* keepHistory_ = nullptr;
+    QLineEdit* historyFolder_ = nullptr;
+    QPushButton* browseHistory_ = nullptr;
     QGroupBox* speedGroup_ = nullptr;
     QSlider* speed_ = nullptr;
     QRadioButton* betPerDeal_ = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "advise/advisor.h"
+#include "advise/review.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr char kUsage[] =
     "usage: ventrolo-advise [--strategy rules|best] [--pay TABLE] [--rule] [--ev] < hands\n"
     "       ventrolo-advise --holds [--pay TABLE] < hands\n"
     "       ventrolo-advise --return [--strategy rules|best] [--pay TABLE]\n"
+    "       ventrolo-advise --review FILE\n"
     "       ventrolo-advise --help | --version\n"
     "\n"
     "Reads one hand per line: five cards such as 7H 7C 7D 7S 2H (ranks 2-9, T or 10, J, Q,\n"
@@ -29,7 +31,11 @@ constexpr char kUsage[] =
     "  --rule      adds the number of the deciding hold rule\n"
     "  --ev        adds the expected pay per coin of the advised hold and of the best one\n"
     "  --holds     lists every hold of each hand, best first, with its expected pay\n"
-    "  --return    prints the strategy's exact return over all 2,598,960 deals\n";
+    "  --return    prints the strategy's exact return over all 2,598,960 deals\n"
+    "  --review    reads a hand history file (hands-YYYY-MM.jsonl, which ventrolo keeps)\n"
+    "              and prints its mistakes by the deuces dealt, each with its cost in\n"
+    "              coins and the best hold, then the totals: hands, mistakes, their cost,\n"
+    "              and the session's return beside the return of the hands as dealt\n";
 
 std::optional<ventrolo::game::PayTable> ParsePayTable(const std::string& text) {
     if (text == "full") {
@@ -65,6 +71,7 @@ int main(int argc, char** argv) {
     ventrolo::advise::AdvisorOptions options;
     bool holds = false;
     bool returnOnly = false;
+    std::optional<std::string> review;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -76,6 +83,8 @@ int main(int argc, char** argv) {
             holds = true;
         } else if (arg == "--return") {
             returnOnly = true;
+        } else if (arg == "--review" && hasValue) {
+            review = argv[++i];
         } else if (arg == "--strategy" && hasValue) {
             const std::string name = argv[++i];
             if (name != "rules" && name != "best") {
@@ -100,6 +109,13 @@ int main(int argc, char** argv) {
     }
     if (holds && returnOnly) {
         return Refuse("--holds and --return do not go together");
+    }
+    if (review && argc != 3) {
+        return Refuse("--review goes with no other option");
+    }
+    if (review) {
+        std::ios::sync_with_stdio(false);
+        return ventrolo::advise::ReviewHistoryFile(*review, std::cout, std::cerr);
     }
     std::ios::sync_with_stdio(false);
     const ventrolo::advise::Advisor advisor = ventrolo::advise::MakeAdvisor(options);

@@ -2,6 +2,7 @@
 // reader sees the old contents or the new, never half a file.
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/files.h"
@@ -121,6 +122,57 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view byt
         return false;
     }
     return true;
+}
+
+std::string AppendLine(const std::filesystem::path& path, std::string_view line) {
+    auto failed = [](const char* what) {
+        return std::string(what) + " (Windows error " + std::to_string(GetLastError()) + ")";
+    };
+    // Append access only (no FILE_WRITE_DATA): every write lands at the end of the file.
+    // The user's profile folders keep the file private by their access lists.
+    File file(CreateFileW(path.c_str(), GENERIC_READ | FILE_APPEND_DATA,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.open()) {
+        return failed("cannot open the file");
+    }
+    std::string bytes;
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size)) {
+        return failed("cannot look at the file");
+    }
+    if (size.QuadPart > 0) {
+        OVERLAPPED at{};
+        const auto offset = static_cast<ULONGLONG>(size.QuadPart - 1);
+        at.Offset = static_cast<DWORD>(offset & 0xffffffffu);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        char last = '\n';
+        DWORD n = 0;
+        if (ReadFile(file.get(), &last, 1, &n, &at) && n == 1 && last != '\n') {
+            bytes += '\n';
+        }
+    }
+    bytes.append(line);
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        OVERLAPPED end{};
+        end.Offset = 0xffffffffu;  // both halves all ones: at the end of the file
+        end.OffsetHigh = 0xffffffffu;
+        const auto chunk = static_cast<DWORD>(std::min<size_t>(rest.size(), 1u << 20));
+        DWORD n = 0;
+        if (!WriteFile(file.get(), rest.data(), chunk, &n, &end) || n == 0) {
+            return failed(rest.size() == bytes.size() ? "cannot write to the file"
+                                                      : "the line was written only in part");
+        }
+        rest.remove_prefix(n);
+    }
+    if (!FlushFileBuffers(file.get())) {
+        return failed("cannot force the line to the disk");
+    }
+    if (!file.Close()) {
+        return failed("cannot close the file");
+    }
+    return {};
 }
 
 bool MakePrivateToUser(const std::filesystem::path&) {

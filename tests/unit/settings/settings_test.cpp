@@ -133,7 +133,8 @@ TEST_F(SettingsFile, SaveIntoNothingWritesTheKeysInTheirOrder) {
               "[STRATEGY]\nStrategy:=0\nPayTable:=0\n"
               "[PAY-TABLE]\nNaturalRoyal:=800\nFourDeuces:=200\nWildRoyal:=25\n"
               "FiveOfAKind:=15\nStraightFlush:=9\nFourOfAKind:=5\nFullHouse:=3\nFlush:=2\n"
-              "Straight:=2\nThreeOfAKind:=1\n");
+              "Straight:=2\nThreeOfAKind:=1\n"
+              "[HISTORY]\nKeepHistory:=1\nFolder:=\n");
     const Settings loaded = LoadSettings(Config());
     EXPECT_EQ(loaded.EditValue, 0);  // no selection reads back as "Current"
     EXPECT_EQ(loaded.PlayTime, -1);
@@ -179,6 +180,30 @@ TEST_F(SettingsFile, SaveKeepsForeignLinesAndRoundTrips) {
     EXPECT_EQ(s.SoundFile, "C:\\Sounds\\bell.wav");
     EXPECT_EQ(s.EditValue, 6);
     EXPECT_FALSE(s.BetMax);
+}
+
+TEST_F(SettingsFile, HandHistoryOptionsRoundTrip) {
+    const Settings defaults = LoadSettings(Config());
+    EXPECT_TRUE(defaults.KeepHistory);
+    EXPECT_EQ(defaults.HistoryFolder, "");
+
+    Settings values;
+    values.KeepHistory = false;
+    values.HistoryFolder = "/home/me/Poker hands/h\xc3\xa4nde";
+    ASSERT_TRUE(SaveSettings(Config(), values));
+    EXPECT_NE(Read().find("[HISTORY]\nKeepHistory:=0\nFolder:=/home/me/Poker hands/h\xc3\xa4nde\n"),
+              std::string::npos)
+        << Read();
+    const Settings s = LoadSettings(Config());
+    EXPECT_FALSE(s.KeepHistory);
+    EXPECT_EQ(s.HistoryFolder, values.HistoryFolder);
+
+    values.KeepHistory = true;
+    values.HistoryFolder = "C:\\Users\\me\\Hands";
+    ASSERT_TRUE(SaveSettings(Config(), values));
+    EXPECT_TRUE(LoadSettings(Config()).KeepHistory);
+    EXPECT_EQ(LoadSettings(Config()).HistoryFolder, "C:\\Users\\me\\Hands");
+    EXPECT_EQ(LoadFrom("[history]\nkeephistory:=0\n").KeepHistory, false);
 }
 
 TEST_F(SettingsFile, FailedSaveLeavesTheOldFileAndSaysSo) {

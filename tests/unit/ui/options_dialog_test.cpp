@@ -162,10 +162,54 @@ TEST_F(OptionsDialogTest, OkSavesTheControlsInTheFileOnly) {
               "[STRATEGY]\nStrategy:=1\nPayTable:=1\n"
               "[PAY-TABLE]\nNaturalRoyal:=800\nFourDeuces:=200\nWildRoyal:=25\n"
               "FiveOfAKind:=15\nStraightFlush:=9\nFourOfAKind:=5\nFullHouse:=3\nFlush:=2\n"
-              "Straight:=2\nThreeOfAKind:=1\n");
+              "Straight:=2\nThreeOfAKind:=1\n"
+              "[HISTORY]\nKeepHistory:=1\nFolder:=\n");
     // The main window reloads; until then the running program keeps its settings.
     EXPECT_TRUE(Live().AlwaysHint);
     EXPECT_EQ(Live().PlaySpeed, 4);
+}
+
+// The folder field and its Browse button follow the check box; an empty field stands for
+// the default folder, shown greyed in it.
+TEST_F(OptionsDialogTest, HandHistoryIsKeptWhereTheUserSays) {
+    CProgramOptions dialog(Config(), Sounds(), live, returns);
+    QCheckBox* keep = Check(dialog, "KeepHistory");
+    auto* folderField = Find<QLineEdit>(dialog, "HistoryFolder");
+    QPushButton* browse = Button(dialog, "BrowseHistoryFolder");
+    EXPECT_EQ(keep->text(), QStringLiteral("Keep a hand history"));
+    EXPECT_TRUE(keep->isChecked());
+    EXPECT_TRUE(folderField->isEnabled());
+    EXPECT_TRUE(browse->isEnabled());
+    EXPECT_EQ(folderField->text(), QString());
+    EXPECT_TRUE(folderField->placeholderText().endsWith(QStringLiteral("ventrolo")))
+        << folderField->placeholderText().toStdString();
+
+    keep->click();
+    EXPECT_FALSE(folderField->isEnabled());
+    EXPECT_FALSE(browse->isEnabled());
+    keep->click();
+    EXPECT_TRUE(folderField->isEnabled());
+    folderField->setText(QStringLiteral(" /home/me/Poker h\u00e4nde "));
+    keep->click();
+
+    Button(dialog, "Ok")->click();
+    EXPECT_TRUE(dialog.Saved());
+    EXPECT_NE(Ini().find("[HISTORY]\nKeepHistory:=0\nFolder:=/home/me/Poker h\xc3\xa4nde\n"),
+              std::string::npos)
+        << Ini();
+    settings::Settings saved = settings::LoadSettings(Config());
+    EXPECT_FALSE(saved.KeepHistory);
+    EXPECT_EQ(saved.HistoryFolder, "/home/me/Poker h\xc3\xa4nde");
+
+    // Shown again from the settings, and back to the defaults by "Default".
+    CProgramOptions again(Config(), Sounds(), saved, returns);
+    EXPECT_FALSE(Check(again, "KeepHistory")->isChecked());
+    EXPECT_FALSE(Find<QLineEdit>(again, "HistoryFolder")->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>(again, "HistoryFolder")->text(),
+              QStringLiteral("/home/me/Poker h\u00e4nde"));
+    Button(again, "Default")->click();
+    EXPECT_TRUE(Check(again, "KeepHistory")->isChecked());
+    EXPECT_EQ(Find<QLineEdit>(again, "HistoryFolder")->text(), QString());
 }
 
 // Each strategy's return on the chosen table is worked out, not written in: the rules'

@@ -1,0 +1,53 @@
+#include "history/history_folder.h"
+
+#include <cstdlib>
+
+namespace ventrolo::history {
+
+DataEnvironment DataEnvironment::FromProcess() {
+    auto value = [](const char* name) {
+        const char* text = std::getenv(name);
+        return std::string(text ? text : "");
+    };
+#ifdef _WIN32
+    // The user's roaming application data stands where XDG's data folder does.
+    return {value("APPDATA"), value("USERPROFILE")};
+#else
+    return {value("XDG_DATA_HOME"), value("HOME")};
+#endif
+}
+
+std::filesystem::path DefaultHistoryFolder(const DataEnvironment& environment) {
+    std::filesystem::path base(environment.xdgDataHome);
+    if (!base.is_absolute()) {
+        const std::filesystem::path home(environment.home);
+        if (!home.is_absolute()) {
+            return {};
+        }
+#ifdef _WIN32
+        base = home / "AppData" / "Roaming";
+#else
+        base = home / ".local" / "share";
+#endif
+    }
+    return base / kHistoryFolderName;
+}
+
+std::filesystem::path ChosenHistoryFolder(const std::string& setting,
+                                          const DataEnvironment& environment) {
+    if (setting.empty()) {
+        return DefaultHistoryFolder(environment);
+    }
+    return PathFromUtf8(setting);
+}
+
+std::filesystem::path PathFromUtf8(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string Utf8Text(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+}  // namespace ventrolo::history
