@@ -161,4 +161,25 @@ std::string QuotedInput(std::string_view text) {
     return quoted;
 }
 
+std::string HoldText(const DealtHand& hand, HoldMask hold) {
+    std::string text;
+    for (size_t k = 0; k < hand.size(); ++k) {
+        if ((hold >> k & 1u) == 0) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += ' ';
+        }
+        snapshot::card c;
+        c.rank = RankOf(hand[k]);
+        c.suit = SuitOf(hand[k]);
+        AppendCard(text, c);
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+std::string CardsText(const DealtHand& hand) {
+    return HoldText(hand, 0b11111);
+}
+
 }  // namespace ventrolo::game

@@ -18,23 +18,6 @@ void JudgeHold(const HoldValues& values, HandRecord& record) {
     record.keptPerCoin = CompareValues(kept, best) < 0 ? kept.PerCoin() : record.bestPerCoin;
 }
 
-std::string HoldText(const DealtHand& hand, HoldMask hold) {
-    std::string text;
-    for (size_t i = 0; i < hand.size(); ++i) {
-        if ((hold >> i & 1u) == 0) {
-            continue;
-        }
-        if (!text.empty()) {
-            text += ' ';
-        }
-        snapshot::card c;
-        c.rank = RankOf(hand[i]);
-        c.suit = SuitOf(hand[i]);
-        AppendCard(text, c);
-    }
-    return text.empty() ? "nothing" : text;
-}
-
 std::string VerdictText(const HandRecord& record) {
     if (!record.Known()) {
         return "Hand not seen whole";

@@ -17,7 +17,4 @@ void JudgeHold(const HoldValues& values, HandRecord& record);
 // "Best hold", "Cost 0.42 coins: best was 2H KH QH", or why there is no verdict.
 std::string VerdictText(const HandRecord& record);
 
-// "2H KH QH", the cards of `hold` left to right; "nothing" for an empty hold.
-std::string HoldText(const DealtHand& hand, HoldMask hold);
-
 }  // namespace ventrolo::game

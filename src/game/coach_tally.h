@@ -20,6 +20,11 @@ class CoachTally {
     int32_t Mistakes() const { return mistakes_; }
     // Coins lost against the best holds.
     double Cost() const { return cost_; }
+    // Tokens won, and bet, over the hands whose win was read.
+    int64_t Wins() const { return wins_; }
+    int64_t PaidBets() const { return paidBets_; }
+    // Tokens bet over the hands seen whole.
+    int64_t KnownBets() const { return knownBets_; }
     // Tokens paid per token bet, over the hands whose win was read.
     std::optional<double> Return() const;
     // The best holds' expected pay per token bet, over the hands seen whole.

@@ -16,6 +16,7 @@
 //   bet      coins bet
 //   dealt    "7H 7C 7D 7S 2H" (ranks 2-9 T J Q K A, suits C S H D), null when unknown
 //   kept     "11010": 1 for each card kept, left to right; null when unknown
+//   advised  the hold the assistant's strategy advises, in the same form; null when unknown
 //   best     the hold of best return, in the same form; null when the deal is unknown
 //   keptPay  expected pay per coin of the kept hold; null when unknown
 //   bestPay  expected pay per coin of the best hold; null when unknown

@@ -18,6 +18,7 @@
 #include "game/chosen_strategy.h"
 #include "game/coach.h"
 #include "game/session_course.h"
+#include "history/history_folder.h"
 #include "platform/files.h"
 #include "reader/game_window.h"
 #include "resources/resource_numbers.h"
@@ -142,9 +143,10 @@ void CBaseTemplateDlg::BuildMenus() {
     sessionReturn_ =
         statistics->addAction(QString::fromStdString(game::ReturnText(hands_.Tally())));
     payTable_ = statistics->addAction(QString());
-    mistakes_->setEnabled(false);
-    sessionReturn_->setEnabled(false);
-    payTable_->setEnabled(false);
+    history_ = statistics->addAction(QString());
+    for (QAction* line : {mistakes_, sessionReturn_, payTable_, history_}) {
+        line->setEnabled(false);
+    }
     connect(&hands_, &HandBook::HandAdded, this,
             [this](const game::HandRecord& record) { ShowHand(record); });
     QMenu* help = bar->addMenu(tr("Help"));
@@ -175,6 +177,21 @@ void CBaseTemplateDlg::ShowHand(const game::HandRecord& record) {
     display_->SetVerdict(QString::fromStdString(game::VerdictText(record)));
     mistakes_->setText(QString::fromStdString(game::MistakesText(hands_.Tally())));
     sessionReturn_->setText(QString::fromStdString(game::ReturnText(hands_.Tally())));
+    ShowHistoryPlace();
+    if (!hands_.HistoryError().empty()) {
+        SetStatusText(game::kPaneStatus, "Hand not written to the history", true);
+    }
+}
+
+void CBaseTemplateDlg::ShowHistoryPlace() {
+    const auto& writer = hands_.History();
+    std::string text = "History: off";
+    if (!hands_.HistoryError().empty()) {
+        text = "History: " + hands_.HistoryError();
+    } else if (writer) {
+        text = "History: " + history::Utf8Text(writer->Folder());
+    }
+    history_->setText(QString::fromStdString(text));
 }
 
 void CBaseTemplateDlg::BuildTray() {
@@ -203,6 +220,16 @@ void CBaseTemplateDlg::ApplySettings() {
 
 void CBaseTemplateDlg::UseSettings(const settings::Settings& values) {
     session_.Settings() = values;
+    std::optional<history::HistoryWriter> writer;
+    if (values.KeepHistory) {
+        const auto folder = history::ChosenHistoryFolder(values.HistoryFolder,
+                                                         history::DataEnvironment::FromProcess());
+        if (!folder.empty()) {
+            writer.emplace(folder);
+        }
+    }
+    hands_.SetHistory(std::move(writer));
+    ShowHistoryPlace();
     ApplyTopMost();
     UsePayTable();
 }

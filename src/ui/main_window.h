@@ -109,6 +109,8 @@ class CBaseTemplateDlg : public CSkinDialog,
     void ShowHand(const game::HandRecord& record);
     // The strategy and the judging on the table played: the game's own, else the options'.
     void UsePayTable();
+    // Where the hand history goes, or why it went nowhere.
+    void ShowHistoryPlace();
 
     const std::filesystem::path programFolder_;
     const settings::CConfig config_;
@@ -124,6 +126,7 @@ class CBaseTemplateDlg : public CSkinDialog,
     QAction* mistakes_ = nullptr;
     QAction* sessionReturn_ = nullptr;
     QAction* payTable_ = nullptr;
+    QAction* history_ = nullptr;
     // Made when first asked for.
     CSessionChartWindow* chart_ = nullptr;
     // The pay table the game last showed.

@@ -222,13 +222,21 @@ ui::CBaseTemplateDlg& AssistantStage::OpenWindow(const settings::Settings& saved
     // The settings file, and where a test moved the window, in the screen's private
     // folder, not beside this program.
     const auto program = screen_->Home().Path() / "ventrolo";
-    settings::SaveSettings(settings::CConfig(program), saved);
+    settings::Settings values = saved;
+    if (values.HistoryFolder.empty()) {
+        values.HistoryFolder = HistoryFolder().string();  // not the user's own history
+    }
+    settings::SaveSettings(settings::CConfig(program), values);
     window_ = std::make_unique<ui::CBaseTemplateDlg>(*desktop_, program);
     const auto table = tableWindow_ != platform::kNoWindow ? TableDesktop().WindowRect(tableWindow_)
                                                            : std::nullopt;
     window_->move(std::max(kWindowLeft, table ? table->right + kWindowGap : 0), kWindowTop);
     window_->show();
     return *window_;
+}
+
+std::filesystem::path AssistantStage::HistoryFolder() const {
+    return screen_->Home().Path() / "history";
 }
 
 void AssistantStage::CloseWindow() {

@@ -110,7 +110,9 @@ class AssistantStage {
     Point PagePoint(int x, int y);
 
     // A new main window with `saved` in its settings file, shown beside the table.
+    // Its hand history goes into HistoryFolder() unless `saved` names another folder.
     ui::CBaseTemplateDlg& OpenWindow(const settings::Settings& saved = {});
+    std::filesystem::path HistoryFolder() const;
     void CloseWindow();
 
     // Automatic play switched on in `window` at the betting screen and stopped at the

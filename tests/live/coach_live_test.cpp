@@ -10,6 +10,8 @@
 #include "game/card_text.h"
 #include "game/coach.h"
 #include "game/hold_values.h"
+#include "history/history_reader.h"
+#include "history/history_writer.h"
 
 namespace ventrolo::live {
 namespace {
@@ -122,9 +124,23 @@ TEST_F(CoachLive, HandsPlayedByHandAreToldAndJudgedAsTheTableDealtThem) {
     }
     EXPECT_EQ(Truth().misses, 0);
 
+    // The history file holds the same hands, line by line.
+    const history::HistoryFile file = history::ReadHistoryFile(
+        stage->HistoryFolder() / history::MonthFileName(history::Clock::now()));
+    EXPECT_TRUE(file.errors.empty());
+    ASSERT_EQ(file.hands.size(), played.size());
+
     int mistakes = 0;
     for (size_t n = 0; n < played.size(); ++n) {
         const game::HandRecord& r = window->Hands().Records()[n];
+        const game::HandRecord& row = file.hands[n].entry.record;
+        EXPECT_EQ(row.dealt, r.dealt) << n;
+        EXPECT_EQ(row.kept, r.kept) << n;
+        EXPECT_EQ(row.drawn, r.drawn) << n;
+        EXPECT_EQ(row.win, r.win) << n;
+        EXPECT_EQ(row.tokens, played[n].tokensAfter) << n;
+        EXPECT_EQ(row.table, r.table) << n;
+        EXPECT_EQ(row.Cost(), r.Cost()) << n;
         const game::DealtHand dealt = DealtFrom(played[n].dealt);
         ASSERT_TRUE(r.Known()) << n;
         EXPECT_EQ(*r.dealt, dealt) << n;

@@ -181,9 +181,9 @@ Reading ReaderLiveTest::Read() {
 }
 
 std::vector<std::string> ReaderLiveTest::Misreads() {
-    ReadingTally tally;
-    tally.Check("reading", Read(), Truth());
-    return tally.Faults();
+    ReadingTally check;
+    check.Check("reading", Read(), Truth());
+    return check.Faults();
 }
 
 std::vector<std::string> ReaderLiveTest::ReadUntilRight(int timeoutMs) {

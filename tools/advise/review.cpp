@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/card_text.h"
+#include "game/coach_tally.h"
 #include "history/history_folder.h"
 #include "history/history_reader.h"
 #include "platform/files.h"
@@ -27,43 +29,13 @@ std::string Coins(double value) {
     return text;
 }
 
-std::string Percent(double part, double whole) {
-    if (whole <= 0) {
+std::string Percent(std::optional<double> value) {
+    if (!value) {
         return "-";
     }
     char text[32];
-    std::snprintf(text, sizeof text, "%.3f %%", part / whole * 100.0);
+    std::snprintf(text, sizeof text, "%.3f %%", *value * 100.0);
     return text;
-}
-
-std::string CardText(game::CardIndex c) {
-    snapshot::card card;
-    card.rank = game::RankOf(c);
-    card.suit = game::SuitOf(c);
-    std::string text;
-    game::AppendCard(text, card);
-    return text;
-}
-
-std::string HandText(const game::DealtHand& hand) {
-    std::string text;
-    for (game::CardIndex c : hand) {
-        text += text.empty() ? "" : " ";
-        text += CardText(c);
-    }
-    return text;
-}
-
-// The cards of the hold, "nothing" for a draw of five.
-std::string HoldText(const game::DealtHand& hand, game::HoldMask hold) {
-    std::string text;
-    for (size_t k = 0; k < hand.size(); ++k) {
-        if (hold & (1u << k)) {
-            text += text.empty() ? "" : " ";
-            text += CardText(hand[k]);
-        }
-    }
-    return text.empty() ? "nothing" : text;
 }
 
 int DeucesIn(const game::DealtHand& hand) {
@@ -90,34 +62,17 @@ int ReviewHistory(std::string_view bytes, std::ostream& out, std::ostream& err) 
     }
 
     std::array<std::vector<const history::HistoryFile::Hand*>, kDeuceGroups.size()> groups;
-    size_t known = 0;
-    size_t mistakes = 0;
-    double cost = 0;
-    double knownBets = 0;
-    double bestCoins = 0;
-    double wins = 0;
-    double winBets = 0;
+    game::CoachTally tally;
     for (const auto& hand : file.hands) {
         const game::HandRecord& r = hand.entry.record;
-        if (r.win) {
-            wins += *r.win;
-            winBets += r.bet;
-        }
-        if (!r.Known()) {
-            continue;
-        }
-        ++known;
-        knownBets += r.bet;
-        bestCoins += r.bet * r.bestPerCoin;
+        tally.Add(r);
         if (r.Mistake()) {
-            ++mistakes;
-            cost += r.Cost();
             groups[static_cast<size_t>(DeucesIn(*r.dealt))].push_back(&hand);
         }
     }
 
     std::string text;
-    if (mistakes == 0) {
+    if (tally.Mistakes() == 0) {
         text += "No mistakes.\n";
     } else {
         text +=
@@ -138,19 +93,23 @@ int ReviewHistory(std::string_view bytes, std::ostream& out, std::ostream& err) 
                 " coins\n";
         for (const auto* hand : groups[g]) {
             const game::HandRecord& r = hand->entry.record;
-            text += "  line " + std::to_string(hand->line) + "  " + HandText(*r.dealt) + "  held " +
-                    HoldText(*r.dealt, *r.kept) + ", best " + HoldText(*r.dealt, r.best) + ": " +
-                    Coins(r.Cost()) + "\n";
+            text += "  line " + std::to_string(hand->line) + "  " + game::CardsText(*r.dealt) +
+                    "  held " + game::HoldText(*r.dealt, *r.kept) + ", best " +
+                    game::HoldText(*r.dealt, r.best) + ": " + Coins(r.Cost()) + "\n";
         }
     }
     text += '\n';
-    text += "Hands: " + std::to_string(file.hands.size()) + ", known: " + std::to_string(known) +
-            ", mistakes: " + std::to_string(mistakes) + ", cost: " + Coins(cost) + " coins\n";
+    text += "Hands: " + std::to_string(tally.Hands()) +
+            ", known: " + std::to_string(tally.KnownHands()) +
+            ", mistakes: " + std::to_string(tally.Mistakes()) + ", cost: " + Coins(tally.Cost()) +
+            " coins\n";
     char coins[96];
-    std::snprintf(coins, sizeof coins, " (%.0f coins won for %.0f bet)\n", wins, winBets);
-    text += "Return: " + Percent(wins, winBets) + coins;
-    std::snprintf(coins, sizeof coins, " (best holds, %.0f coins bet)\n", knownBets);
-    text += "Expected return of the hands as dealt: " + Percent(bestCoins, knownBets) + coins;
+    std::snprintf(coins, sizeof coins, " (%lld coins won for %lld bet)\n",
+                  static_cast<long long>(tally.Wins()), static_cast<long long>(tally.PaidBets()));
+    text += "Return: " + Percent(tally.Return()) + coins;
+    std::snprintf(coins, sizeof coins, " (best holds, %lld coins bet)\n",
+                  static_cast<long long>(tally.KnownBets()));
+    text += "Expected return of the hands as dealt: " + Percent(tally.ExpectedReturn()) + coins;
     out << text << std::flush;
     return file.errors.empty() ? 0 : 2;
 }

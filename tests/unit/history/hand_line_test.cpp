@@ -41,16 +41,18 @@ TEST(HandLine, KnownHandIsOneJsonObjectWithEveryField) {
     EXPECT_EQ(HandLine(KnownRecord(), "2026-12-14T00:31:02Z"),
               R"({"time":"2026-12-14T00:31:02Z","player":"auto",)"
               R"("pays":[800,200,25,16,10,4,4,3,2,1],"bet":5,"dealt":"KC 9D JD 5S 2H",)"
-              R"("kept":"10101","best":"00001","keptPay":0.691,"bestPay":0.3333333333333333,)"
+              R"("kept":"10101","advised":"10001","best":"00001","keptPay":0.691,)"
+              R"("bestPay":0.3333333333333333,)"
               R"("drawn":"KC 7H JD 2S 2H","result":"three of a kind","win":5,"tokens":1234})");
 }
 
 TEST(HandLine, UnknownPartsAreNull) {
-    EXPECT_EQ(HandLine(UnknownRecord(), "2026-01-01T00:00:00Z"),
-              R"({"time":"2026-01-01T00:00:00Z","player":"hand",)"
-              R"("pays":[800,200,25,15,9,5,3,2,2,1],"bet":1,"dealt":null,"kept":null,)"
-              R"("best":null,"keptPay":null,"bestPay":null,"drawn":null,"result":null,)"
-              R"("win":null,"tokens":null})");
+    EXPECT_EQ(
+        HandLine(UnknownRecord(), "2026-01-01T00:00:00Z"),
+        R"({"time":"2026-01-01T00:00:00Z","player":"hand",)"
+        R"("pays":[800,200,25,15,9,5,3,2,2,1],"bet":1,"dealt":null,"kept":null,)"
+        R"("advised":null,"best":null,"keptPay":null,"bestPay":null,"drawn":null,"result":null,)"
+        R"("win":null,"tokens":null})");
 }
 
 TEST(HandLine, RecordsRoundTrip) {
@@ -91,12 +93,12 @@ TEST(HandLine, ADealThatCannotBeReadBackIsWrittenAsUnknown) {
 
 TEST(HandLine, ReadsWhatPeopleAndOtherToolsWrite) {
     // Another field order, spaces, fields it does not know, "10" and lower case, CR LF.
-    const HistoryEntry e =
-        Read(R"({ "bet": 2, "player": "hint", "time": "x", "note": "mine", )"
-             R"("pays": [800,200,25,15,9,5,3,2,2,1], "dealt": "10h jh qh kh ah", "kept": "11111",)"
-             R"( "best": "11111", "keptPay": 800, "bestPay": 800, "drawn": null, "result": null,)"
-             R"( "win": null, "tokens": null })"
-             "\r");
+    const HistoryEntry e = Read(
+        R"({ "bet": 2, "player": "hint", "time": "x", "note": "mine", )"
+        R"("pays": [800,200,25,15,9,5,3,2,2,1], "dealt": "10h jh qh kh ah", "kept": "11111",)"
+        R"( "advised": "11111", "best": "11111", "keptPay": 800, "bestPay": 800, "drawn": null, "result": null,)"
+        R"( "win": null, "tokens": null })"
+        "\r");
     EXPECT_EQ(e.record.bet, 2);
     EXPECT_EQ(e.record.dealt, HandOf("TH JH QH KH AH"));
     EXPECT_EQ(e.record.keptPerCoin, 800.0);
@@ -143,7 +145,7 @@ TEST(HandLine, BadLinesSayWhy) {
     EXPECT_EQ(Refusal(with("kept", "null")),
               "\"dealt\" and \"kept\" are not both known or both null");
     EXPECT_EQ(Refusal(with("bestPay", "null")),
-              "a known deal needs \"best\", \"keptPay\" and \"bestPay\"");
+              "a known deal needs \"advised\", \"best\", \"keptPay\" and \"bestPay\"");
     EXPECT_EQ(Refusal(with("keptPay", "-1")), "\"keptPay\" is not a pay");
     EXPECT_EQ(Refusal(with("result", "null")),
               "\"result\" and \"drawn\" are not both known or both null");

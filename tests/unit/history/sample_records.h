@@ -28,6 +28,7 @@ inline game::HandRecord KnownRecord() {
     r.bet = 5;
     r.dealt = HandOf("KC 9D JD 5S 2H");
     r.kept = 0b10101;
+    r.advised = 0b10001;
     r.best = 0b10000;
     r.keptPerCoin = 0.69099999999999995;
     r.bestPerCoin = 1.0 / 3.0;  // no short decimal: must still read back exactly
@@ -39,7 +40,7 @@ inline game::HandRecord KnownRecord() {
 
 inline game::HandRecord UnknownRecord() {
     game::HandRecord r;
-    r.player = game::Player::Hand;
+    r.player = game::Player::ByHand;
     r.bet = 1;
     return r;
 }

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "history/history_reader.h"
+#include "history/history_writer.h"
 #include "pngio/png_io.h"
 #include "reader/game_window.h"
 #include "scripted_sharing.h"
@@ -95,7 +97,15 @@ class MainWindowTest : public SimDesktopTest {
         return nullptr;
     }
 
+    // Hands the window is shown go into the test's folder, not the user's history.
+    static bool KeepHistoryIn(const std::filesystem::path& folder) {
+        settings::Settings values;
+        values.HistoryFolder = (folder / "history").string();
+        return settings::SaveSettings(settings::CConfig(folder / "ventrolo"), values);
+    }
+
     TempFolder folder;
+    const bool historyKept = KeepHistoryIn(folder.Path());
     CBaseTemplateDlg window{*sim, folder.Path() / "ventrolo"};
 };
 
@@ -136,6 +146,17 @@ TEST_F(MainWindowTest, AHandPlayedShowsItsVerdictAndTheSessionsMistakes) {
         << entries().toStdString();
     EXPECT_TRUE(entries().contains(QStringLiteral("Return 200.0 %, as dealt ")))
         << entries().toStdString();
+
+    // The hand is in the history file of this month, and it says where that is.
+    ASSERT_TRUE(historyKept);
+    EXPECT_TRUE(entries().contains(QStringLiteral("History: ") +
+                                   QString::fromStdString((folder.Path() / "history").string())))
+        << entries().toStdString();
+    const auto file = folder.Path() / "history" / history::MonthFileName(history::Clock::now());
+    const history::HistoryFile written = history::ReadHistoryFile(file);
+    ASSERT_EQ(written.hands.size(), 1u) << file;
+    EXPECT_EQ(written.hands[0].entry.record.kept, 0b01010);
+    EXPECT_TRUE(written.errors.empty());
 
     window.ShowSessionChart();
     const auto* chart = window.findChild<CSessionChartWindow*>();
