@@ -10,10 +10,13 @@
 #include <string>
 
 #include "demo/table_truth.h"
+#include "game/coach_tally.h"
+#include "history/history_folder.h"
 #include "platform/open_desktop.h"
 #include "pngio/png_io.h"
 #include "reader/game_screen.h"
 #include "ui/main_window.h"
+#include "ui/session_chart_window.h"
 
 namespace {
 
@@ -25,7 +28,9 @@ constexpr int kHandMs = 30000;
 
 struct Options {
     int hands = 20;
+    int speed = 0;  // 1 fast .. 10 slow; 0 keeps the settings' speed
     std::string screenshot = "ventrolo-demo.png";
+    std::string chart;  // the session chart's picture; none when empty
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -35,6 +40,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.hands = std::atoi(argv[++i]);
         } else if (arg == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
+        } else if (arg == "--speed" && i + 1 < argc) {
+            o.speed = std::atoi(argv[++i]);
+            if (o.speed < 1 || o.speed > 10) {
+                return false;
+            }
+        } else if (arg == "--chart" && i + 1 < argc) {
+            o.chart = argv[++i];
         } else {
             return false;
         }
@@ -88,6 +100,7 @@ class Demo {
 
     int Finish() {
         Screenshot();
+        SaveChart();
         std::printf("\nsummary\n");
         std::printf("  hands played        %d\n", last_.played - start_.played);
         std::printf("  tokens before/after %d / %d\n", start_.tokens, last_.tokens);
@@ -95,6 +108,12 @@ class Demo {
         for (int pane : {game::kPaneGames, game::kPaneBest, game::kPaneTokens}) {
             std::printf("  assistant           %s\n",
                         window_.StatusText(pane).toStdString().c_str());
+        }
+        const game::CoachTally& tally = window_.Hands().Tally();
+        std::printf("  coach               %s; %s\n", game::MistakesText(tally).c_str(),
+                    game::ReturnText(tally).c_str());
+        if (const auto& history = window_.Hands().History()) {
+            std::printf("  hand history        %s\n", history::Utf8Text(history->Folder()).c_str());
         }
         return failed_ ? 1 : 0;
     }
@@ -126,6 +145,20 @@ class Demo {
         }
     }
 
+    void SaveChart() {
+        if (options_.chart.empty()) {
+            return;
+        }
+        window_.ShowSessionChart();
+        const auto* chart = window_.findChild<ui::CSessionChartWindow*>();
+        QString error;
+        if (chart && chart->SaveImage(QString::fromStdString(options_.chart), error)) {
+            std::printf("demo: session chart %s\n", options_.chart.c_str());
+        } else {
+            std::fprintf(stderr, "demo: %s\n", error.toStdString().c_str());
+        }
+    }
+
     ui::CBaseTemplateDlg& window_;
     Options options_;
     bool started_ = false;
@@ -142,13 +175,18 @@ class Demo {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: ventrolo-demo [--hands N] [--screenshot FILE.png]\n");
+        std::fprintf(stderr,
+                     "usage: ventrolo-demo [--hands N] [--speed 1-10] [--screenshot FILE.png]\n"
+                     "                     [--chart FILE.png]\n");
         return 2;
     }
     const auto opening = platform::SessionDesktopOrExit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ventrolo"));
     ui::CBaseTemplateDlg window(*opening.desktop);
+    if (options.speed != 0) {
+        window.Session().Settings().PlaySpeed = options.speed;
+    }
     window.move(870, 40);  // beside the table, which sits at the screen's left
     window.show();
 
