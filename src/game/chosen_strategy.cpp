@@ -29,4 +29,11 @@ Strategy ChosenStrategy(const settings::Settings& s, HoldValuesCache& cache,
     return Strategy::BestReturn(cache.ValuesFor(PlayedPayTable(s, shown)));
 }
 
+Judging ChosenJudging(const settings::Settings& s, HoldValuesCache& cache,
+                      const std::optional<PayTable>& shown) {
+    const PayTable table = PlayedPayTable(s, shown);
+    return {table, cache.ValuesFor(table), cache.ValuesFor(PaysAtBet(table, kMaxBet - 1)),
+            s.Strategy == settings::kStrategyBestReturn};
+}
+
 }  // namespace ventrolo::game

@@ -10,7 +10,6 @@ void JudgeHold(const HoldValues& values, HandRecord& record) {
     if (!record.Known()) {
         return;
     }
-    record.table = values.Table();
     const HoldValue kept = values.Value(*record.dealt, *record.kept);
     record.best = values.Best(*record.dealt);
     const HoldValue best = values.Value(*record.dealt, record.best);
@@ -25,9 +24,13 @@ std::string VerdictText(const HandRecord& record) {
     if (!record.Mistake()) {
         return "Best hold";
     }
+    const std::string best = "best was " + HoldText(*record.dealt, record.best);
+    if (record.bet <= 0) {
+        return "Not the best hold: " + best;  // the bet was not read
+    }
     char cost[32];
     std::snprintf(cost, sizeof cost, record.Cost() < 0.005 ? "under 0.01" : "%.2f", record.Cost());
-    return std::string("Cost ") + cost + " coins: best was " + HoldText(*record.dealt, record.best);
+    return std::string("Cost ") + cost + " coins: " + best;
 }
 
 }  // namespace ventrolo::game

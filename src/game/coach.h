@@ -10,8 +10,8 @@
 namespace ventrolo::game {
 
 // Fills the best hold and the pays per coin of the kept and the best hold of a known
-// record, on the table `values` was built for. A hold that ties the best exactly gets the
-// best's value, so only a real loss counts as a mistake.
+// record, on the table `values` was built for (the table as it pays at the record's bet). A hold
+// that ties the best exactly gets the best's value, so only a real loss counts as a mistake.
 void JudgeHold(const HoldValues& values, HandRecord& record);
 
 // "Best hold", "Cost 0.42 coins: best was 2H KH QH", or why there is no verdict.

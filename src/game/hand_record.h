@@ -12,8 +12,9 @@
 
 namespace ventrolo::game {
 
-// Who chose the hold: automatic play, a Play Hint, or the user's own clicks.
-enum class Player : uint8_t { Auto, Hint, ByHand };
+// Who chose the hold: the user's own clicks, a Play Hint, or automatic play; the later
+// ones outrank the earlier for a hand both had a part in.
+enum class Player : uint8_t { ByHand, Hint, Auto };
 
 // "auto", "hint", "hand".
 std::string_view PlayerName(Player player);
@@ -40,10 +41,11 @@ struct HandRecord {
     std::optional<int32_t> tokens;
 
     bool Known() const { return dealt.has_value() && kept.has_value(); }
+    // A hold worth less than the best; the coach makes the two values equal when the holds
+    // tie exactly.
+    bool Mistake() const { return Known() && keptPerCoin < bestPerCoin; }
     // Coins lost against the best hold at this bet; 0 for the best hold or an unknown hand.
-    double Cost() const { return Known() ? bet * (bestPerCoin - keptPerCoin) : 0.0; }
-    // The coach makes the two values equal when the holds tie exactly.
-    bool Mistake() const { return Cost() > 0; }
+    double Cost() const { return Mistake() ? bet * (bestPerCoin - keptPerCoin) : 0.0; }
 };
 
 }  // namespace ventrolo::game

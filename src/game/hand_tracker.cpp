@@ -1,19 +1,15 @@
 #include "game/hand_tracker.h"
 
-#include <utility>
+#include <chrono>
+#include <future>
 
 #include "game/coach.h"
+#include "game/deuces_wild.h"
 #include "game/kept_cards.h"
 
 namespace ventrolo::game {
 
 namespace {
-
-// Automatic play outranks a hint, and a hint the user's own clicks, for the hand as a whole.
-Player Busier(Player a, Player b) {
-    auto rank = [](Player p) { return p == Player::Auto ? 2 : p == Player::Hint ? 1 : 0; };
-    return rank(a) >= rank(b) ? a : b;
-}
 
 std::optional<DealtHand> CardsOf(const snapshot::Reading& reading) {
     if (reading.cards.size() != 5) {
@@ -30,11 +26,6 @@ std::optional<int32_t> TokensOf(const snapshot::Reading& reading) {
 
 }  // namespace
 
-void HandTracker::SetJudging(SharedHoldValues values, bool adviseBest) {
-    values_ = std::move(values);
-    adviseBest_ = adviseBest;
-}
-
 void HandTracker::Observe(const snapshot::Reading& reading, Player player) {
     const bool betting = snapshot::SlotSeen(reading.state, snapshot::kSlotBetStep);
     const bool dealt = !betting && snapshot::SlotSeen(reading.state, snapshot::kSlotDraw);
@@ -44,7 +35,8 @@ void HandTracker::Observe(const snapshot::Reading& reading, Player player) {
     }
     if (dealt) {
         if (deal_ && deal_->cards == *cards) {
-            deal_->player = Busier(deal_->player, player);
+            // Automatic play outranks a hint, and a hint the user's own clicks.
+            deal_->player = std::max(deal_->player, player);
             return;
         }
         if (deal_) {
@@ -80,16 +72,31 @@ void HandTracker::Finish(const std::optional<Deal>& deal, const std::optional<De
             record.win = *tokens - *deal->tokens;
         }
     }
-    const std::shared_ptr<const HoldValues> values =
-        values_.valid() ? values_.get() : std::shared_ptr<const HoldValues>();
-    if (values) {
-        record.table = values->Table();
-        JudgeHold(*values, record);
-    }
+    record.table = judging_.table;
     if (record.Known()) {
-        record.advised = adviseBest_ ? record.best : FifteenRulesHold(*record.dealt);
+        Judge(record);
     }
     port_.HandPlayed(record);
+}
+
+void HandTracker::Judge(HandRecord& record) const {
+    const SharedHoldValues& values =
+        record.bet < kMaxBet ? judging_.belowMaxBet : judging_.atMaxBet;
+    const bool ready =
+        values.valid() && values.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const bool paidAsDrawn =
+        !record.win ||
+        *record.win == Payout(record.table, EvaluateDeucesWild(*record.drawn), record.bet);
+    if (!ready || !values.get() || !paidAsDrawn) {
+        record.dealt.reset();
+        record.kept.reset();
+        if (!paidAsDrawn) {
+            record.drawn.reset();
+        }
+        return;
+    }
+    JudgeHold(*values.get(), record);
+    record.advised = judging_.adviseBest ? record.best : FifteenRulesHold(*record.dealt);
 }
 
 }  // namespace ventrolo::game

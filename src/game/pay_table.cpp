@@ -1,5 +1,7 @@
 #include "game/pay_table.h"
 
+#include <algorithm>
+
 namespace ventrolo::game {
 
 bool IsValidPayTable(const PayTable& table) {
@@ -9,6 +11,18 @@ bool IsValidPayTable(const PayTable& table) {
         }
     }
     return true;
+}
+
+PayTable PaysAtBet(const PayTable& table, int32_t bet) {
+    PayTable atBet = table;
+    if (bet < kMaxBet) {
+        atBet.pays[0] = std::min(atBet.pays[0], kRoyalPerCoinBelowMaxBet);
+    }
+    return atBet;
+}
+
+int32_t Payout(const PayTable& table, HandCategory category, int32_t bet) {
+    return bet * PaysAtBet(table, bet).PayOf(category);
 }
 
 std::string PayTableName(const PayTable& table) {

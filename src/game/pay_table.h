@@ -42,6 +42,15 @@ inline constexpr PayTable kNotSoUglyDucks{{800, 200, 25, 16, 10, 4, 4, 3, 2, 1}}
 
 inline constexpr int32_t kMaxPay = 100000;
 
+inline constexpr int32_t kMaxBet = 5;
+// Below the maximum bet a natural royal pays this per coin at most, as the games do.
+inline constexpr int32_t kRoyalPerCoinBelowMaxBet = 250;
+
+// The table as it pays per coin at `bet`.
+PayTable PaysAtBet(const PayTable& table, int32_t bet);
+// Tokens a final hand of `category` returns at `bet`, the bet included.
+int32_t Payout(const PayTable& table, HandCategory category, int32_t bet);
+
 // Each pay within 0..kMaxPay. The exact sums in HoldValues stay within int64 only then.
 bool IsValidPayTable(const PayTable& table);
 

@@ -233,6 +233,7 @@ bool GameScreen::Locate() {
         origin_ = {};
         unreadablePercent_.reset();
         shownPays_.reset();
+        candidatePays_.reset();
         looksUntilPays_ = 0;
         return false;
     }
@@ -452,10 +453,18 @@ snapshot::Reading GameScreen::GetState() {
         reading.BetDisplayValue = ReadBetDisplay();
         reading.tokens = ReadTokenCounter();
         if (--looksUntilPays_ < 0) {
-            if (auto pays = ReadPayTable(recog_, page_, origin_, SlackAt(page_.Scale()))) {
-                shownPays_ = pays;  // a misread row keeps the table read before
-            }
             looksUntilPays_ = kPaysLookInterval;
+            const auto pays = ReadPayTable(recog_, page_, origin_, SlackAt(page_.Scale()));
+            // A table read differently is taken once the next reading reads it alike: one
+            // misread row would change the play. A row not read keeps the table before.
+            if (pays && pays != shownPays_) {
+                if (pays == candidatePays_) {
+                    shownPays_ = pays;
+                } else {
+                    candidatePays_ = pays;
+                    looksUntilPays_ = 0;
+                }
+            }
         }
         reading.shownPays = shownPays_;
         pictures_.CardAreaRect = CardAreaPictureBox(origin_);

@@ -151,8 +151,9 @@ class GameScreen : public GameReader {
     snapshot::ElementPlaces places_;
     snapshot::ScreenPictures pictures_;
     snapshot::Reading lastReading_;
-    // The game's pay table, forgotten with its window.
-    std::optional<PayRows> shownPays_;
+    // The game's pay table, forgotten with its window, and one read differently once.
+    std::optional<snapshot::PayRows> shownPays_;
+    std::optional<snapshot::PayRows> candidatePays_;
     int32_t looksUntilPays_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/bitmap.h"
 #include "reader/scale_slack.h"
 #include "reader/text_recog.h"
+#include "snapshot/reading.h"
 
 namespace ventrolo::reader {
 
@@ -20,12 +21,10 @@ inline constexpr platform::Pixel kPayTableWonInk = platform::MakePixel(255, 255,
 inline constexpr platform::Pixel kPayTableGround = platform::MakePixel(22, 18, 70);
 inline constexpr int32_t kPayTableInkTolerance = 25;
 
-// What each winning hand pays per coin at a bet of five, from the natural royal flush down
-// to three of a kind in the order the game lists them.
-using PayRows = std::array<int32_t, kPayTableRows>;
+using snapshot::PayRows;
 
 // Nothing unless every row reads as a whole number of coins at a bet of five.
 std::optional<PayRows> ReadPayTable(TextRecog& recog, capture::ScaleOneCopy& page, Point origin,
-                                     const ScaleSlack& slack = {});
+                                    const ScaleSlack& slack = {});
 
 }  // namespace ventrolo::reader

@@ -23,6 +23,9 @@ struct ScreenPictures {
     Rect CardAreaRect;
 };
 
+// A pay table's ten rows, per coin at a bet of five, from the natural royal down.
+using PayRows = std::array<int32_t, 10>;
+
 struct Reading {
     StateString state = StateTemplate();
     // The five cards of a card-phase reading, left to right; empty otherwise.
@@ -30,9 +33,8 @@ struct Reading {
     int32_t BetDisplayValue = 0;
     // The token balance the card phase shows; 0 when not read.
     int32_t tokens = 0;
-    // The pay table the game shows, per coin at a bet of five from the natural royal down;
-    // empty when it shows none or it was not read.
-    std::optional<std::array<int32_t, 10>> shownPays;
+    // The pay table the game shows; empty when it shows none or it was not read.
+    std::optional<PayRows> shownPays;
     ElementPlaces places;
     ScreenPictures pictures;
 };

@@ -41,15 +41,18 @@ void KellupDisplay::paintEvent(QPaintEvent*) {
     if (verdict_.isEmpty()) {
         return;
     }
-    // The strip below the tallest card-area picture.
-    const QRect strip(kPictureOrigin.x, kPictureOrigin.y + kPictureMaxHeight, width() - 2,
+    // A band of its own below the tallest card-area picture, so that the skin's lettering
+    // there does not run through the words.
+    const QRect strip(0, kPictureOrigin.y + kPictureMaxHeight, width(),
                       height() - kPictureOrigin.y - kPictureMaxHeight);
+    painter.fillRect(strip, QColor(16, 48, 24));
     QFont font = painter.font();
-    font.setPixelSize(std::max(9, strip.height() - 4));
+    font.setPixelSize(std::max(9, strip.height() - 5));
     painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(strip, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(verdict_, Qt::ElideRight, strip.width()));
+    painter.setPen(QColor(255, 236, 160));
+    const QRect text = strip.adjusted(3, 0, -3, 0);
+    painter.drawText(text, Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(verdict_, Qt::ElideRight, text.width()));
 }
 
 }  // namespace ventrolo::ui

@@ -238,8 +238,7 @@ void CBaseTemplateDlg::UsePayTable() {
     const settings::Settings& s = session_.Settings();
     const game::Strategy strategy = game::ChosenStrategy(s, holdValues_, shownPays_);
     session_.GameEngine().SetStrategy(strategy);
-    session_.Hands().SetJudging(holdValues_.ValuesFor(game::PlayedPayTable(s, shownPays_)),
-                                strategy.IsBestReturn());
+    session_.Hands().SetJudging(game::ChosenJudging(s, holdValues_, shownPays_));
     const std::string options = game::PayTableName(game::ChosenPayTable(s));
     std::string text = "Pay table: " + options + " (options)";
     if (shownPays_) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,9 @@ constexpr ScriptedHold kHands[] = {
     {"AH,KH,QH,JH,TH", 0b11111}, {"5S,6S,7S,8S,9S", 0b11111},
     {"4C,4D,9H,JS,KH", 0b00011}, {"3C,8D,JH,KS,5C", 0b11111},
 };
+
+// Played last, held and drawn at once, without waiting for the window to see the deal.
+constexpr ScriptedHold kQuickHand{"KC,9D,JD,5S,2H", 0b10000};
 
 game::DealtHand DealtFrom(std::string text) {
     std::replace(text.begin(), text.end(), ',', ' ');
@@ -87,10 +93,23 @@ TEST_F(CoachLive, HandsPlayedByHandAreToldAndJudgedAsTheTableDealtThem) {
     for (const ScriptedHold& h : kHands) {
         script += (script.empty() ? "" : ";") + std::string(h.deal);
     }
+    script += ";" + std::string(kQuickHand.deal);
     // The game's own table, not the options' full pay, judges the holds.
     ASSERT_NO_FATAL_FAILURE(Begin("seed=21&overlay=0&pays=nsud&hands=" + script));
     window->Session().Settings().AlwaysHint = false;
-    const auto values = game::HoldValues::Build(game::kNotSoUglyDucks);
+    // The window has read the game's table and is ready to judge by it.
+    ASSERT_TRUE(stage->PumpUntil(
+        [&] {
+            const game::Judging& judging = window->Session().Hands().CurrentJudging();
+            auto built = [](const game::SharedHoldValues& v) {
+                return v.valid() &&
+                       v.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            };
+            return judging.table == game::kNotSoUglyDucks && built(judging.atMaxBet) &&
+                   built(judging.belowMaxBet);
+        },
+        30000));
+    const auto values = game::HoldValues::Build(game::PaysAtBet(game::kNotSoUglyDucks, 1));
 
     struct Played {
         std::string dealt, drawn;
@@ -159,6 +178,23 @@ TEST_F(CoachLive, HandsPlayedByHandAreToldAndJudgedAsTheTableDealtThem) {
     EXPECT_GE(mistakes, 2);
     EXPECT_LE(mistakes, 8);
     EXPECT_EQ(window->Hands().Tally().Mistakes(), mistakes);
+
+    // The quick user: the window may miss the deal, but never tells a wrong hold.
+    ASSERT_TRUE(Click(kDealDraw));
+    ASSERT_TRUE(stage->PumpUntil([&] { return Truth().phase == "draw"; }, 10000));
+    ASSERT_TRUE(Click(CardPoint(4)));
+    ASSERT_TRUE(Click(kDealDraw));
+    ASSERT_TRUE(stage->PumpUntil(
+        [&] { return window->Hands().Records().size() == played.size() + 1; }, 10000));
+    const game::HandRecord& quick = window->Hands().Records().back();
+    EXPECT_EQ(quick.player, game::Player::ByHand);
+    if (quick.Known()) {
+        EXPECT_EQ(quick.kept, kQuickHand.keep);
+        EXPECT_EQ(quick.dealt, DealtFrom(kQuickHand.deal));
+    } else {
+        EXPECT_EQ(quick.dealt, std::nullopt);
+        EXPECT_EQ(window->Display()->Verdict().toStdString(), "Hand not seen whole");
+    }
     EXPECT_EQ(window->Display()->Verdict().toStdString(),
               game::VerdictText(window->Hands().Records().back()));
 }

@@ -117,17 +117,40 @@ snapshot::Reading Betting(const std::string& cards, int32_t tokens = 0) {
                   tokens);
 }
 
+// Values a test owns, handed over as a build that has finished.
+SharedHoldValues Built(const HoldValues* values) {
+    std::promise<std::shared_ptr<const HoldValues>> built;
+    built.set_value(std::shared_ptr<const HoldValues>(values, [](const HoldValues*) {}));
+    return built.get_future().share();
+}
+
 class HandTrackerTest : public CoachTest {
   protected:
-    HandTrackerTest() {
-        std::promise<std::shared_ptr<const HoldValues>> built;
-        built.set_value(std::shared_ptr<const HoldValues>(fullPay, [](const HoldValues*) {}));
-        tracker.SetJudging(built.get_future().share(), false);
+    static void SetUpTestSuite() {
+        CoachTest::SetUpTestSuite();
+        belowMaxBet = HoldValues::Build(PaysAtBet(kFullPay, 1)).release();
+    }
+    static void TearDownTestSuite() {
+        delete belowMaxBet;
+        CoachTest::TearDownTestSuite();
     }
 
+    HandTrackerTest() { tracker.SetJudging({kFullPay, Built(fullPay), Built(belowMaxBet), false}); }
+
+    // One hand dealt and drawn at `bet`, the balance read as given.
+    void Play(const std::string& dealt, const std::string& drawn, int32_t bet,
+              int32_t tokensDealt = 0, int32_t tokensAfter = 0) {
+        snapshot::Reading deal = Dealing(dealt, tokensDealt);
+        deal.BetDisplayValue = bet;
+        tracker.Observe(deal, Player::ByHand);
+        tracker.Observe(Betting(drawn, tokensAfter), Player::ByHand);
+    }
+
+    static const HoldValues* belowMaxBet;
     RecordingHands port;
     HandTracker tracker{port};
 };
+const HoldValues* HandTrackerTest::belowMaxBet = nullptr;
 
 TEST_F(HandTrackerTest, TheKeptCardsComeFromTheDrawNotFromTheHeldMarks) {
     tracker.Observe(Betting("3D 4D 6H 7H 8S", 1000), Player::ByHand);  // the hand before
@@ -174,6 +197,42 @@ TEST_F(HandTrackerTest, WhatWasNotSeenIsUnknownAndNeverGuessed) {
     EXPECT_EQ(port.records[2].kept, 0b11011);
 }
 
+TEST_F(HandTrackerTest, EachBetIsJudgedOnWhatTheTablePaysAtIt) {
+    // A natural royal draw: at one coin it pays 250, not 800, so the four to it are worth
+    // less; the cost is in coins of the bet.
+    Play("AH KH QH JH 3C", "AH KH QH JH 4S", 1);
+    Play("AH KH QH JH 3C", "AH KH QH JH 4S", 5);
+    ASSERT_EQ(port.records.size(), 2u);
+    const DealtHand hand = Dealt("AH KH QH JH 3C");
+    EXPECT_DOUBLE_EQ(port.records[0].bestPerCoin, belowMaxBet->Value(hand, 0b01111).PerCoin());
+    EXPECT_DOUBLE_EQ(port.records[1].bestPerCoin, fullPay->Value(hand, 0b01111).PerCoin());
+    EXPECT_LT(port.records[0].bestPerCoin, port.records[1].bestPerCoin);
+    EXPECT_EQ(port.records[0].table, kFullPay);  // the game's table, as the history keeps it
+}
+
+TEST_F(HandTrackerTest, AHandThatCannotBeJudgedRightIsUnknown) {
+    // The balance paid 10 where the cards read make nothing: a card was misread.
+    Play("2C 5H 9S JD KC", "3S 4C 6D JD 8H", 5, 995, 1005);
+    // Paid as drawn: judged.
+    Play("2C 5H 9S JD KC", "3S 4C 6D JD 8H", 5, 995, 995);
+    // The values are still being built: nothing waits for them, the hand is not judged.
+    std::promise<std::shared_ptr<const HoldValues>> building;
+    tracker.SetJudging({kFullPay, building.get_future().share(), Built(belowMaxBet), false});
+    Play("2C 5H 9S JD KC", "3S 4C 6D JD 8H", 5);
+    ASSERT_EQ(port.records.size(), 3u);
+    EXPECT_FALSE(port.records[0].Known());
+    EXPECT_EQ(port.records[0].drawn, std::nullopt);
+    EXPECT_TRUE(port.records[1].Known());
+    EXPECT_FALSE(port.records[2].Known());
+}
+
+TEST_F(CoachTest, AnUnreadBetStillCountsTheMistake) {
+    const HandRecord record = Judged("2C 5H 9S JD KC", 0b01000, 0);
+    EXPECT_TRUE(record.Mistake());
+    EXPECT_EQ(record.Cost(), 0.0);
+    EXPECT_EQ(VerdictText(record), "Not the best hold: best was 2C");
+}
+
 TEST_F(HandTrackerTest, AHandTheAssistantTookOverCountsAsItsPlay) {
     struct Case {
         Player first;
@@ -188,6 +247,7 @@ TEST_F(HandTrackerTest, AHandTheAssistantTookOverCountsAsItsPlay) {
     for (const Case& c : cases) {
         RecordingHands hands;
         HandTracker t{hands};
+        t.SetJudging({kFullPay, Built(fullPay), Built(belowMaxBet), false});
         t.Observe(Dealing("2C 5H 9S JD KC"), c.first);
         t.Observe(Dealing("2C* 5H 9S JD KC"), c.later);
         t.Observe(Betting("2C 4D 6D 7H 8H"), Player::ByHand);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/chosen_strategy.h"
+
 #include "logic_fakes.h"
 #include "sim_desktop_fixture.h"
 #include "table_shots.h"
@@ -49,6 +51,9 @@ class TwoSessionsTest : public SimDesktopTest {
 };
 
 TEST_F(TwoSessionsTest, OneSessionsHandsAreNotTheOthers) {
+    HoldValuesCache values;
+    a.Hands().SetJudging(ChosenJudging(a.Settings(), values, std::nullopt));
+    a.Hands().CurrentJudging().belowMaxBet.wait();
     Show("dealt");
     Tick(a, 7);  // one sweep finds the card area, then it is read
     Show("result");

@@ -255,14 +255,15 @@ TEST_F(GameScreenTest, AResizedWindowIsSoughtAfresh) {
     EXPECT_LT(screen.RegionCounter(), 7);
 }
 
-// The pay table is read with the first reading, and now and then after it: another game
-// may come up in the same window.
+// The pay table is read with the first readings, and now and then after them: another
+// game may come up in the same window. A table is taken once two readings read it alike.
 TEST_F(GameScreenTest, TheGamesOwnPayTableIsReadWithTheScreen) {
     using Pays = std::array<int32_t, 10>;
     constexpr Pays kFull{800, 200, 25, 15, 9, 5, 3, 2, 2, 1};
     constexpr Pays kNsud{800, 200, 25, 16, 10, 4, 4, 3, 2, 1};
     Show("betting");
     ASSERT_TRUE(Find());
+    EXPECT_EQ(screen.GetState().shownPays, std::nullopt);
     EXPECT_EQ(screen.GetState().shownPays, kFull);
     Show("paytable-nsud-bet5");
     int readings = 1;

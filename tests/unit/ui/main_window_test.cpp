@@ -127,6 +127,9 @@ TEST_F(MainWindowTest, AHandPlayedShowsItsVerdictAndTheSessionsMistakes) {
         << entries().toStdString();
     EXPECT_TRUE(window.Display()->Verdict().isEmpty());
 
+    // Hands are judged once the pay table's values are built.
+    window.Session().Hands().CurrentJudging().atMaxBet.wait();
+    window.Session().Hands().CurrentJudging().belowMaxBet.wait();
     // TH JC 2D 9S AH dealt at a bet of one, the jack and the nine kept: the deuce is gone.
     ShowGame("dealt");
     Tick();
@@ -169,6 +172,7 @@ TEST_F(MainWindowTest, TheGamesOwnPayTableIsPlayedAndItsDifferenceShown) {
         << StatisticsEntries().toStdString();
     ShowGame("paytable-nsud-bet5");
     Tick();
+    Tick();  // read alike twice
     EXPECT_TRUE(StatisticsEntries().contains(
         QStringLiteral("Pay table: NSUD (game), options say full pay")))
         << StatisticsEntries().toStdString();
