@@ -35,10 +35,13 @@ std::filesystem::path DefaultHistoryFolder(const DataEnvironment& environment) {
 
 std::filesystem::path ChosenHistoryFolder(const std::string& setting,
                                           const DataEnvironment& environment) {
-    if (setting.empty()) {
-        return DefaultHistoryFolder(environment);
+    const std::filesystem::path chosen = PathFromUtf8(setting);
+    if (chosen.is_absolute()) {
+        return chosen;
     }
-    return PathFromUtf8(setting);
+    // A relative folder would follow wherever the program was started from.
+    const std::filesystem::path data = DefaultHistoryFolder(environment);
+    return setting.empty() || data.empty() ? data : data / chosen;
 }
 
 std::filesystem::path PathFromUtf8(std::string_view text) {

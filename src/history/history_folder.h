@@ -28,7 +28,8 @@ std::filesystem::path DefaultHistoryFolder(const DataEnvironment& environment);
 std::filesystem::path PathFromUtf8(std::string_view text);
 std::string Utf8Text(const std::filesystem::path& path);
 
-// The folder the settings name, or the default one for an empty setting.
+// The folder the settings name, the default one for an empty setting; a relative one lies
+// in the default one.
 std::filesystem::path ChosenHistoryFolder(const std::string& setting,
                                           const DataEnvironment& environment);
 

@@ -164,14 +164,14 @@ void CBaseTemplateDlg::BuildMenus() {
 void CBaseTemplateDlg::ShowSessionChart() {
     if (!chart_) {
         chart_ = new CSessionChartWindow(AskForPngPath, this);
-        chart_->ShowCourse(game::SessionCourseOf(hands_.Records()));
     }
+    chart_->ShowCourse(game::SessionCourseOf(hands_.Records()));
     chart_->show();
     chart_->raise();
 }
 
 void CBaseTemplateDlg::ShowHand(const game::HandRecord& record) {
-    if (chart_) {
+    if (chart_ && chart_->isVisible()) {
         chart_->ShowCourse(game::SessionCourseOf(hands_.Records()));
     }
     display_->SetVerdict(QString::fromStdString(game::VerdictText(record)));

@@ -14,7 +14,6 @@
 #include "game/coach.h"
 #include "game/hold_values.h"
 #include "history/history_reader.h"
-#include "history/history_writer.h"
 
 namespace ventrolo::live {
 namespace {
@@ -144,8 +143,9 @@ TEST_F(CoachLive, HandsPlayedByHandAreToldAndJudgedAsTheTableDealtThem) {
     EXPECT_EQ(Truth().misses, 0);
 
     // The history file holds the same hands, line by line.
+    // The month's one file, whichever month the hands fell in.
     const history::HistoryFile file = history::ReadHistoryFile(
-        stage->HistoryFolder() / history::MonthFileName(history::Clock::now()));
+        std::filesystem::directory_iterator(stage->HistoryFolder())->path());
     EXPECT_TRUE(file.errors.empty());
     ASSERT_EQ(file.hands.size(), played.size());
 

@@ -77,7 +77,7 @@ int ReviewHistory(std::string_view bytes, std::ostream& out, std::ostream& err) 
     } else {
         text +=
             "Mistakes by the deuces dealt: the cards held, the best hold, and what the\n"
-            "hold cost in coins on average.\n";
+            "hold cost in coins; each group with its total.\n";
     }
     for (size_t g = 0; g < groups.size(); ++g) {
         if (groups[g].empty()) {

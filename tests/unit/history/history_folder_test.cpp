@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace ventrolo::history {
 namespace {
 
@@ -18,7 +22,32 @@ TEST(HistoryFolder, XdgDataHomeThenHome) {
     EXPECT_EQ(DefaultHistoryFolder({"", "relative"}), fs::path());
 }
 
+// Puts the variable back as it was when the test ends.
+class EnvironmentKept {
+  public:
+    explicit EnvironmentKept(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) {
+            value_ = value;
+        }
+    }
+    ~EnvironmentKept() {
+        if (value_) {
+            ::setenv(name_, value_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    EnvironmentKept(const EnvironmentKept&) = delete;
+    EnvironmentKept& operator=(const EnvironmentKept&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> value_;
+};
+
 TEST(HistoryFolder, FromTheProcessEnvironment) {
+    const EnvironmentKept data("XDG_DATA_HOME");
+    const EnvironmentKept home("HOME");
     ::setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
     ::setenv("HOME", "/tmp/home", 1);
     EXPECT_EQ(DefaultHistoryFolder(DataEnvironment::FromProcess()),
@@ -37,9 +66,17 @@ TEST(HistoryFolder, AppDataThenUserProfile) {
 #endif
 
 TEST(HistoryFolder, TheSettingWinsOverTheDefault) {
+#ifdef _WIN32
+    const DataEnvironment environment{"C:\\Users\\me\\AppData\\Roaming", ""};
+    const std::string absolute = "C:\\srv\\h\xc3\xa4nde";
+#else
     const DataEnvironment environment{"", "/home/me"};
+    const std::string absolute = "/srv/h\xc3\xa4nde";
+#endif
     EXPECT_EQ(ChosenHistoryFolder("", environment), DefaultHistoryFolder(environment));
-    EXPECT_EQ(ChosenHistoryFolder("/srv/hände", environment), PathFromUtf8("/srv/h\xc3\xa4nde"));
+    EXPECT_EQ(ChosenHistoryFolder(absolute, environment), PathFromUtf8(absolute));
+    // A relative one would follow the folder the program was started in.
+    EXPECT_EQ(ChosenHistoryFolder("mine", environment), DefaultHistoryFolder(environment) / "mine");
     EXPECT_EQ(Utf8Text(PathFromUtf8("/srv/h\xc3\xa4nde")), "/srv/h\xc3\xa4nde");
 }
 

@@ -6,9 +6,9 @@
 
 #include "history/history_folder.h"
 #include "history/history_reader.h"
-#include "history_temp_folder.h"
 #include "platform/files.h"
 #include "sample_records.h"
+#include "temp_folder.h"
 
 #ifndef _WIN32
 #include <signal.h>
@@ -123,12 +123,14 @@ TEST(HistoryWriter, AWriterKilledMidWayLeavesEveryEarlierLineReadable) {
                 }
             }
         }
-        // Let it write some dozens of lines (each waits for the disk), then kill it.
+        // Let it write some dozens of lines (each waits for the disk), then kill it; a
+        // writer that stopped by itself fails the test rather than hanging it.
+        int status = 0;
         while (Contents(file).size() < static_cast<size_t>(round + 1) * 20000) {
+            ASSERT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the writer stopped";
             ::usleep(1000);
         }
         ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
 

@@ -33,7 +33,7 @@ TEST(Review, MistakesByTheDeucesDealtThenTheTotals) {
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(out.str(),
               "Mistakes by the deuces dealt: the cards held, the best hold, and what the\n"
-              "hold cost in coins on average.\n"
+              "hold cost in coins; each group with its total.\n"
               "\n"
               "no deuce: 1 mistake, 1.1080 coins\n"
               "  line 2  JC JD 4H 5S 9C  held JC JD 9C, best JC JD: 1.1080\n"

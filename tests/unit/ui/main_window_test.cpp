@@ -14,7 +14,6 @@
 #include <fstream>
 
 #include "history/history_reader.h"
-#include "history/history_writer.h"
 #include "pngio/png_io.h"
 #include "reader/game_window.h"
 #include "scripted_sharing.h"
@@ -155,7 +154,9 @@ TEST_F(MainWindowTest, AHandPlayedShowsItsVerdictAndTheSessionsMistakes) {
     EXPECT_TRUE(entries().contains(QStringLiteral("History: ") +
                                    QString::fromStdString((folder.Path() / "history").string())))
         << entries().toStdString();
-    const auto file = folder.Path() / "history" / history::MonthFileName(history::Clock::now());
+    // The month's one file, whichever month the hand fell in.
+    const auto file = std::filesystem::directory_iterator(folder.Path() / "history")->path();
+    EXPECT_EQ(file.filename().string().rfind("hands-", 0), 0u) << file;
     const history::HistoryFile written = history::ReadHistoryFile(file);
     ASSERT_EQ(written.hands.size(), 1u) << file;
     EXPECT_EQ(written.hands[0].entry.record.kept, 0b01010);

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <string>
 
-namespace ventrolo::ui {
+namespace ventrolo {
 
 class TempFolder {
   public:
     TempFolder()
         : path_(std::filesystem::temp_directory_path() /
-                ("ventrolo-ui-" + std::to_string(::getpid()) + "-" +
+                ("ventrolo-test-" + std::to_string(::getpid()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name())) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
@@ -29,4 +29,4 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace ventrolo::ui
+}  // namespace ventrolo
