@@ -119,6 +119,27 @@ TEST_F(ReaderLive, MarkerBIsLocatedAndTheGameRead) {
     EXPECT_THAT(Misreads(), IsEmpty());
 }
 
+// The game's own pay table is read with the screen, whatever it pays.
+TEST_F(ReaderLive, TheShownPayTableIsRead) {
+    struct Case {
+        const char* pays;
+        snapshot::PayRows rows;
+    };
+    const Case cases[] = {
+        {"full", {800, 200, 25, 15, 9, 5, 3, 2, 2, 1}},
+        {"nsud", {800, 200, 25, 16, 10, 4, 4, 3, 2, 1}},
+        {"900,250,30,20,11,6,4,3,2,1", {900, 250, 30, 20, 11, 6, 4, 3, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(
+            OpenTable(std::string("seed=3&overlay=0&anim=0&splash=0&pays=") + c.pays));
+        ASSERT_TRUE(Find()) << c.pays;
+        // Taken once two readings read it alike.
+        EXPECT_TRUE(WaitUntil([&] { return game->GetState().shownPays == c.rows; }, 10000))
+            << c.pays;
+    }
+}
+
 // On X11 and on sway alike.
 class MovedWindowLive : public ReaderLiveTest, public testing::WithParamInterface<LiveSession> {
   protected:
