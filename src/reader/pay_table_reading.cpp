@@ -32,7 +32,7 @@ std::optional<int32_t> ReadRow(TextRecog& recog, const Rect& box, const ScaleSla
 }  // namespace
 
 std::optional<PayRows> ReadPayTable(TextRecog& recog, capture::ScaleOneCopy& page, Point origin,
-                                     const ScaleSlack& slack) {
+                                    const ScaleSlack& slack) {
     PayRows table{};
     for (int row = 0; row < kPayTableRows; ++row) {
         const Rect box = PayTableNumberBox(origin, row);

@@ -297,10 +297,9 @@ TEST_F(PortalLiveTest, ClicksThroughThePortalReachTheSwayScreen) {
             if (windows.size() != 2) {
                 return false;
             }
-            std::ranges::sort(windows, {},
-                              [&](platform::WindowId w) {
-                                 return sway.WindowRect(w).value_or(Rect{}).left;
-                             });
+            std::ranges::sort(windows, {}, [&](platform::WindowId w) {
+                return sway.WindowRect(w).value_or(Rect{}).left;
+            });
             const auto a = sway.WindowRect(windows[0]);
             const auto b = sway.WindowRect(windows[1]);
             return a && b && a->right <= b->left && a->right > a->left;
