@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "foot_terminal.h"
 #include "platform/portal/open_portal_desktop.h"
 #include "platform/portal/portal_desktop.h"
 #include "platform/wayland/open_wlroots_desktop.h"
-#include "platform/wayland/sway_ipc.h"
 #include "portal_stage.h"
 #include "read/reading_report.h"
 #include "reader/game_screen.h"
@@ -232,8 +232,13 @@ TEST_F(PortalLiveTest, AnEndedSessionStopsTheReaderAndANewOneResumes) {
 
     // Sharing ends mid-play, as when the user stops it from the desktop's top bar.
     stage->EndSessions();
-    ASSERT_TRUE(WaitUntil([&] { return desktop->TopLevelWindows().empty(); }, 30000));
-    EXPECT_NE(desktop->Status().find("Start sharing again"), std::string::npos)
+    // The stream stops before the portal says the session closed: wait for both.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return desktop->TopLevelWindows().empty() &&
+                   desktop->Status().find("Start sharing again") != std::string::npos;
+        },
+        30000))
         << desktop->Status();
     EXPECT_FALSE(screen.Locate());
     EXPECT_FALSE(screen.ClickInWindow(draw));
@@ -282,9 +287,13 @@ TEST_F(PortalLiveTest, ClicksThroughThePortalReachTheSwayScreen) {
     }
     ASSERT_NO_FATAL_FAILURE(StartStage({.sway = true}));
     // Two terminals side by side; the second one opened has the focus.
-    platform::wayland::SwayIpc ipc(stage->SwaySocket());
-    ASSERT_TRUE(ipc.Command("exec foot"));
-    ASSERT_TRUE(ipc.Command("exec foot"));
+    std::string error;
+    const auto first =
+        FootTerminal::Start(stage->WaylandSocket(), "ventrolo-first", "first", error);
+    ASSERT_TRUE(first) << error;
+    const auto second =
+        FootTerminal::Start(stage->WaylandSocket(), "ventrolo-second", "second", error);
+    ASSERT_TRUE(second) << error;
     auto direct =
         platform::wayland::OpenWlrootsDesktop(stage->WaylandSocket(), stage->SwaySocket());
     ASSERT_TRUE(direct.desktop);
@@ -304,7 +313,8 @@ TEST_F(PortalLiveTest, ClicksThroughThePortalReachTheSwayScreen) {
             const auto b = sway.WindowRect(windows[1]);
             return a && b && a->right <= b->left && a->right > a->left;
         },
-        60000));
+        60000))
+        << windows.size() << " windows; foot said: " << first->Log() << second->Log();
     const platform::WindowId left = windows[0];
     const platform::WindowId right = windows[1];
     ASSERT_TRUE(WaitUntil([&] { return sway.ForegroundWindow() == right; }, 30000));

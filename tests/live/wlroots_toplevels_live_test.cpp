@@ -13,12 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "foot_terminal.h"
 #include "platform/desktop.h"
 #include "platform/wayland/open_wlroots_desktop.h"
 #include "reader_live_fixture.h"
 #include "sway_screen.h"
-#include "temp_dir.h"
 #include "virtual_screen.h"
 #include "wait_until.h"
 
@@ -44,33 +43,6 @@ std::unique_ptr<platform::Desktop> OpenWithoutIpc(const SwayScreen& sway, std::s
     return std::move(opening.desktop);
 }
 
-// A foot terminal with its own app id and title, running nothing that retitles it.
-class Terminal {
-  public:
-    static std::unique_ptr<Terminal> Start(const SwayScreen& sway, const std::string& appId,
-                                           const std::string& title, std::string& error) {
-        std::unique_ptr<Terminal> t(new Terminal);
-        const auto home = t->home_.Path();
-        const auto runtime = home / "run";
-        std::filesystem::create_directory(runtime);
-        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-        ChildOptions child;
-        child.argv = {"env", "-u",      "DISPLAY", "foot",  "--app-id",
-                      appId, "--title", title,     "sleep", "600"};
-        child.environment = {"HOME=" + home.string(), "XDG_RUNTIME_DIR=" + runtime.string(),
-                             "WAYLAND_DISPLAY=" + sway.WaylandSocket()};
-        child.outputFile = home / "foot.log";
-        t->process_ = ChildProcess::Start(child, error);
-        return t->process_ ? std::move(t) : nullptr;
-    }
-    pid_t Pid() const { return process_->Pid(); }
-
-  private:
-    Terminal() = default;
-    TempDir home_;
-    std::unique_ptr<ChildProcess> process_;
-};
-
 class ForeignToplevelsLive : public testing::Test {
   protected:
     void SetUp() override {
@@ -88,9 +60,9 @@ class ForeignToplevelsLive : public testing::Test {
 
     // Starts a terminal and waits until the desktop lists it; its id.
     WindowId Open(const std::string& appId, const std::string& title,
-                  std::unique_ptr<Terminal>& terminal) {
+                  std::unique_ptr<FootTerminal>& terminal) {
         std::string error;
-        terminal = Terminal::Start(*sway, appId, title, error);
+        terminal = FootTerminal::Start(sway->WaylandSocket(), appId, title, error);
         EXPECT_TRUE(terminal) << error;
         WindowId found = kNoWindow;
         EXPECT_TRUE(WaitUntil(
@@ -127,8 +99,8 @@ TEST_F(ForeignToplevelsLive, WindowsAreListedActivatedInFrontAndGoneWhenClosed) 
     const Rect screen = desktop->ScreenRect();
     EXPECT_EQ(screen, (Rect{0, 0, 1280, 1024}));
 
-    std::unique_ptr<Terminal> first;
-    std::unique_ptr<Terminal> second;
+    std::unique_ptr<FootTerminal> first;
+    std::unique_ptr<FootTerminal> second;
     const WindowId a = Open("ventrolo-first", "first window", first);
     ASSERT_NE(a, kNoWindow);
     const WindowId b = Open("ventrolo-second", "second window", second);
@@ -180,7 +152,7 @@ TEST_F(ForeignToplevelsLive, WindowsAreListedActivatedInFrontAndGoneWhenClosed) 
 
 // A compositor that went away leaves no window behind, and takes no input.
 TEST_F(ForeignToplevelsLive, TheCompositorGoneLeavesNoWindows) {
-    std::unique_ptr<Terminal> terminal;
+    std::unique_ptr<FootTerminal> terminal;
     const WindowId w = Open("ventrolo-first", "first window", terminal);
     ASSERT_NE(w, kNoWindow);
     sway->KillServer();
@@ -269,7 +241,8 @@ TEST_F(ForeignToplevelsReader, SeededHandsAreReadAndAnInactiveBrowserCountsCover
     // A terminal beside the table takes the focus: the table shows whole, but nothing
     // tells that the terminal is not over it.
     std::string error;
-    const auto terminal = Terminal::Start(*sway, "ventrolo-terminal", "terminal", error);
+    const auto terminal =
+        FootTerminal::Start(sway->WaylandSocket(), "ventrolo-terminal", "terminal", error);
     ASSERT_TRUE(terminal) << error;
     const auto shown =
         sway->WaitForWindow([&](const SwayWindow& w) { return w.appId == "ventrolo-terminal"; });
