@@ -1,27 +1,48 @@
 #pragma once
 
-// Colour tests over a whole picture: reduce it to one ink colour on a plain ground, and
-// find the first (or last) row that holds a colour.
+// Whether a pixel shows a colour, within a tolerance in each channel: the test every ink
+// and every plain ground is read by.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/bitmap.h"
 
 namespace ventrolo::capture {
 
-// Every pixel within `tolerance` of `keep` in each channel becomes `keep`, every other
-// one `other`; `slot` receives the result (it may be `source` itself). True when at
-// least one pixel was kept. A negative tolerance keeps nothing.
-bool IsolateColour(const platform::Bitmap& source, platform::Pixel keep, platform::Pixel other,
-                   platform::Bitmap& slot, int32_t tolerance);
+// The pixels within `tolerance` of a colour in each channel, bounds inclusive; a negative
+// tolerance holds none, and the unused byte is ignored. The three channels are tested at
+// once in 16-bit lanes, without a branch: readers test every pixel of a text.
+class ColourRange {
+  public:
+    ColourRange(platform::Pixel colour, int32_t tolerance) {
+        const int32_t t = std::clamp(tolerance, -256, 256);
+        auto bound = [&](int32_t sign) {
+            auto channel = [&](uint8_t c) {
+                return static_cast<uint64_t>(std::clamp(c + sign * t, 0, 255));
+            };
+            return channel(platform::RedOf(colour)) << 32 |
+                   channel(platform::GreenOf(colour)) << 16 | channel(platform::BlueOf(colour));
+        };
+        low_ = bound(-1);
+        highGuarded_ = bound(1) | kGuards;
+    }
 
-// Searches columns x0 <= x < x1 of rows y0 <= y < y1, top-down, or bottom-up when
-// `fromBottom`; in a row, from the left. The first pixel within `tolerance` of `colour` in
-// each channel is written to `found`. Bounds are clipped to the picture; when nothing
-// is left to search from (x0 or y0 at or beyond the picture's edge) the result is false
-// and `found` is left as it was, otherwise it is (-1, -1) when nothing matches.
-bool FindColourEdge(const platform::Bitmap& bitmap, platform::Pixel colour, Point& found,
-                    int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool fromBottom,
-                    int32_t tolerance);
+    bool Contains(platform::Pixel p) const {
+        const uint64_t lanes = Lanes(p);
+        // A lane's guard bit survives the subtraction exactly when it does not borrow.
+        const uint64_t aboveLow = (lanes | kGuards) - low_;
+        const uint64_t belowHigh = highGuarded_ - lanes;
+        return (aboveLow & belowHigh & kGuards) == kGuards;
+    }
+
+  private:
+    static constexpr uint64_t kGuards = 0x0000'8000'8000'8000;
+    static uint64_t Lanes(platform::Pixel p) {
+        return (uint64_t{p} & 0xff0000) << 16 | (uint64_t{p} & 0xff00) << 8 | (p & 0xff);
+    }
+    uint64_t low_ = 0;
+    uint64_t highGuarded_ = 0;
+};
 
 }  // namespace ventrolo::capture

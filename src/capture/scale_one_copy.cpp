@@ -1,6 +1,8 @@
 #include "capture/scale_one_copy.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace ventrolo::capture {
 
@@ -79,11 +81,21 @@ std::vector<ScaleOneCopy::Taps> ScaleOneCopy::AxisTaps(int32_t pageLength, int32
 }
 
 void ScaleOneCopy::Reset(const platform::Bitmap& screen, const PageScale& scale) {
+    const bool sameGrid = screen_ && scale == scale_ && screen.Width() == screenWidth_ &&
+                          screen.Height() == screenHeight_;
     screen_ = &screen;
     scale_ = scale;
     if (scale.IsOne()) {
         return;
     }
+    if (sameGrid) {
+        for (Tile& tile : tiles_) {
+            tile = tile == Tile::Missing ? Tile::Missing : Tile::FromEarlierCopy;
+        }
+        return;
+    }
+    screenWidth_ = screen.Width();
+    screenHeight_ = screen.Height();
     const int32_t width = PageLength(screen.Width(), scale.quarters, scale.phase.x);
     const int32_t height = PageLength(screen.Height(), scale.quarters, scale.phase.y);
     if (scaled_.Width() != width || scaled_.Height() != height) {
@@ -93,7 +105,21 @@ void ScaleOneCopy::Reset(const platform::Bitmap& screen, const PageScale& scale)
     rows_ = AxisTaps(height, scale.quarters, scale.phase.y);
     tilesAcross_ = (width + kTileSize - 1) / kTileSize;
     const int32_t tilesDown = (height + kTileSize - 1) / kTileSize;
-    tileReady_.assign(static_cast<size_t>(tilesAcross_) * static_cast<size_t>(tilesDown), 0);
+    tiles_.assign(static_cast<size_t>(tilesAcross_) * static_cast<size_t>(tilesDown),
+                  Tile::Missing);
+    // The widest and tallest footprint sets the slot every tile's source is kept in.
+    int32_t widest = 0;
+    int32_t tallest = 0;
+    for (int32_t tx = 0; tx < tilesAcross_; ++tx) {
+        const Rect f = Footprint(tx, 0);
+        widest = std::max(widest, f.right - f.left + 1);
+    }
+    for (int32_t ty = 0; ty < tilesDown; ++ty) {
+        const Rect f = Footprint(0, ty);
+        tallest = std::max(tallest, f.bottom - f.top + 1);
+    }
+    sourceSlot_ = static_cast<size_t>(widest) * static_cast<size_t>(tallest);
+    sources_.resize(sourceSlot_ * tiles_.size());
 }
 
 const platform::Bitmap& ScaleOneCopy::Ready(const Rect& area) {
@@ -106,14 +132,61 @@ const platform::Bitmap& ScaleOneCopy::Ready(const Rect& area) {
     const int32_t bottom = std::min(area.bottom, scaled_.Height() - 1);
     for (int32_t ty = top; ty * kTileSize <= bottom; ++ty) {
         for (int32_t tx = left; tx * kTileSize <= right; ++tx) {
-            uint8_t& ready = tileReady_[static_cast<size_t>(ty * tilesAcross_ + tx)];
-            if (!ready) {
-                BringDown(tx, ty);
-                ready = 1;
+            const size_t index = static_cast<size_t>(ty * tilesAcross_ + tx);
+            Tile& tile = tiles_[index];
+            if (tile == Tile::Ready) {
+                continue;
             }
+            const Rect footprint = Footprint(tx, ty);
+            if (tile == Tile::Missing || !SourceUnchanged(index, footprint)) {
+                BringDown(tx, ty);
+                KeepSource(index, footprint);
+            }
+            tile = Tile::Ready;
         }
     }
     return scaled_;
+}
+
+Rect ScaleOneCopy::Footprint(int32_t tileX, int32_t tileY) const {
+    auto span = [](const std::vector<Taps>& taps, int32_t first, int32_t end, int32_t& low,
+                   int32_t& high) {
+        low = std::numeric_limits<int32_t>::max();
+        high = std::numeric_limits<int32_t>::min();
+        for (int32_t i = first; i < end; ++i) {
+            const Taps& t = taps[static_cast<size_t>(i)];
+            for (int32_t k = 0; k < t.count; ++k) {
+                low = std::min(low, t.at[k]);
+                high = std::max(high, t.at[k]);
+            }
+        }
+    };
+    Rect f;
+    span(columns_, tileX * kTileSize,
+         std::min((tileX + 1) * kTileSize, static_cast<int32_t>(columns_.size())), f.left, f.right);
+    span(rows_, tileY * kTileSize,
+         std::min((tileY + 1) * kTileSize, static_cast<int32_t>(rows_.size())), f.top, f.bottom);
+    return f;
+}
+
+bool ScaleOneCopy::SourceUnchanged(size_t tile, const Rect& footprint) const {
+    const size_t width = static_cast<size_t>(footprint.right - footprint.left + 1);
+    const platform::Pixel* kept = sources_.data() + tile * sourceSlot_;
+    for (int32_t y = footprint.top; y <= footprint.bottom; ++y, kept += width) {
+        if (std::memcmp(screen_->Row(y) + footprint.left, kept, width * sizeof(platform::Pixel)) !=
+            0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ScaleOneCopy::KeepSource(size_t tile, const Rect& footprint) {
+    const size_t width = static_cast<size_t>(footprint.right - footprint.left + 1);
+    platform::Pixel* kept = sources_.data() + tile * sourceSlot_;
+    for (int32_t y = footprint.top; y <= footprint.bottom; ++y, kept += width) {
+        std::memcpy(kept, screen_->Row(y) + footprint.left, width * sizeof(platform::Pixel));
+    }
 }
 
 void ScaleOneCopy::BringDown(int32_t tileX, int32_t tileY) {

@@ -7,7 +7,11 @@
 // scale 1, and a page the browser stretched comes back only softened at its edges.
 //
 // Only what the reader asks for is brought down, tile by tile, so a look costs what it
-// reads rather than the whole window; at scale 1 the copy is handed out as it is.
+// reads rather than the whole window; at scale 1 the copy is handed out as it is. A tile
+// brought down keeps the screen pixels it came from, and the next copy of the window at
+// the same scale takes it over where those pixels are the same: most of a game's screen
+// stays as it was from one look to the next, and comparing costs a fraction of bringing
+// down.
 
 #include <cstdint>
 #include <vector>
@@ -19,7 +23,8 @@ namespace ventrolo::capture {
 
 class ScaleOneCopy {
   public:
-    // `screen` must stay as it is until the next Reset.
+    // `screen` must stay as it is until the next Reset; it may be the same picture as
+    // before, overwritten with a new copy.
     void Reset(const platform::Bitmap& screen, const PageScale& scale);
 
     // The scale-1 picture, the inclusive `area` of it made ready; only ready parts may be
@@ -40,7 +45,12 @@ class ScaleOneCopy {
         int32_t weight[3] = {};
     };
     static std::vector<Taps> AxisTaps(int32_t pageLength, int32_t quarters, int32_t phase);
+    // The screen pixels, inclusive, that a tile's pixels are worked out from.
+    Rect Footprint(int32_t tileX, int32_t tileY) const;
     void BringDown(int32_t tileX, int32_t tileY);
+    // The tile's footprint on the screen is as it was when it was last brought down.
+    bool SourceUnchanged(size_t tile, const Rect& footprint) const;
+    void KeepSource(size_t tile, const Rect& footprint);
 
     const platform::Bitmap* screen_ = nullptr;
     PageScale scale_;
@@ -48,8 +58,15 @@ class ScaleOneCopy {
     platform::Bitmap empty_;
     std::vector<Taps> columns_;
     std::vector<Taps> rows_;
-    std::vector<uint8_t> tileReady_;
+    // Per tile: not brought down, ready, or brought down from an earlier copy.
+    enum class Tile : uint8_t { Missing, Ready, FromEarlierCopy };
+    std::vector<Tile> tiles_;
     int32_t tilesAcross_ = 0;
+    int32_t screenWidth_ = 0;
+    int32_t screenHeight_ = 0;
+    // Each tile's footprint as it was brought down from, in slots of `sourceSlot_` pixels.
+    std::vector<platform::Pixel> sources_;
+    size_t sourceSlot_ = 0;
 };
 
 }  // namespace ventrolo::capture

@@ -22,6 +22,38 @@ bool InkMask::IsInk(int32_t x, int32_t y) const {
     return (words_[static_cast<size_t>(y * wordsPerRow_ + x / 64)] >> (x % 64)) & 1;
 }
 
+uint64_t InkMask::Bits(int32_t x, int32_t y) const {
+    const int32_t word = x / 64;
+    const int32_t shift = x % 64;
+    if (x < 0 || word >= wordsPerRow_) {
+        return 0;
+    }
+    const uint64_t* row = words_.data() + y * wordsPerRow_;
+    uint64_t bits = row[word] >> shift;
+    if (shift > 0 && word + 1 < wordsPerRow_) {
+        bits |= row[word + 1] << (64 - shift);
+    }
+    return bits;
+}
+
+void InkMask::SetWord(int32_t y, int32_t word, uint64_t bits) {
+    uint64_t& w = words_[static_cast<size_t>(y * wordsPerRow_ + word)];
+    inkCount_ += std::popcount(bits) - std::popcount(w);
+    w = bits;
+}
+
+InkMask InkMask::Cut(const Rect& r) const {
+    InkMask part(r.right - r.left + 1, r.bottom - r.top + 1);
+    for (int32_t y = 0; y < part.height_; ++y) {
+        for (int32_t word = 0; word < part.wordsPerRow_; ++word) {
+            const int32_t columns = std::min(64, part.width_ - word * 64);
+            const uint64_t keep = columns == 64 ? ~uint64_t{0} : (uint64_t{1} << columns) - 1;
+            part.SetWord(y, word, Bits(r.left + word * 64, r.top + y) & keep);
+        }
+    }
+    return part;
+}
+
 int32_t InkMask::Overlap(const InkMask& other, int32_t reach) const {
     const int32_t rows = std::min(height_, other.height_);
     const int32_t words = std::min(wordsPerRow_, other.wordsPerRow_);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/rect.h"
+
 namespace ventrolo::reader {
 
 inline constexpr int32_t kGlyphSetTokens = 2010;
@@ -27,8 +29,17 @@ class InkMask {
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
     int32_t InkCount() const { return inkCount_; }
+    bool Empty() const { return width_ == 0 || height_ == 0; }
     void SetInk(int32_t x, int32_t y);
     bool IsInk(int32_t x, int32_t y) const;
+    // Row `y`'s columns x to x + 63 as bits, bit 0 column x; columns past the width are
+    // empty. The whole-word access the cutting of texts works with.
+    uint64_t Bits(int32_t x, int32_t y) const;
+    // Sets the ink of row `y`'s word `word` (columns 64 x word on) to `bits`, which hold
+    // nothing past the width.
+    void SetWord(int32_t y, int32_t word, uint64_t bits);
+    // The part of this mask in `r` (edges inclusive, inside the mask).
+    InkMask Cut(const Rect& r) const;
 
     // Ink positions of this mask with ink of `other` in the same row within `reach`
     // columns, their top-left corners laid together: at 0, the positions both share.

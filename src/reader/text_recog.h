@@ -1,8 +1,8 @@
 #pragma once
 
 // Reads short texts (ranks, suits, the bet, the token balance) from a rectangle of the
-// window snapshot: keep one ink colour, cut the ink into glyphs at empty columns, and name
-// each glyph by the closest template of the current glyph set.
+// window snapshot: take the pixels of one ink colour as a bit mask, cut it into glyphs at
+// empty columns, and name each glyph by the closest template of the current glyph set.
 
 #include <cstdint>
 #include <map>
@@ -42,12 +42,15 @@ class TextRecog {
     std::map<int32_t, GlyphSet> sets_;  // decoded on first use
 };
 
-// The ink of a two-colour glyph picture: every pixel that is not the background.
-InkMask InkOf(const platform::Bitmap& glyph, platform::Pixel background);
+// The pixels of `r` (edges inclusive) of `picture` within `tolerance` of `ink` in each
+// channel; what lies outside the picture counts as black.
+InkMask InkOfColour(const platform::Bitmap& picture, const Rect& r, platform::Pixel ink,
+                    int32_t tolerance);
 
-// Cuts an isolated two-colour picture into glyph pictures, left to right: runs of columns
-// holding ink, each with an empty column on both sides, from the topmost to the lowest ink
-// row above the picture's last row. A glyph with ink in the last row only comes out empty.
-std::vector<platform::Bitmap> CutGlyphs(const platform::Bitmap& isolated, platform::Pixel ink);
+// Cuts the ink of a text into glyphs, left to right: runs of columns holding ink, each
+// with an empty column on both sides, from the topmost to the lowest ink row above the
+// mask's last row. A glyph with ink in the last row only comes out empty. Ink in the first
+// column belongs to a glyph cut off by the box's edge, and is passed over.
+std::vector<InkMask> CutGlyphs(const InkMask& ink);
 
 }  // namespace ventrolo::reader

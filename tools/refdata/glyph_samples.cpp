@@ -3,7 +3,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "capture/colour_search.h"
 #include "pngio/png_io.h"
 #include "reader/card_reading.h"
 #include "reader/pay_table_reading.h"
@@ -16,15 +15,13 @@ namespace {
 using platform::MakePixel;
 using platform::Pixel;
 
-// How the reader reads each kind of text: ink, ground and tolerance.
+// How the reader reads each kind of text: its ink and how far a pixel may lie from it.
 struct Reading {
     Pixel ink;
-    Pixel ground;
     int32_t tolerance;
 };
 
 constexpr Pixel kWhite = MakePixel(255, 255, 255);
-constexpr Pixel kBlack = MakePixel(0, 0, 0);
 constexpr Pixel kTokenInk = MakePixel(222, 210, 171);
 constexpr Pixel kWinInk = MakePixel(255, 190, 36);  // the bet lettering, drawn in gold
 
@@ -64,25 +61,22 @@ bool AddShotSamples(const std::filesystem::path& json, SampleSets& sets, std::st
         Reading reading{};
         Samples* samples = nullptr;
         if (what == "rank" || what == "suit") {
-            reading = {g.at("ink") == "red" ? reader::kRedInk : reader::kDarkInk, kWhite, 35};
+            reading = {g.at("ink") == "red" ? reader::kRedInk : reader::kDarkInk, 35};
             samples = what == "rank" ? &sets.ranks : &sets.suits;
         } else if (what == "bet" || what == "win") {
-            reading = {what == "bet" ? kWhite : kWinInk, kBlack, 25};
+            reading = {what == "bet" ? kWhite : kWinInk, 25};
             samples = &sets.bet;
         } else if (what == "tokens") {
-            reading = {kTokenInk, kWhite, 25};
+            reading = {kTokenInk, 25};
             samples = &sets.tokens;
         } else if (what == "pays") {
-            reading = {reader::kPayTableInk, reader::kPayTableGround,
-                       reader::kPayTableInkTolerance};
+            reading = {reader::kPayTableInk, reader::kPayTableInkTolerance};
             samples = &sets.pays;
         } else {
             continue;
         }
-        platform::Bitmap isolated;
-        capture::IsolateColour(page.Crop(RectOf(g.at("region"))), reading.ink, reading.ground,
-                               isolated, reading.tolerance);
-        const auto glyphs = reader::CutGlyphs(isolated, reading.ink);
+        const auto glyphs = reader::CutGlyphs(
+            reader::InkOfColour(page, RectOf(g.at("region")), reading.ink, reading.tolerance));
         const std::string labels = GlyphLabels(what, text);
         if (glyphs.size() != labels.size()) {
             error = json.string() + ": " + what + " \"" + text + "\" cuts into " +
@@ -91,7 +85,7 @@ bool AddShotSamples(const std::filesystem::path& json, SampleSets& sets, std::st
         }
         for (size_t i = 0; i < glyphs.size(); ++i) {
             if (labels[i] != ',' && !glyphs[i].Empty()) {
-                (*samples)[labels[i]].push_back(reader::InkOf(glyphs[i], reading.ground));
+                (*samples)[labels[i]].push_back(glyphs[i]);
             }
         }
     }

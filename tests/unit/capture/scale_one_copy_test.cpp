@@ -152,5 +152,31 @@ TEST(ScaleOneCopy, OnlyTheAskedPartIsBroughtDown) {
     EXPECT_EQ(back.At(63, 47), page.At(63, 47));
 }
 
+// The window copy is overwritten in place from one look to the next: what comes down is
+// what a fresh copy brings down, whichever screen pixel changed, even one that two tiles
+// are both worked out from and whichever of them is asked for first.
+TEST(ScaleOneCopy, ANewCopyOfTheScreenComesDownAsAFreshOneWould) {
+    const PageScale scale{5, {}};
+    Bitmap screen = DrawnAt(PagePicture(48, 40, 11), scale);
+    ScaleOneCopy kept;
+    kept.Reset(screen, scale);
+    const Rect all{0, 0, 47, 39};
+    kept.Ready(all);
+    // Page columns 16 on are the second tile across; its screen pixels start near 20.
+    for (int32_t x = 17; x <= 23; ++x) {
+        screen.Set(x, 5, screen.At(x, 5) ^ 0x808080);
+        kept.Reset(screen, scale);
+        kept.Ready({16, 0, 31, 15});
+        ScaleOneCopy fresh;
+        fresh.Reset(screen, scale);
+        ASSERT_EQ(kept.Ready(all), fresh.Ready(all)) << "screen pixel " << x << ",5 changed";
+    }
+    // Another scale on the same picture starts over.
+    kept.Reset(screen, {6, {}});
+    ScaleOneCopy fresh;
+    fresh.Reset(screen, {6, {}});
+    EXPECT_EQ(kept.Ready({0, 0, 30, 25}), fresh.Ready({0, 0, 30, 25}));
+}
+
 }  // namespace
 }  // namespace ventrolo::capture
