@@ -83,7 +83,7 @@ std::optional<SeenNeedle> GameScreen::HomeIconSeenAt() const {
 
 PageSighting GameScreen::LookAt(const capture::PageScale& scale, bool follow) {
     page_.Reset(snapshot_, scale);
-    const Rect rect = previousWindowRect_;
+    const Rect& rect = window_.RectAtLook();
     const int32_t width =
         capture::PageLength(rect.right - rect.left, scale.quarters, scale.phase.x);
     const int32_t height =
@@ -148,20 +148,7 @@ bool GameScreen::Locate() {
         return false;
     }
 
-    auto& desktop = desktop_;
-    const platform::WindowId w = window_.Handle();
-    const Rect rect = desktop.WindowRect(w).value_or(Rect{});
-    const int32_t width = rect.right - rect.left;
-    const int32_t height = rect.bottom - rect.top;
-    const Rect& previous = previousWindowRect_;
-    if (width != previous.right - previous.left || height != previous.bottom - previous.top) {
-        located_ = false;
-        window_.DoubtScale();  // it may have moved to a screen of another scale
-        zoomWatch_.Forget();
-    }
-    previousWindowRect_ = rect;
-
-    if (window_.PrepareBrowserWindow()) {
+    if (window_.PrepareForLook()) {
         located_ = false;
         zoomWatch_.Forget();
     }
@@ -174,7 +161,7 @@ bool GameScreen::Locate() {
         regionCounter_ = kFollowCounter;
     }
 
-    capture::CaptureWindowSnapshot(desktop, w, snapshot_);
+    capture::CaptureWindowSnapshot(desktop_, window_.Handle(), snapshot_);
 
     // A window's scale is found from how well each readable one fits, and kept. In doubt
     // it is sought again, and the old one kept until another fits: an overlay hides
@@ -210,7 +197,7 @@ bool GameScreen::Locate() {
         ScreenPhase_ = kPhaseCards;
         located_ = true;
     } else if (window_.PreparedWindow() != platform::kNoWindow &&
-               desktop.Exists(window_.PreparedWindow())) {
+               desktop_.Exists(window_.PreparedWindow())) {
         origin_ = homePoint_;
         places_ = LayoutFor(origin_);
         ScreenPhase_ = window_.HomeIconSeen() ? kPhaseHome : kPhaseOverlay;

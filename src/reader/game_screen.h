@@ -117,7 +117,6 @@ class GameScreen : public GameReader {
     TextRecog recog_;
     Point origin_;
     bool located_ = false;
-    Rect previousWindowRect_;
     int32_t regionCounter_ = 0;
     Point anchorPoint_;
     Point homePoint_;
