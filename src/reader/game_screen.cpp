@@ -25,9 +25,6 @@ constexpr int32_t kNumberInkTolerance = 25;
 constexpr int32_t kHomeIconHalfSize = 11;
 constexpr int32_t kHomeTolerance = 45;
 constexpr int32_t kOverlayTolerance = 55;
-// Card-phase readings between two looks at the pay table: another game may come up in the
-// same window, and a table read once costs the readings between next to nothing.
-constexpr int32_t kPaysLookInterval = 20;
 
 }  // namespace
 
@@ -142,9 +139,7 @@ bool GameScreen::Locate() {
         located_ = false;
         origin_ = {};
         unreadablePercent_.reset();
-        shownPays_.reset();
-        candidatePays_.reset();
-        looksUntilPays_ = 0;
+        shownPays_.Forget();
         return false;
     }
 
@@ -350,21 +345,10 @@ snapshot::Reading GameScreen::GetState() {
         reading.cards = ReadCards(recog_, page_, origin_, SlackAt(page_.Scale()));
         reading.BetDisplayValue = ReadBetDisplay();
         reading.tokens = ReadTokenCounter();
-        if (--looksUntilPays_ < 0) {
-            looksUntilPays_ = kPaysLookInterval;
-            const auto pays = ReadPayTable(recog_, page_, origin_, SlackAt(page_.Scale()));
-            // A table read differently is taken once the next reading reads it alike: one
-            // misread row would change the play. A row not read keeps the table before.
-            if (pays && pays != shownPays_) {
-                if (pays == candidatePays_) {
-                    shownPays_ = pays;
-                } else {
-                    candidatePays_ = pays;
-                    looksUntilPays_ = 0;
-                }
-            }
+        if (shownPays_.ReadingDue()) {
+            shownPays_.Read(ReadPayTable(recog_, page_, origin_, SlackAt(page_.Scale())));
         }
-        reading.shownPays = shownPays_;
+        reading.shownPays = shownPays_.Rows();
         pictures_.CardAreaRect = CardAreaPictureBox(origin_);
         // As the screen shows it: the display fits it into its box whatever the scale.
         auto picture = std::make_shared<platform::Bitmap>();

@@ -16,6 +16,7 @@
 #include "reader/layout.h"
 #include "reader/pay_table_reading.h"
 #include "reader/scale_finder.h"
+#include "reader/shown_pay_table.h"
 #include "reader/text_recog.h"
 #include "reader/zoom_watch.h"
 #include "snapshot/reading.h"
@@ -134,10 +135,8 @@ class GameScreen : public GameReader {
     snapshot::ElementPlaces places_;
     snapshot::ScreenPictures pictures_;
     snapshot::Reading lastReading_;
-    // The game's pay table, forgotten with its window, and one read differently once.
-    std::optional<snapshot::PayRows> shownPays_;
-    std::optional<snapshot::PayRows> candidatePays_;
-    int32_t looksUntilPays_ = 0;
+    // The game's pay table, forgotten with its window.
+    ShownPayTable shownPays_;
 };
 
 }  // namespace ventrolo::reader
