@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "capture/page_scale.h"
 #include "capture/scale_one_copy.h"
