@@ -1,14 +1,13 @@
 #include "reader/game_screen.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "capture/geometry.h"
 #include "capture/image_search.h"
 #include "capture/mouse_input.h"
-#include "capture/resource_bitmaps.h"
 #include "capture/window_capture.h"
 #include "reader/card_reading.h"
+#include "reader/needle_fit.h"
 #include "reader/scale_slack.h"
 #include "resources/resource_numbers.h"
 
@@ -22,20 +21,10 @@ using snapshot::StateString;
 constexpr int32_t kFollowHalfSize = 25;
 constexpr int32_t kBandHalfWidth = 30;
 constexpr int32_t kFollowCounter = 7;
-// Fit distances in 1/1024 of a colour step per pixel, so that near ties still order.
-constexpr int64_t kFitUnit = 1024;
 constexpr int32_t kNumberInkTolerance = 25;
-// The home icon at the right scale comes within 5 colour steps a pixel of its picture,
-// crisp or stretched; at a neighbouring scale 19 or more.
-constexpr int64_t kTrustedFit = 12 * kFitUnit;
 constexpr int32_t kHomeIconHalfSize = 11;
 constexpr int32_t kHomeTolerance = 45;
 constexpr int32_t kOverlayTolerance = 55;
-// Card-phase readings between two looks at the pay table: another game may come up in the
-// same window, and a table read once costs the readings between next to nothing.
-constexpr int32_t kPaysLookInterval = 20;
-// How far from where a picture fits best a match within a scale's slack may lie.
-constexpr int32_t kSettleReach = 5;
 
 }  // namespace
 
@@ -71,135 +60,27 @@ bool GameScreen::Find(int32_t bitmap, const Rect& area, int32_t tolerance, int32
                                            tolerance + slack.tolerance, percent + slack.percent);
 }
 
-Point GameScreen::Settle(int32_t bitmap, Point found) {
-    if (page_.Scale().IsOne()) {
-        return found;
-    }
-    const platform::Bitmap& needle = capture::LoadResourceBitmap(bitmap);
-    const int32_t reachX = needle.Width() / 2 + kSettleReach + 1;
-    const int32_t reachY = needle.Height() / 2 + kSettleReach + 1;
-    const platform::Bitmap& picture =
-        page_.Ready({found.x - reachX, found.y - reachY, found.x + reachX, found.y + reachY});
-    return capture::ClosestCentreNear(picture, needle, found, kSettleReach);
-}
-
-int64_t GameScreen::MeanDistance(int32_t bitmap, Point centre) {
-    const platform::Bitmap& needle = capture::LoadResourceBitmap(bitmap);
-    const int32_t halfX = needle.Width() / 2 + 1;
-    const int32_t halfY = needle.Height() / 2 + 1;
-    const platform::Bitmap& picture =
-        page_.Ready({centre.x - halfX, centre.y - halfY, centre.x + halfX, centre.y + halfY});
-    return capture::NeedleDistance(picture, needle, centre) * kFitUnit /
-           (int64_t{needle.Width()} * needle.Height());
-}
-
-std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
+std::optional<SeenNeedle> GameScreen::FindAnchor(const Rect& region) {
     constexpr int32_t kTolerance = 25;
     for (const int32_t marker : {bitmaps::CardAreaMarkerA, bitmaps::CardAreaMarkerB}) {
         Point found;
         if (Find(marker, region, kTolerance, 0, found)) {
-            anchorMarker_ = marker;
-            return Settle(marker, found);
+            return SeenNeedle{marker, Settle(page_, marker, found)};
         }
     }
     return std::nullopt;
 }
 
-GameScreen::ScaleFit GameScreen::FitPhase(const capture::PageScale& scale,
-                                          const std::vector<SeenNeedle>& seen) {
-    // Phases step by the smallest whole number of quarters a screen pixel edge can fall on.
-    const int32_t step = std::gcd(4, scale.quarters);
-    std::optional<ScaleFit> best;
-    for (int32_t py = 0; py < scale.quarters; py += step) {
-        for (int32_t px = 0; px < scale.quarters; px += step) {
-            const capture::PageScale tried{scale.quarters, {px, py}};
-            page_.Reset(snapshot_, tried);
-            // Summed over every needle seen: a strip alone may fit one axis only.
-            int64_t distance = 0;
-            for (const SeenNeedle& s : seen) {
-                distance += MeanDistance(s.bitmap, Settle(s.bitmap, s.centre));
-            }
-            if (!best || distance < best->distance) {
-                best = ScaleFit{tried, distance};
-            }
-        }
-    }
-    return *best;
-}
-
-std::optional<int32_t> GameScreen::FindUnreadableScale(
-    const std::optional<capture::PageScale>& kept) {
-    const Point keptHome = homePoint_;
-    std::optional<ScaleFit> best;
-    for (const int32_t quarters : capture::kRecognisedOnlyQuarters) {
-        const capture::PageScale tried{quarters, {}};
-        page_.Reset(snapshot_, tried);
-        LookForHomeIcon(page_.Width());
-        if (!window_.HomeIconSeen()) {
-            continue;
-        }
-        // So large a page comes down to a small copy: all of it is searched for the game.
-        if (!FindAnchor({0, 0, page_.Width(), page_.Height()})) {
-            continue;
-        }
-        const ScaleFit fit = FitPhase(tried, {HomeIconSeenAt()});
-        if (fit.distance <= kTrustedFit && (!best || fit.distance < best->distance)) {
-            best = fit;
-        }
-    }
-    // The rest of the look goes on with what the kept scale showed: no icon.
-    window_.SawHomeIcon(false, std::nullopt);
-    homePoint_ = keptHome;
-    page_.Reset(snapshot_, kept.value_or(capture::PageScale{}));
-    if (!best) {
+std::optional<SeenNeedle> GameScreen::HomeIconSeenAt() const {
+    if (!window_.HomeIconSeen()) {
         return std::nullopt;
     }
-    return best->scale.Percent();
+    return SeenNeedle{bitmaps::HomeIcon, window_.HomeIconAt().value_or(homePoint_)};
 }
 
-GameScreen::SeenNeedle GameScreen::HomeIconSeenAt() const {
-    return {bitmaps::HomeIcon, window_.HomeIconAt().value_or(homePoint_)};
-}
-
-std::vector<GameScreen::SeenNeedle> GameScreen::SeenNeedles(const std::optional<Point>& anchor) {
-    std::vector<SeenNeedle> seen;
-    if (anchor) {
-        seen.push_back({anchorMarker_, *anchor});
-    }
-    if (window_.HomeIconSeen()) {
-        seen.push_back(HomeIconSeenAt());
-    }
-    return seen;
-}
-
-std::optional<GameScreen::ScaleFit> GameScreen::FindScale(bool follow) {
-    std::optional<ScaleFit> best;
-    std::optional<Point> anchor;
-    for (const int32_t quarters : capture::kReadableQuarters) {
-        const capture::PageScale tried{quarters, {}};
-        if (!LookAt(tried, follow, anchor)) {
-            continue;
-        }
-        if (tried.IsOne()) {
-            return ScaleFit{tried, 0, true};  // seen without any slack: nothing fits better
-        }
-        // Within the slack the card area's marker, a few straight strips, fits the
-        // neighbouring scales too; the home icon tells them apart.
-        if (!window_.HomeIconSeen()) {
-            continue;
-        }
-        const ScaleFit fit = FitPhase(tried, {HomeIconSeenAt()});
-        if (fit.distance <= kTrustedFit && (!best || fit.distance < best->distance)) {
-            best = fit;
-        }
-    }
-    return best;
-}
-
-bool GameScreen::LookAt(const capture::PageScale& scale, bool follow,
-                        std::optional<Point>& anchor) {
+PageSighting GameScreen::LookAt(const capture::PageScale& scale, bool follow) {
     page_.Reset(snapshot_, scale);
-    const Rect rect = previousWindowRect_;
+    const Rect& rect = window_.RectAtLook();
     const int32_t width =
         capture::PageLength(rect.right - rect.left, scale.quarters, scale.phase.x);
     const int32_t height =
@@ -213,8 +94,34 @@ bool GameScreen::LookAt(const capture::PageScale& scale, bool follow,
         region = SearchRegion(regionCounter_, width, height);
     }
     LookForHomeIcon(width);
-    anchor = FindAnchor(region);
-    return anchor || window_.HomeIconSeen();
+    PageSighting seen;
+    seen.anchor = FindAnchor(region);
+    seen.home = HomeIconSeenAt();
+    return seen;
+}
+
+PageSighting GameScreen::LookAcrossPage(const capture::PageScale& scale) {
+    page_.Reset(snapshot_, scale);
+    LookForHomeIcon(page_.Width());
+    PageSighting seen;
+    seen.home = HomeIconSeenAt();
+    if (seen.home) {
+        // So large a page comes down to a small copy: all of it is searched for the game.
+        seen.anchor = FindAnchor({0, 0, page_.Width(), page_.Height()});
+    }
+    return seen;
+}
+
+std::optional<int32_t> GameScreen::FindUnreadableScale(
+    const std::optional<capture::PageScale>& kept) {
+    const Point keptHome = homePoint_;
+    const auto percent = scales_.FindUnreadablePercent(
+        [&](const capture::PageScale& scale) { return LookAcrossPage(scale); });
+    // The rest of the look goes on with what the kept scale showed: no icon.
+    window_.SawHomeIcon(false, std::nullopt);
+    homePoint_ = keptHome;
+    page_.Reset(snapshot_, kept.value_or(capture::PageScale{}));
+    return percent;
 }
 
 Point GameScreen::ScreenOrigin() const {
@@ -232,26 +139,11 @@ bool GameScreen::Locate() {
         located_ = false;
         origin_ = {};
         unreadablePercent_.reset();
-        shownPays_.reset();
-        candidatePays_.reset();
-        looksUntilPays_ = 0;
+        shownPays_.Forget();
         return false;
     }
 
-    auto& desktop = desktop_;
-    const platform::WindowId w = window_.Handle();
-    const Rect rect = desktop.WindowRect(w).value_or(Rect{});
-    const int32_t width = rect.right - rect.left;
-    const int32_t height = rect.bottom - rect.top;
-    const Rect& previous = previousWindowRect_;
-    if (width != previous.right - previous.left || height != previous.bottom - previous.top) {
-        located_ = false;
-        window_.DoubtScale();  // it may have moved to a screen of another scale
-        zoomWatch_.Forget();
-    }
-    previousWindowRect_ = rect;
-
-    if (window_.PrepareBrowserWindow()) {
+    if (window_.PrepareForLook()) {
         located_ = false;
         zoomWatch_.Forget();
     }
@@ -264,15 +156,16 @@ bool GameScreen::Locate() {
         regionCounter_ = kFollowCounter;
     }
 
-    capture::CaptureWindowSnapshot(desktop, w, snapshot_);
+    capture::CaptureWindowSnapshot(desktop_, window_.Handle(), snapshot_);
 
     // A window's scale is found from how well each readable one fits, and kept. In doubt
     // it is sought again, and the old one kept until another fits: an overlay hides
     // every anchor a scale is found by, yet is read at the page's scale.
-    std::optional<Point> anchor;
+    PageSighting seen;
     std::optional<capture::PageScale> scale = window_.Scale();
     if (!scale || window_.ScaleInDoubt()) {
-        if (const auto found = FindScale(follow)) {
+        const auto look = [&](const capture::PageScale& tried) { return LookAt(tried, follow); };
+        if (const auto found = scales_.FindReadable(look)) {
             scale = found->scale;
             window_.SetScale(scale);
             phaseByAnchor_ = found->byAnchor;
@@ -281,25 +174,25 @@ bool GameScreen::Locate() {
     if (!scale) {
         window_.SawHomeIcon(false, std::nullopt);  // not at any scale that fits
     } else {
-        LookAt(*scale, follow, anchor);
+        seen = LookAt(*scale, follow);
         // The home icon alone fits more than one phase about as well; the card area's
         // marker beside it settles which.
-        if (anchor && !phaseByAnchor_) {
+        if (seen.anchor && !phaseByAnchor_) {
             phaseByAnchor_ = true;
-            scale = FitPhase(*scale, SeenNeedles(anchor)).scale;
+            scale = scales_.FitPhase(*scale, seen.Needles()).scale;
             window_.SetScale(scale);
-            LookAt(*scale, follow, anchor);
+            seen = LookAt(*scale, follow);
         }
     }
 
-    if (anchor) {
-        anchorPoint_ = *anchor;
-        origin_ = *anchor;
+    if (seen.anchor) {
+        anchorPoint_ = seen.anchor->centre;
+        origin_ = seen.anchor->centre;
         places_ = LayoutFor(origin_);
         ScreenPhase_ = kPhaseCards;
         located_ = true;
     } else if (window_.PreparedWindow() != platform::kNoWindow &&
-               desktop.Exists(window_.PreparedWindow())) {
+               desktop_.Exists(window_.PreparedWindow())) {
         origin_ = homePoint_;
         places_ = LayoutFor(origin_);
         ScreenPhase_ = window_.HomeIconSeen() ? kPhaseHome : kPhaseOverlay;
@@ -310,12 +203,12 @@ bool GameScreen::Locate() {
     }
     // Neither the game nor the home icon for a whole sweep: the page may be drawn at
     // another scale now.
-    blindLooks_ = anchor || window_.HomeIconSeen() ? 0 : blindLooks_ + 1;
+    blindLooks_ = seen.anchor || window_.HomeIconSeen() ? 0 : blindLooks_ + 1;
     if (blindLooks_ >= kFollowCounter - 1) {
         blindLooks_ = 0;
         window_.DoubtScale();
         unreadablePercent_ = FindUnreadableScale(scale);
-    } else if (anchor) {
+    } else if (seen.anchor) {
         unreadablePercent_.reset();
     }
     return located_;
@@ -329,7 +222,7 @@ void GameScreen::LookForHomeIcon(int32_t width) {
     auto exactly = [&](const Rect& region) -> std::optional<Point> {
         Point found;
         if (Find(bitmaps::HomeIcon, region, kHomeTolerance, 0, found)) {
-            return Settle(bitmaps::HomeIcon, found);
+            return Settle(page_, bitmaps::HomeIcon, found);
         }
         return std::nullopt;
     };
@@ -352,7 +245,7 @@ void GameScreen::LookForHomeIcon(int32_t width) {
     Point home;
     bool seen = Find(bitmaps::HomeIcon, rightEdge, kHomeTolerance, 15, home);
     if (seen) {
-        home = Settle(bitmaps::HomeIcon, home);  // within the slack a hit lies further off
+        home = Settle(page_, bitmaps::HomeIcon, home);  // within the slack a hit lies further off
     }
     const std::optional<Point> at = exactly(seen ? near(home) : band);
     if (!seen && at) {
@@ -408,8 +301,8 @@ void GameScreen::TestOverlayReturnToGame(StateString& state) {
             c = found;
             break;
         }
-        found = Settle(bitmap, found);
-        const int64_t distance = MeanDistance(bitmap, found);
+        found = Settle(page_, bitmap, found);
+        const int64_t distance = MeanDistance(page_, bitmap, found);
         if (!label || distance < closest) {
             label = bitmap;
             c = found;
@@ -452,21 +345,10 @@ snapshot::Reading GameScreen::GetState() {
         reading.cards = ReadCards(recog_, page_, origin_, SlackAt(page_.Scale()));
         reading.BetDisplayValue = ReadBetDisplay();
         reading.tokens = ReadTokenCounter();
-        if (--looksUntilPays_ < 0) {
-            looksUntilPays_ = kPaysLookInterval;
-            const auto pays = ReadPayTable(recog_, page_, origin_, SlackAt(page_.Scale()));
-            // A table read differently is taken once the next reading reads it alike: one
-            // misread row would change the play. A row not read keeps the table before.
-            if (pays && pays != shownPays_) {
-                if (pays == candidatePays_) {
-                    shownPays_ = pays;
-                } else {
-                    candidatePays_ = pays;
-                    looksUntilPays_ = 0;
-                }
-            }
+        if (shownPays_.ReadingDue()) {
+            shownPays_.Read(ReadPayTable(recog_, page_, origin_, SlackAt(page_.Scale())));
         }
-        reading.shownPays = shownPays_;
+        reading.shownPays = shownPays_.Rows();
         pictures_.CardAreaRect = CardAreaPictureBox(origin_);
         // As the screen shows it: the display fits it into its box whatever the scale.
         auto picture = std::make_shared<platform::Bitmap>();

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "capture/page_scale.h"
 #include "capture/scale_one_copy.h"
@@ -15,6 +14,8 @@
 #include "reader/game_window.h"
 #include "reader/layout.h"
 #include "reader/pay_table_reading.h"
+#include "reader/scale_finder.h"
+#include "reader/shown_pay_table.h"
 #include "reader/text_recog.h"
 #include "reader/zoom_watch.h"
 #include "snapshot/reading.h"
@@ -85,37 +86,20 @@ class GameScreen : public GameReader {
                        platform::Pixel background);
 
     // One look at the window copy as a page of `scale`: the home icon, and the card-area
-    // marker in the search region or the follow box. Whether either showed.
-    bool LookAt(const capture::PageScale& scale, bool follow, std::optional<Point>& anchor);
-    // How well a scale fits the page: the phase of the page's grid at which the reference
-    // pictures seen near their centres fit closest, and their summed mean distance per pixel.
-    struct ScaleFit {
-        capture::PageScale scale;
-        int64_t distance = 0;
-        bool byAnchor = false;  // the card area's marker set the phase
-    };
-    struct SeenNeedle {
-        int32_t bitmap;
-        Point centre;
-    };
-    ScaleFit FitPhase(const capture::PageScale& scale, const std::vector<SeenNeedle>& seen);
-    // Tries each readable scale on a window whose scale is not known or in doubt: the one
-    // whose home icon fits best, if any fits well.
-    std::optional<ScaleFit> FindScale(bool follow);
-    // Whether the window shows the game's card area at a scale too large to read.
+    // marker in the search region or the follow box.
+    PageSighting LookAt(const capture::PageScale& scale, bool follow);
+    // A look across the whole page for a scale too large to read: the home icon, and only
+    // where it shows the card-area marker.
+    PageSighting LookAcrossPage(const capture::PageScale& scale);
+    // Whether the window shows the game's card area at a scale too large to read; the look
+    // goes on at the `kept` scale as it saw it.
     std::optional<int32_t> FindUnreadableScale(const std::optional<capture::PageScale>& kept);
-    SeenNeedle HomeIconSeenAt() const;
-    // The needles the last look saw, for fitting.
-    std::vector<SeenNeedle> SeenNeedles(const std::optional<Point>& anchor);
+    // The home icon as the last look saw it, when it did.
+    std::optional<SeenNeedle> HomeIconSeenAt() const;
     // A reference picture in `area` of the page at scale 1, given the scale's slack.
     bool Find(int32_t bitmap, const Rect& area, int32_t tolerance, int32_t percent, Point& found);
-    // Away from scale 1 a match within the slack may lie a pixel off; this puts it where
-    // the picture fits closest.
-    Point Settle(int32_t bitmap, Point found);
-    // How far a reference picture centred at `centre` lies from the page, per pixel.
-    int64_t MeanDistance(int32_t bitmap, Point centre);
-    // The card-area marker's centre in `region`; `anchorMarker_` says which one it was.
-    std::optional<Point> FindAnchor(const Rect& region);
+    // The card-area marker in `region`, centred where it fits closest.
+    std::optional<SeenNeedle> FindAnchor(const Rect& region);
     // Whether and where the portal's home icon shows, beside a game-sized page at the
     // window's right edge or anywhere across a wider page.
     void LookForHomeIcon(int32_t width);
@@ -133,10 +117,8 @@ class GameScreen : public GameReader {
     TextRecog recog_;
     Point origin_;
     bool located_ = false;
-    Rect previousWindowRect_;
     int32_t regionCounter_ = 0;
     Point anchorPoint_;
-    int32_t anchorMarker_ = 0;
     Point homePoint_;
     int32_t ScreenPhase_ = kPhaseNone;
     // Looks in a row that saw neither the game nor the home icon at the window's scale;
@@ -148,13 +130,12 @@ class GameScreen : public GameReader {
     // The copy of the game window every test of one look reads, and that copy at scale 1.
     platform::Bitmap snapshot_;
     capture::ScaleOneCopy page_;
+    ScaleFinder scales_{page_};
     snapshot::ElementPlaces places_;
     snapshot::ScreenPictures pictures_;
     snapshot::Reading lastReading_;
-    // The game's pay table, forgotten with its window, and one read differently once.
-    std::optional<snapshot::PayRows> shownPays_;
-    std::optional<snapshot::PayRows> candidatePays_;
-    int32_t looksUntilPays_ = 0;
+    // The game's pay table, forgotten with its window.
+    ShownPayTable shownPays_;
 };
 
 }  // namespace ventrolo::reader

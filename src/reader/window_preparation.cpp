@@ -1,0 +1,143 @@
+#include "reader/window_preparation.h"
+
+#include "reader/game_page.h"
+
+namespace ventrolo::reader {
+
+namespace {
+
+using platform::BrowserFamily;
+using platform::kNoWindow;
+
+void SendZoomReset(platform::Desktop& desktop) {
+    desktop.SendKey(platform::Key::Control, true);
+    desktop.SendKey(platform::Key::Digit0, true);
+    desktop.SendKey(platform::Key::Digit0, false);
+    desktop.SendKey(platform::Key::Control, false);
+}
+
+// The window size at which its page becomes 848 x 600 page pixels (`page` and the sizes
+// in screen pixels), or none when it has that size already. Straight to the size: a page
+// narrower than the game would show it scaled down, unreadable.
+std::optional<Point> PageFittingSize(const Rect& window, const Rect& page,
+                                     const capture::PageScale& scale) {
+    const int32_t wantedWidth = kPageWidth * scale.quarters / 4;
+    const int32_t wantedHeight = kPageHeight * scale.quarters / 4;
+    const int32_t pageWidth = page.right - page.left;
+    const int32_t pageHeight = page.bottom - page.top;
+    if (pageWidth == wantedWidth && pageHeight == wantedHeight) {
+        return std::nullopt;
+    }
+    return Point{window.right - window.left - pageWidth + wantedWidth,
+                 window.bottom - window.top - pageHeight + wantedHeight};
+}
+
+}  // namespace
+
+bool WindowPreparation::PrepareForLook(platform::WindowId window) {
+    const Rect rect = desktop_.WindowRect(window).value_or(Rect{});
+    const Rect& previous = rectAtLook_;
+    const bool resized = rect.right - rect.left != previous.right - previous.left ||
+                         rect.bottom - rect.top != previous.bottom - previous.top;
+    if (resized) {
+        DoubtScale();  // it may have moved to a screen of another scale
+    }
+    rectAtLook_ = rect;
+    const bool changed = Prepare(window);
+    return resized || changed;
+}
+
+bool WindowPreparation::Prepare(platform::WindowId window) {
+    auto& desktop = desktop_;
+    const uint32_t now = desktop.TickCount();
+    justChanged_ = false;
+    if (!windowChangedAt_) {
+        windowChangedAt_ = now;
+    }
+
+    const bool changed = window != lastWindow_;
+    if (changed) {
+        preparedWindow_ = kNoWindow;
+        homeIconSeen_ = false;
+        homeIconAt_.reset();
+        scale_.reset();
+        scaleInDoubt_ = false;
+        sizeAsked_.reset();
+        if (window != kNoWindow) {
+            zoomResetPending_ = true;
+            windowChangedAt_ = now;
+        }
+    }
+
+    if (zoomResetPending_ && window == desktop.ForegroundWindow() &&
+        now - *windowChangedAt_ >= kZoomResetDelayMs && mayChangeWindows_) {
+        zoomResetPending_ = false;
+        if (Family(window) != BrowserFamily::None) {
+            SendZoomReset(desktop);
+            justChanged_ = true;
+        }
+    } else if (homeIconSeen_ && window != kNoWindow && desktop.Exists(window)) {
+        // The overlays are found from the home icon in every window whose page the desktop
+        // can tell: a browser's, or a shared screen whose program the desktop cannot name.
+        // Only a Chromium window is sized.
+        const auto bounds = desktop.PageArea(window);
+        const auto rect = desktop.WindowRect(window);
+        const capture::PageScale scale = scale_.value_or(capture::PageScale{});
+        const auto page =
+            bounds && rect ? BrowserPage(*bounds, *rect, homeIconAt_, scale) : std::nullopt;
+        if (page) {
+            preparedWindow_ = window;
+            if (Family(window) == BrowserFamily::Chromium && mayChangeWindows_ && !scaleInDoubt_) {
+                SizePage(window, *rect, *page, scale);
+            }
+        }
+    }
+
+    lastWindow_ = window;
+    return changed;
+}
+
+void WindowPreparation::SizePage(platform::WindowId window, const Rect& rect, const Rect& page,
+                                 const capture::PageScale& scale) {
+    const auto size = PageFittingSize(rect, page, scale);
+    const Point current{rect.right - rect.left, rect.bottom - rect.top};
+    // Asked once for each size the window has: a window manager that keeps the window as
+    // it is must not have every look change it.
+    if (!size) {
+        sizeAsked_.reset();
+        return;
+    }
+    if (sizeAsked_ == current) {
+        return;
+    }
+    desktop_.Resize(window, size->x, size->y);
+    sizeAsked_ = current;
+    justChanged_ = true;
+}
+
+bool WindowPreparation::ResetZoomAgain(platform::WindowId window) {
+    if (window == kNoWindow || window != desktop_.ForegroundWindow() || !mayChangeWindows_ ||
+        Family(window) == BrowserFamily::None) {
+        return false;
+    }
+    SendZoomReset(desktop_);
+    justChanged_ = true;
+    return true;
+}
+
+void WindowPreparation::Lost() {
+    preparedWindow_ = kNoWindow;
+    homeIconSeen_ = false;
+    scale_.reset();
+    scaleInDoubt_ = false;
+}
+
+BrowserFamily WindowPreparation::Family(platform::WindowId window) {
+    if (familyOf_ != window) {
+        family_ = desktop_.FamilyOf(desktop_.ClassName(window));
+        familyOf_ = window;
+    }
+    return family_;
+}
+
+}  // namespace ventrolo::reader
