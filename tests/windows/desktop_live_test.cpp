@@ -70,6 +70,29 @@ TEST_F(DesktopUnderWine, TheStandinIsAChromiumWindowWhosePageIsItsChild) {
     EXPECT_EQ(desktop.WindowAt(OnScreen(standin, kDealButton)), standin.Id());
 }
 
+TEST_F(DesktopUnderWine, AWindowThatHasGoneAnswersAsNoWindow) {
+    WindowId gone = platform::kNoWindow;
+    {
+        const Standin standin("--at 60,40");
+        ASSERT_TRUE(standin.Started());
+        gone = standin.Id();
+        ASSERT_TRUE(desktop.PageArea(gone));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !desktop.Exists(gone); }));
+    for (const WindowId w : {gone, platform::kNoWindow}) {
+        SCOPED_TRACE(w == gone ? "the closed stand-in" : "no window");
+        EXPECT_EQ(desktop.ClassName(w), "");
+        EXPECT_EQ(desktop.Title(w), "");
+        EXPECT_EQ(desktop.WindowRect(w), std::nullopt);
+        EXPECT_FALSE(desktop.IsVisible(w));
+        EXPECT_FALSE(desktop.IsMinimised(w));
+        EXPECT_FALSE(desktop.IsOrdinary(w));
+        EXPECT_EQ(desktop.Owner(w), platform::kNoWindow);
+        EXPECT_EQ(desktop.PageArea(w), std::nullopt);
+        EXPECT_THAT(desktop.RectsAbove(w), testing::IsEmpty());
+    }
+}
+
 TEST_F(DesktopUnderWine, ListsTopmostFirstAndActivationRaises) {
     const Standin first("--at 20,20");
     const Standin second("--at 120,80");

@@ -13,9 +13,11 @@ BOOL CALLBACK Collect(HWND w, LPARAM list) {
     return TRUE;
 }
 
+// The questions below ask the window itself, and fail or answer "none" for a window that has
+// gone: under Wine an IsWindow first would be one more round trip to the server each.
 std::optional<Rect> RectOf(HWND w) {
     RECT r{};
-    if (!IsWindow(w) || !GetWindowRect(w, &r)) {
+    if (!GetWindowRect(w, &r)) {
         return std::nullopt;
     }
     return ToRect(r);
@@ -40,11 +42,11 @@ bool Win32Desktop::Exists(WindowId w) {
 }
 
 std::string Win32Desktop::ClassName(WindowId w) {
-    return Exists(w) ? ClassNameOf(ToHwnd(w)) : std::string{};
+    return ClassNameOf(ToHwnd(w));
 }
 
 std::string Win32Desktop::Title(WindowId w) {
-    return Exists(w) ? TitleOf(ToHwnd(w)) : std::string{};
+    return TitleOf(ToHwnd(w));
 }
 
 std::optional<Rect> Win32Desktop::WindowRect(WindowId w) {
@@ -52,21 +54,22 @@ std::optional<Rect> Win32Desktop::WindowRect(WindowId w) {
 }
 
 bool Win32Desktop::IsVisible(WindowId w) {
-    return Exists(w) && IsWindowVisible(ToHwnd(w));
+    return IsWindowVisible(ToHwnd(w));
 }
 
 bool Win32Desktop::IsMinimised(WindowId w) {
-    return Exists(w) && IsIconic(ToHwnd(w));
+    return IsIconic(ToHwnd(w));
 }
 
 bool Win32Desktop::IsOrdinary(WindowId w) {
-    // Tool windows (floating palettes, tooltips) never hold a page.
+    // Tool windows (floating palettes, tooltips) never hold a page. A window that has gone
+    // reads as style 0, so whether it exists is asked first.
     return Exists(w) && (GetWindowLongPtrW(ToHwnd(w), GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0;
 }
 
 WindowId Win32Desktop::Owner(WindowId w) {
     // The parent of a child window, the owner of an owned top-level one.
-    return Exists(w) ? ToId(GetParent(ToHwnd(w))) : kNoWindow;
+    return ToId(GetParent(ToHwnd(w)));
 }
 
 WindowId Win32Desktop::ForegroundWindow() {
@@ -95,9 +98,6 @@ WindowId Win32Desktop::WindowAt(Point screen) {
 }
 
 std::optional<PageBounds> Win32Desktop::PageArea(WindowId w) {
-    if (!Exists(w)) {
-        return std::nullopt;
-    }
     const HWND window = ToHwnd(w);
     switch (WindowsBrowserFamily(ClassNameOf(window))) {
         case BrowserFamily::Chromium: {
@@ -127,9 +127,6 @@ std::optional<PageBounds> Win32Desktop::PageArea(WindowId w) {
 
 std::vector<Rect> Win32Desktop::RectsAbove(WindowId w) {
     std::vector<Rect> above;
-    if (!Exists(w)) {
-        return above;
-    }
     // Menus and pop-ups are top-level windows here, so the windows before this one in the
     // stacking order are everything that may cover it.
     for (HWND up = GetWindow(ToHwnd(w), GW_HWNDPREV); up; up = GetWindow(up, GW_HWNDPREV)) {

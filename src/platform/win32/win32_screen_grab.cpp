@@ -24,13 +24,20 @@ class ScreenDc {
     HDC dc_;
 };
 
+BOOL CALLBACK Unite(HMONITOR, HDC, LPRECT monitor, LPARAM bounds) {
+    auto* united = reinterpret_cast<RECT*>(bounds);
+    UnionRect(united, united, monitor);
+    return TRUE;
+}
+
 }  // namespace
 
 Rect VirtualScreen() {
-    const int32_t left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int32_t top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-            top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    // The bounding rectangle of all monitors, from one question: Wine answers each of the
+    // four SM_*VIRTUALSCREEN metrics with its own round trips to the server.
+    RECT all{};
+    EnumDisplayMonitors(nullptr, nullptr, Unite, reinterpret_cast<LPARAM>(&all));
+    return ToRect(all);
 }
 
 ScreenGrabber::~ScreenGrabber() {
