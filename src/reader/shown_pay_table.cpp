@@ -1,5 +1,7 @@
 #include "reader/shown_pay_table.h"
 
+#include <utility>
+
 namespace ventrolo::reader {
 
 bool ShownPayTable::ReadingDue() {
@@ -11,10 +13,12 @@ bool ShownPayTable::ReadingDue() {
 }
 
 void ShownPayTable::Read(const std::optional<snapshot::PayRows>& pays) {
+    // A candidate stands for the next reading only.
+    const std::optional<snapshot::PayRows> candidate = std::exchange(candidate_, std::nullopt);
     if (!pays || pays == shown_) {
         return;
     }
-    if (pays == candidate_) {
+    if (pays == candidate) {
         shown_ = pays;
     } else {
         candidate_ = pays;
