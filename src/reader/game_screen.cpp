@@ -350,12 +350,15 @@ snapshot::Reading GameScreen::GetState() {
         }
         reading.shownPays = shownPays_.Rows();
         pictures_.CardAreaRect = CardAreaPictureBox(origin_);
-        // As the screen shows it: the display fits it into its box whatever the scale.
-        auto picture = std::make_shared<platform::Bitmap>();
-        capture::CaptureRegion(snapshot_,
-                               capture::CoveringScreenRect(page_.Scale(), pictures_.CardAreaRect),
-                               *picture);
-        pictures_.CardAreaPicture = std::move(picture);
+        // As the screen shows it: the display fits it into its box whatever the scale. Kept
+        // while the screen shows the same, which comparing tells for less than a new cut.
+        const Rect shown = capture::CoveringScreenRect(page_.Scale(), pictures_.CardAreaRect);
+        if (!pictures_.CardAreaPicture ||
+            !capture::RegionShows(snapshot_, shown, *pictures_.CardAreaPicture)) {
+            auto picture = std::make_shared<platform::Bitmap>();
+            capture::CaptureRegion(snapshot_, shown, *picture);
+            pictures_.CardAreaPicture = std::move(picture);
+        }
     } else if (ScreenPhase_ == kPhaseOverlay) {
         TestOverlayContinue(state);
         TestOverlayReturnToGame(state);

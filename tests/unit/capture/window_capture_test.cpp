@@ -76,6 +76,27 @@ TEST_F(WindowCaptureTest, WhatLiesOutsideTheSourceComesOutBlack) {
     EXPECT_EQ(region, Filled(3, 3, kBlack));
 }
 
+// A picture cut once is kept while the snapshot shows the same under it.
+TEST_F(WindowCaptureTest, ARegionShowsAPictureCutFromItUntilAPixelChanges) {
+    ASSERT_TRUE(CaptureWindowSnapshot(*sim, window, snapshot));
+    const Rect r{10, 20, 19, 29};
+    Bitmap cut;
+    ASSERT_TRUE(CaptureRegion(snapshot, r, cut));
+    EXPECT_TRUE(RegionShows(snapshot, r, cut));
+    EXPECT_FALSE(RegionShows(snapshot, {11, 20, 20, 29}, cut)) << "another place";
+    EXPECT_FALSE(RegionShows(snapshot, {10, 20, 18, 29}, cut)) << "another size";
+
+    // The next look's copy, over the same picture, with one pixel changed.
+    sim->Window(window).content.Set(19, 29, ScreenPixel(119, 79) ^ 0x010000);
+    ASSERT_TRUE(CaptureWindowSnapshot(*sim, window, snapshot));
+    EXPECT_FALSE(RegionShows(snapshot, r, cut));
+
+    // Reaching outside the snapshot: cut black there, never taken as shown.
+    const Rect beyond{798, 598, 802, 602};
+    ASSERT_TRUE(CaptureRegion(snapshot, beyond, cut));
+    EXPECT_FALSE(RegionShows(snapshot, beyond, cut));
+}
+
 TEST_F(WindowCaptureTest, TheScreenIsReadInScreenCoordinates) {
     Bitmap region;
     ASSERT_TRUE(GrabScreenRegion(*sim, {1917, 3, 1920, 3}, region));
