@@ -54,7 +54,29 @@ InkMask InkMask::Cut(const Rect& r) const {
     return part;
 }
 
-int32_t InkMask::Overlap(const InkMask& other, int32_t reach) const {
+InkMask InkMask::Widened(int32_t reach) const {
+    InkMask near = *this;
+    for (int32_t y = 0; y < height_; ++y) {
+        const uint64_t* b = words_.data() + y * wordsPerRow_;
+        uint64_t* out = near.words_.data() + y * wordsPerRow_;
+        for (int32_t i = 0; i < wordsPerRow_; ++i) {
+            // Column x is bit x % 64 of word x / 64: widening by a column either way
+            // shifts the bits across the word edges too.
+            for (int32_t step = 1; step <= reach; ++step) {
+                out[i] |= b[i] << step | b[i] >> step;
+                if (i > 0) {
+                    out[i] |= b[i - 1] >> (64 - step);
+                }
+                if (i + 1 < wordsPerRow_) {
+                    out[i] |= b[i + 1] << (64 - step);
+                }
+            }
+        }
+    }
+    return near;
+}
+
+int32_t InkMask::Overlap(const InkMask& other) const {
     const int32_t rows = std::min(height_, other.height_);
     const int32_t words = std::min(wordsPerRow_, other.wordsPerRow_);
     int32_t overlap = 0;
@@ -62,19 +84,7 @@ int32_t InkMask::Overlap(const InkMask& other, int32_t reach) const {
         const uint64_t* a = words_.data() + y * wordsPerRow_;
         const uint64_t* b = other.words_.data() + y * other.wordsPerRow_;
         for (int32_t i = 0; i < words; ++i) {
-            // Column x is bit x % 64 of word x / 64: widening `b` by a column either way
-            // shifts its bits across the word edges too.
-            uint64_t near = b[i];
-            for (int32_t step = 1; step <= reach; ++step) {
-                near |= b[i] << step | b[i] >> step;
-                if (i > 0) {
-                    near |= b[i - 1] >> (64 - step);
-                }
-                if (i + 1 < other.wordsPerRow_) {
-                    near |= b[i + 1] << (64 - step);
-                }
-            }
-            overlap += std::popcount(a[i] & near);
+            overlap += std::popcount(a[i] & b[i]);
         }
     }
     return overlap;
@@ -144,8 +154,9 @@ char LabelCharacter(int32_t code) {
     return static_cast<char>(-code);
 }
 
-GlyphSet ParseGlyphSet(std::span<const int32_t> table, int32_t number) {
+GlyphSet ParseGlyphSet(std::span<const int32_t> table, int32_t number, int32_t reach) {
     GlyphSet set;
+    set.reach = reach;
     const auto start = std::ranges::find(table, number);
     if (table.end() - start < 3) {
         return set;
@@ -158,38 +169,57 @@ GlyphSet ParseGlyphSet(std::span<const int32_t> table, int32_t number) {
         if (label == table.end()) {
             break;
         }
-        set.templates.push_back({InkMask::FromRuns({it, label}), LabelCharacter(*label)});
+        InkMask ink = InkMask::FromRuns({it, label});
+        InkMask near = reach > 0 ? ink.Widened(reach) : InkMask{};
+        set.templates.push_back({std::move(ink), std::move(near), LabelCharacter(*label)});
         it = label + 1;
     }
     return set;
 }
 
-int32_t GlyphScore(const InkMask& glyph, const InkMask& templ, int32_t reach) {
-    auto share = [](int32_t part, int32_t whole) {
-        const float s = static_cast<float>(part) / static_cast<float>(whole);
-        const float percent = s * 100.0f;
-        return static_cast<int32_t>(percent);
-    };
-    if (reach == 0) {
-        const int32_t larger = std::max(glyph.InkCount(), templ.InkCount());
-        return larger == 0 ? 0 : share(glyph.Overlap(templ), larger);
-    }
+namespace {
+
+// Integer part of part / whole x 100, each step in single precision.
+int32_t Share(int32_t part, int32_t whole) {
+    const float s = static_cast<float>(part) / static_cast<float>(whole);
+    const float percent = s * 100.0f;
+    return static_cast<int32_t>(percent);
+}
+
+int32_t ExactScore(const InkMask& glyph, const InkMask& templ) {
+    const int32_t larger = std::max(glyph.InkCount(), templ.InkCount());
+    return larger == 0 ? 0 : Share(glyph.Overlap(templ), larger);
+}
+
+// The score with a reach, given both masks widened by it.
+int32_t NearScore(const InkMask& glyph, const InkMask& glyphNear, const InkMask& templ,
+                  const InkMask& templNear) {
     if (glyph.InkCount() == 0 || templ.InkCount() == 0) {
         return 0;
     }
     // Near alone lets a bold stroke fit a neighbouring digit's shape (a 4 an 8); exact
     // alone lets a stroke a column off fail its own. Their mean tells both apart.
-    const int32_t exact = share(glyph.Overlap(templ), std::max(glyph.InkCount(), templ.InkCount()));
-    const int32_t near = std::min(share(glyph.Overlap(templ, reach), glyph.InkCount()),
-                                  share(templ.Overlap(glyph, reach), templ.InkCount()));
-    return (exact + near) / 2;
+    const int32_t near = std::min(Share(glyph.Overlap(templNear), glyph.InkCount()),
+                                  Share(templ.Overlap(glyphNear), templ.InkCount()));
+    return (ExactScore(glyph, templ) + near) / 2;
 }
 
-char MatchGlyph(const InkMask& glyph, const GlyphSet& set, int32_t reach) {
+}  // namespace
+
+int32_t GlyphScore(const InkMask& glyph, const InkMask& templ, int32_t reach) {
+    return reach == 0 ? ExactScore(glyph, templ)
+                      : NearScore(glyph, glyph.Widened(reach), templ, templ.Widened(reach));
+}
+
+char MatchGlyph(const InkMask& glyph, const GlyphSet& set) {
+    // Widened once here and once for each template when the set was read, not once for
+    // every pair.
+    const InkMask glyphNear = set.reach > 0 ? glyph.Widened(set.reach) : InkMask{};
     int32_t best = -1;
     char label = '.';
     for (const GlyphTemplate& t : set.templates) {
-        const int32_t score = GlyphScore(glyph, t.ink, reach);
+        const int32_t score =
+            set.reach == 0 ? ExactScore(glyph, t.ink) : NearScore(glyph, glyphNear, t.ink, t.near);
         if (score > best) {
             best = score;
             label = t.label;

@@ -41,9 +41,11 @@ class InkMask {
     // The part of this mask in `r` (edges inclusive, inside the mask).
     InkMask Cut(const Rect& r) const;
 
-    // Ink positions of this mask with ink of `other` in the same row within `reach`
-    // columns, their top-left corners laid together: at 0, the positions both share.
-    int32_t Overlap(const InkMask& other, int32_t reach = 0) const;
+    // The ink positions both masks share, their top-left corners laid together.
+    int32_t Overlap(const InkMask& other) const;
+    // Each ink position grown `reach` columns either way (within the mask's words): what
+    // another mask's ink may overlap to lie that near this one's.
+    InkMask Widened(int32_t reach) const;
 
     // Decodes rows of run lengths (background first, each row ended by 0).
     static InkMask FromRuns(std::span<const int32_t> runs);
@@ -59,29 +61,35 @@ class InkMask {
 };
 
 struct GlyphTemplate {
-    InkMask ink;
+    InkMask ink{};
+    InkMask near{};  // `ink` widened by the set's reach; empty without one
     char label = '.';
 };
 
 struct GlyphSet {
     int32_t number = 0;
     int32_t threshold = 0;  // per cent
-    std::vector<GlyphTemplate> templates;
+    // Columns a glyph's strokes may lie off the templates', as text drawn at another
+    // resolution and brought back to scale 1 does.
+    int32_t reach = 0;
+    std::vector<GlyphTemplate> templates{};
 };
 
 // The character a negative label code stands for.
 char LabelCharacter(int32_t code);
 
-// The section of `table` that starts with `number`; an empty set when there is none.
-GlyphSet ParseGlyphSet(std::span<const int32_t> table, int32_t number);
+// The section of `table` that starts with `number`, matched with `reach`; an empty set
+// when there is none.
+GlyphSet ParseGlyphSet(std::span<const int32_t> table, int32_t number, int32_t reach = 0);
 
 // Integer part of overlap / larger ink count x 100, each step in single precision. With a
 // `reach`, the mean of that and a near score: each mask's ink counted where the other's
 // lies within that many columns, the lesser share of the two.
 int32_t GlyphScore(const InkMask& glyph, const InkMask& templ, int32_t reach = 0);
 
-// The label of the best template at or above the threshold (earlier wins ties), else '.'.
-char MatchGlyph(const InkMask& glyph, const GlyphSet& set, int32_t reach = 0);
+// The label of the best template at or above the threshold (earlier wins ties), scored
+// with the set's reach, else '.'.
+char MatchGlyph(const InkMask& glyph, const GlyphSet& set);
 
 // Digits of the text as a number, other characters skipped; a leading '-' negates.
 int32_t ParseDigits(const std::string& text);

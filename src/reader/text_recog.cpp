@@ -62,10 +62,11 @@ void TextRecog::Init(const platform::Bitmap& snapshot, Point origin, int32_t gly
     glyphSet_ = glyphSet;
 }
 
-const GlyphSet& TextRecog::CurrentSet() {
-    auto it = sets_.find(glyphSet_);
+const GlyphSet& TextRecog::CurrentSet(int32_t reach) {
+    const std::pair key{glyphSet_, reach};
+    auto it = sets_.find(key);
     if (it == sets_.end()) {
-        it = sets_.emplace(glyphSet_, ParseGlyphSet(table_, glyphSet_)).first;
+        it = sets_.emplace(key, ParseGlyphSet(table_, glyphSet_, reach)).first;
     }
     return it->second;
 }
@@ -78,7 +79,7 @@ std::string TextRecog::Recognize(const Rect& r, platform::Pixel ink, platform::P
     const InkMask text = InkOfColour(*snapshot_, r, ink, tolerance);
     std::string read;
     for (const InkMask& glyph : CutGlyphs(text)) {
-        read += glyph.Empty() ? '.' : MatchGlyph(glyph, CurrentSet(), reach);
+        read += glyph.Empty() ? '.' : MatchGlyph(glyph, CurrentSet(reach));
     }
     return read;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -33,13 +34,13 @@ class TextRecog {
                           int32_t tolerance, int32_t reach = 0);
 
   private:
-    const GlyphSet& CurrentSet();
+    const GlyphSet& CurrentSet(int32_t reach);
 
     const platform::Bitmap* snapshot_ = nullptr;
     Point origin_;
     int32_t glyphSet_ = 0;
     std::span<const int32_t> table_;
-    std::map<int32_t, GlyphSet> sets_;  // decoded on first use
+    std::map<std::pair<int32_t, int32_t>, GlyphSet> sets_;  // by number and reach, on first use
 };
 
 // The pixels of `r` (edges inclusive) of `picture` within `tolerance` of `ink` in each

@@ -80,7 +80,7 @@ std::vector<reader::InkMask> ChooseTemplates(const std::vector<reader::InkMask>&
 }
 
 reader::GlyphSet BuildGlyphSet(int32_t number, std::string_view labels, const Samples& samples) {
-    reader::GlyphSet set{number, kThresholdPercent, {}};
+    reader::GlyphSet set{.number = number, .threshold = kThresholdPercent};
     std::map<char, std::vector<reader::InkMask>> chosen;
     std::map<char, size_t> used;
     for (char label : labels) {
@@ -92,7 +92,7 @@ reader::GlyphSet BuildGlyphSet(int32_t number, std::string_view labels, const Sa
         }
         const auto& mine = chosen[label];
         if (!mine.empty()) {
-            set.templates.push_back({mine[used[label]++ % mine.size()], label});
+            set.templates.push_back({.ink = mine[used[label]++ % mine.size()], .label = label});
         }
     }
     return set;

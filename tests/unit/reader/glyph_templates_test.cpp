@@ -82,6 +82,13 @@ TEST(GlyphTemplates, AReachCountsStrokesAColumnOffHalf) {
     for (const auto& c : cases) {
         EXPECT_EQ(GlyphScore(c.glyph, c.templ), c.exact);
         EXPECT_EQ(GlyphScore(c.glyph, c.templ, 1), c.withReach);
+        // Matched against a set read with that reach, the same score, to the per cent.
+        GlyphSet set{.threshold = c.withReach,
+                     .reach = 1,
+                     .templates = {{.ink = c.templ, .near = c.templ.Widened(1), .label = 'x'}}};
+        EXPECT_EQ(MatchGlyph(c.glyph, set), 'x');
+        ++set.threshold;
+        EXPECT_EQ(MatchGlyph(c.glyph, set), '.');
     }
 }
 
@@ -143,7 +150,11 @@ TEST(GlyphTemplates, BuiltInTableHoldsTheFiveSetsWhole) {
 }
 
 TEST(GlyphTemplates, BestTemplateAtOrAboveThresholdWinsAndTheEarlierOnTies) {
-    GlyphSet set{2002, 65, {{Span(7, 57), '4'}, {Span(0, 50), '7'}, {Span(0, 50), '1'}}};
+    GlyphSet set{.number = 2002,
+                 .threshold = 65,
+                 .templates = {{.ink = Span(7, 57), .label = '4'},
+                               {.ink = Span(0, 50), .label = '7'},
+                               {.ink = Span(0, 50), .label = '1'}}};
     EXPECT_EQ(MatchGlyph(Span(0, 50), set), '7');
     EXPECT_EQ(MatchGlyph(Span(0, 40), set), '7');  // 80 beats 66
     set.templates.pop_back();
