@@ -5,9 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "capture/window_capture.h"
 #include "platform/sim/sim_desktop.h"
@@ -21,18 +23,38 @@ namespace {
 
 using namespace ventrolo;
 
-// A desktop whose screen is one fixed picture: a grab is a crop of it, nothing composed.
+// A desktop whose screen is one fixed picture, or a few shown in turn: a grab is a crop
+// of it, nothing composed, into the caller's picture when it has the size already, as
+// the real desktops copy.
 class FixedScreenDesktop : public platform::sim::SimDesktop {
   public:
     explicit FixedScreenDesktop(platform::Bitmap screen)
-        : SimDesktop(screen.Width(), screen.Height()), screen_(std::move(screen)) {}
+        : SimDesktop(screen.Width(), screen.Height()) {
+        screens_.push_back(std::move(screen));
+    }
+    void AddScreen(platform::Bitmap screen) { screens_.push_back(std::move(screen)); }
+    // The next screen added is shown from now on, after the last the first.
+    void ShowNext() { shown_ = (shown_ + 1) % screens_.size(); }
+
     bool GrabScreen(const Rect& r, platform::Bitmap& out) override {
-        out = screen_.Crop(r);
+        const platform::Bitmap& screen = screens_[shown_];
+        const bool inside =
+            r.left >= 0 && r.top >= 0 && r.right < screen.Width() && r.bottom < screen.Height();
+        if (!inside || out.Width() != r.right - r.left + 1 ||
+            out.Height() != r.bottom - r.top + 1) {
+            out = screen.Crop(r);
+            return true;
+        }
+        for (int32_t y = 0; y < out.Height(); ++y) {
+            const platform::Pixel* row = screen.Row(r.top + y) + r.left;
+            std::copy(row, row + out.Width(), out.Row(y));
+        }
         return true;
     }
 
   private:
-    platform::Bitmap screen_;
+    std::vector<platform::Bitmap> screens_;
+    size_t shown_ = 0;
 };
 
 // Where a browser window shows the page: the whole window of an app window, or below the
@@ -53,10 +75,11 @@ struct Located {
     reader::GameScreen* operator->() const { return screen.get(); }
 };
 
-// `quarters` above 4 stretch the scene as a browser at that device scale stretches a page:
-// each screen pixel takes the page pixel it starts in.
-Located LocatedScreen(const std::string& scene, const BrowserShape& shape = kAppWindow,
-                      int32_t quarters = 4) {
+// The screen showing `scene` in a window of `shape`. `quarters` above 4 stretch the scene
+// as a browser at that device scale stretches a page: each screen pixel takes the page
+// pixel it starts in.
+platform::Bitmap SceneOnScreen(const std::string& scene, const BrowserShape& shape,
+                               int32_t quarters) {
     platform::Bitmap page;
     std::string error;
     if (!pngio::ReadPng(std::string(VENTROLO_FIXTURES) + "/table/" + scene + ".png", page, error)) {
@@ -72,6 +95,12 @@ Located LocatedScreen(const std::string& scene, const BrowserShape& shape = kApp
                        page.At(x * 4 / quarters, y * 4 / quarters));
         }
     }
+    return screen;
+}
+
+Located LocatedScreen(const std::string& scene, const BrowserShape& shape = kAppWindow,
+                      int32_t quarters = 4) {
+    platform::Bitmap screen = SceneOnScreen(scene, shape, quarters);
     platform::sim::SimWindow w;
     w.className = shape.className;
     w.title = "Deuces Wild";
@@ -120,6 +149,20 @@ void BM_FullReadingAtScale(benchmark::State& state) {
     state.SetLabel(std::to_string(state.range(0) * 25) + " %");
 }
 BENCHMARK(BM_FullReadingAtScale)->DenseRange(4, 8)->Unit(benchmark::kMicrosecond);
+
+// As above, but the cards change between two hands at every reading: each reading brings
+// down again the parts of the page that changed.
+void BM_FullReadingAtScaleAsCardsChange(benchmark::State& state) {
+    const auto quarters = static_cast<int32_t>(state.range(0));
+    const auto screen = LocatedScreen("held", kAppWindow, quarters);
+    screen.desktop->AddScreen(SceneOnScreen("four-deuces-held", kAppWindow, quarters));
+    for (auto _ : state) {
+        screen.desktop->ShowNext();
+        benchmark::DoNotOptimize(screen->GetState());
+    }
+    state.SetLabel(std::to_string(quarters * 25) + " %");
+}
+BENCHMARK(BM_FullReadingAtScaleAsCardsChange)->DenseRange(4, 8)->Unit(benchmark::kMicrosecond);
 
 void BM_FullReadingCrispAt125(benchmark::State& state) {
     const auto screen = LocatedScreen("held-125");
