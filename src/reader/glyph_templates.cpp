@@ -55,10 +55,10 @@ InkMask InkMask::Cut(const Rect& r) const {
 }
 
 InkMask InkMask::Widened(int32_t reach) const {
-    InkMask near = *this;
+    InkMask wide = *this;
     for (int32_t y = 0; y < height_; ++y) {
         const uint64_t* b = words_.data() + y * wordsPerRow_;
-        uint64_t* out = near.words_.data() + y * wordsPerRow_;
+        uint64_t* out = wide.words_.data() + y * wordsPerRow_;
         for (int32_t i = 0; i < wordsPerRow_; ++i) {
             // Column x is bit x % 64 of word x / 64: widening by a column either way
             // shifts the bits across the word edges too.
@@ -73,7 +73,7 @@ InkMask InkMask::Widened(int32_t reach) const {
             }
         }
     }
-    return near;
+    return wide;
 }
 
 int32_t InkMask::Overlap(const InkMask& other) const {
@@ -170,8 +170,8 @@ GlyphSet ParseGlyphSet(std::span<const int32_t> table, int32_t number, int32_t r
             break;
         }
         InkMask ink = InkMask::FromRuns({it, label});
-        InkMask near = reach > 0 ? ink.Widened(reach) : InkMask{};
-        set.templates.push_back({std::move(ink), std::move(near), LabelCharacter(*label)});
+        InkMask widened = reach > 0 ? ink.Widened(reach) : InkMask{};
+        set.templates.push_back({std::move(ink), std::move(widened), LabelCharacter(*label)});
         it = label + 1;
     }
     return set;
@@ -199,9 +199,9 @@ int32_t NearScore(const InkMask& glyph, const InkMask& glyphNear, const InkMask&
     }
     // Near alone lets a bold stroke fit a neighbouring digit's shape (a 4 an 8); exact
     // alone lets a stroke a column off fail its own. Their mean tells both apart.
-    const int32_t near = std::min(Share(glyph.Overlap(templNear), glyph.InkCount()),
-                                  Share(templ.Overlap(glyphNear), templ.InkCount()));
-    return (ExactScore(glyph, templ) + near) / 2;
+    const int32_t nearScore = std::min(Share(glyph.Overlap(templNear), glyph.InkCount()),
+                                       Share(templ.Overlap(glyphNear), templ.InkCount()));
+    return (ExactScore(glyph, templ) + nearScore) / 2;
 }
 
 }  // namespace
@@ -218,8 +218,8 @@ char MatchGlyph(const InkMask& glyph, const GlyphSet& set) {
     int32_t best = -1;
     char label = '.';
     for (const GlyphTemplate& t : set.templates) {
-        const int32_t score =
-            set.reach == 0 ? ExactScore(glyph, t.ink) : NearScore(glyph, glyphNear, t.ink, t.near);
+        const int32_t score = set.reach == 0 ? ExactScore(glyph, t.ink)
+                                             : NearScore(glyph, glyphNear, t.ink, t.widened);
         if (score > best) {
             best = score;
             label = t.label;

@@ -62,7 +62,7 @@ class InkMask {
 
 struct GlyphTemplate {
     InkMask ink{};
-    InkMask near{};  // `ink` widened by the set's reach; empty without one
+    InkMask widened{};  // `ink` widened by the set's reach; empty without one
     char label = '.';
 };
 

@@ -85,7 +85,7 @@ TEST(GlyphTemplates, AReachCountsStrokesAColumnOffHalf) {
         // Matched against a set read with that reach, the same score, to the per cent.
         GlyphSet set{.threshold = c.withReach,
                      .reach = 1,
-                     .templates = {{.ink = c.templ, .near = c.templ.Widened(1), .label = 'x'}}};
+                     .templates = {{.ink = c.templ, .widened = c.templ.Widened(1), .label = 'x'}}};
         EXPECT_EQ(MatchGlyph(c.glyph, set), 'x');
         ++set.threshold;
         EXPECT_EQ(MatchGlyph(c.glyph, set), '.');
