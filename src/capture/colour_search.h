@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "capture/channel_lanes.h"
 #include "platform/bitmap.h"
 
 namespace ventrolo::capture {
@@ -29,7 +30,7 @@ class ColourRange {
     }
 
     bool Contains(platform::Pixel p) const {
-        const uint64_t lanes = Lanes(p);
+        const uint64_t lanes = ChannelLanes(p);
         // A lane's guard bit survives the subtraction exactly when it does not borrow.
         const uint64_t aboveLow = (lanes | kGuards) - low_;
         const uint64_t belowHigh = highGuarded_ - lanes;
@@ -38,9 +39,6 @@ class ColourRange {
 
   private:
     static constexpr uint64_t kGuards = 0x0000'8000'8000'8000;
-    static uint64_t Lanes(platform::Pixel p) {
-        return (uint64_t{p} & 0xff0000) << 16 | (uint64_t{p} & 0xff00) << 8 | (p & 0xff);
-    }
     uint64_t low_ = 0;
     uint64_t highGuarded_ = 0;
 };

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "capture/channel_lanes.h"
+
 namespace ventrolo::capture {
 
 namespace {
@@ -16,11 +18,8 @@ constexpr int32_t kOneShift = 10;
 // The rounded mean of four pixels, the three channels at once in 16-bit lanes.
 platform::Pixel MeanOfFour(const platform::Pixel* upper, const platform::Pixel* lower, int32_t left,
                            int32_t right) {
-    auto lanes = [](platform::Pixel p) {
-        return (uint64_t{p} & 0xff0000) << 16 | (uint64_t{p} & 0xff00) << 8 | (p & 0xff);
-    };
-    const uint64_t sum =
-        lanes(upper[left]) + lanes(upper[right]) + lanes(lower[left]) + lanes(lower[right]);
+    const uint64_t sum = ChannelLanes(upper[left]) + ChannelLanes(upper[right]) +
+                         ChannelLanes(lower[left]) + ChannelLanes(lower[right]);
     const uint64_t mean = ((sum + 0x0000'0002'0002'0002) >> 2) & 0x0000'00ff'00ff'00ff;
     return static_cast<platform::Pixel>(((mean >> 16) & 0xff0000) | ((mean >> 8) & 0xff00) |
                                         (mean & 0xff));

@@ -9,7 +9,6 @@ namespace ventrolo::reader {
 
 namespace {
 
-constexpr platform::Pixel kCardGround = platform::MakePixel(255, 255, 255);
 constexpr int32_t kInkTolerance = 35;
 constexpr int32_t kHeldMarkerTolerance = 25;
 
@@ -55,7 +54,7 @@ int32_t ReadRank(TextRecog& recog, capture::ScaleOneCopy& page, Point origin, co
                  platform::Pixel ink, const ScaleSlack& slack) {
     recog.Init(page.Ready(box), origin, kGlyphSetRanks);
     const std::string text =
-        recog.Recognize(box, ink, kCardGround, kInkTolerance + slack.ink, slack.strokeReach);
+        recog.Recognize(box, ink, kInkTolerance + slack.ink, slack.strokeReach);
     const int32_t n = ParseDigits(text);
     if (n == 11) {
         return 1;  // both glyphs of the ten carry the label 1
@@ -71,7 +70,7 @@ int32_t ReadSuit(TextRecog& recog, capture::ScaleOneCopy& page, Point origin, co
                  platform::Pixel ink, const ScaleSlack& slack) {
     recog.Init(page.Ready(box), origin, kGlyphSetSuits);
     const std::string text =
-        recog.Recognize(box, ink, kCardGround, kInkTolerance + slack.ink, slack.strokeReach);
+        recog.Recognize(box, ink, kInkTolerance + slack.ink, slack.strokeReach);
     return text.empty() ? 0 : SuitOfLetter(text.front());
 }
 

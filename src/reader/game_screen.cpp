@@ -449,21 +449,19 @@ bool GameScreen::ClickInWindow(const Rect& target) {
 }
 
 int32_t GameScreen::ReadBetDisplay() {
-    return ReadNumber(BetDisplayBox(origin_), kGlyphSetBet, platform::MakePixel(255, 255, 255),
-                      platform::MakePixel(0, 0, 0));
+    return ReadNumber(BetDisplayBox(origin_), kGlyphSetBet, platform::MakePixel(255, 255, 255));
 }
 
 int32_t GameScreen::ReadTokenCounter() {
-    return ReadNumber(TokenCounterBox(origin_), kGlyphSetTokens, platform::MakePixel(222, 210, 171),
-                      platform::MakePixel(255, 255, 255));
+    return ReadNumber(TokenCounterBox(origin_), kGlyphSetTokens,
+                      platform::MakePixel(222, 210, 171));
 }
 
-int32_t GameScreen::ReadNumber(const Rect& box, int32_t glyphSet, platform::Pixel ink,
-                               platform::Pixel background) {
+int32_t GameScreen::ReadNumber(const Rect& box, int32_t glyphSet, platform::Pixel ink) {
     const ScaleSlack slack = SlackAt(page_.Scale());
     recog_.Init(page_.Ready(box), origin_, glyphSet);
     return ParseDigits(
-        recog_.Recognize(box, ink, background, kNumberInkTolerance + slack.ink, slack.strokeReach));
+        recog_.Recognize(box, ink, kNumberInkTolerance + slack.ink, slack.strokeReach));
 }
 
 }  // namespace ventrolo::reader

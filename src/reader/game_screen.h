@@ -82,8 +82,7 @@ class GameScreen : public GameReader {
   private:
     bool PrimaryButtonHeld();
     // The digits in `box` (edges inclusive) as a number, in `ink` on any other colour.
-    int32_t ReadNumber(const Rect& box, int32_t glyphSet, platform::Pixel ink,
-                       platform::Pixel background);
+    int32_t ReadNumber(const Rect& box, int32_t glyphSet, platform::Pixel ink);
 
     // One look at the window copy as a page of `scale`: the home icon, and the card-area
     // marker in the search region or the follow box.

@@ -55,6 +55,7 @@ InkMask InkMask::Cut(const Rect& r) const {
 }
 
 InkMask InkMask::Widened(int32_t reach) const {
+    reach = std::clamp(reach, 0, 63);  // a word's shift ends there
     InkMask wide = *this;
     for (int32_t y = 0; y < height_; ++y) {
         const uint64_t* b = words_.data() + y * wordsPerRow_;

@@ -43,8 +43,9 @@ class InkMask {
 
     // The ink positions both masks share, their top-left corners laid together.
     int32_t Overlap(const InkMask& other) const;
-    // Each ink position grown `reach` columns either way (within the mask's words): what
-    // another mask's ink may overlap to lie that near this one's.
+    // Each ink position grown `reach` columns (up to 63) either way, within the mask's
+    // words: what another mask's ink may overlap to lie that near this one's. Made for
+    // Overlap alone; its ink count is this mask's.
     InkMask Widened(int32_t reach) const;
 
     // Decodes rows of run lengths (background first, each row ended by 0).

@@ -20,8 +20,8 @@ bool AllDigits(const std::string& text) {
 // The row's pay at a bet of five; nothing when its glyphs are not all digits.
 std::optional<int32_t> ReadRow(TextRecog& recog, const Rect& box, const ScaleSlack& slack) {
     for (const platform::Pixel ink : {kPayTableInk, kPayTableWonInk}) {
-        const std::string text = recog.Recognize(
-            box, ink, kPayTableGround, kPayTableInkTolerance + slack.ink, slack.strokeReach);
+        const std::string text =
+            recog.Recognize(box, ink, kPayTableInkTolerance + slack.ink, slack.strokeReach);
         if (AllDigits(text)) {
             return ParseDigits(text);
         }

@@ -18,7 +18,6 @@ inline constexpr int kPayTableRows = 10;
 inline constexpr platform::Pixel kPayTableInk = platform::MakePixel(255, 214, 80);
 // The winning row is lettered in white on a lightened ground.
 inline constexpr platform::Pixel kPayTableWonInk = platform::MakePixel(255, 255, 255);
-inline constexpr platform::Pixel kPayTableGround = platform::MakePixel(22, 18, 70);
 inline constexpr int32_t kPayTableInkTolerance = 25;
 
 using snapshot::PayRows;

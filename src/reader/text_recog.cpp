@@ -71,8 +71,8 @@ const GlyphSet& TextRecog::CurrentSet(int32_t reach) {
     return it->second;
 }
 
-std::string TextRecog::Recognize(const Rect& r, platform::Pixel ink, platform::Pixel,
-                                 int32_t tolerance, int32_t reach) {
+std::string TextRecog::Recognize(const Rect& r, platform::Pixel ink, int32_t tolerance,
+                                 int32_t reach) {
     if (!snapshot_) {
         return {};  // nothing to read before a picture is given
     }

@@ -30,8 +30,7 @@ class TextRecog {
     // `r` is in window coordinates, edges inclusive.
     // A `reach` lets strokes lie that many columns off the templates', as text drawn at
     // another resolution and brought back to scale 1 does.
-    std::string Recognize(const Rect& r, platform::Pixel ink, platform::Pixel background,
-                          int32_t tolerance, int32_t reach = 0);
+    std::string Recognize(const Rect& r, platform::Pixel ink, int32_t tolerance, int32_t reach = 0);
 
   private:
     const GlyphSet& CurrentSet(int32_t reach);

@@ -286,7 +286,7 @@ TEST_F(PortalLiveTest, ClicksThroughThePortalReachTheSwayScreen) {
         GTEST_SKIP() << "sway, setpriv or foot is not installed";
     }
     ASSERT_NO_FATAL_FAILURE(StartStage({.sway = true}));
-    // Two terminals side by side; the second one opened has the focus.
+    // Two terminals side by side; the one sway shows last, on the right, has the focus.
     std::string error;
     const auto first =
         FootTerminal::Start(stage->WaylandSocket(), "ventrolo-first", "first", error);

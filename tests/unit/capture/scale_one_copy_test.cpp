@@ -171,11 +171,24 @@ TEST(ScaleOneCopy, ANewCopyOfTheScreenComesDownAsAFreshOneWould) {
         fresh.Reset(screen, scale);
         ASSERT_EQ(kept.Ready(all), fresh.Ready(all)) << "screen pixel " << x << ",5 changed";
     }
-    // Another scale on the same picture starts over.
-    kept.Reset(screen, {6, {}});
-    ScaleOneCopy fresh;
-    fresh.Reset(screen, {6, {}});
-    EXPECT_EQ(kept.Ready({0, 0, 30, 25}), fresh.Ready({0, 0, 30, 25}));
+    // Another scale, phase or size between two copies at one scale starts over, whether
+    // the screen changed or not.
+    auto asFresh = [&](const PageScale& next) {
+        kept.Reset(screen, next);
+        ScaleOneCopy fresh;
+        fresh.Reset(screen, next);
+        const Rect asked{0, 0, 40, 30};  // only what was asked for may be read
+        return kept.Ready(asked).Crop(asked) == fresh.Ready(asked).Crop(asked);
+    };
+    kept.Ready(all);
+    EXPECT_TRUE(asFresh({4, {}}));
+    EXPECT_TRUE(asFresh(scale)) << "after scale 1";
+    EXPECT_TRUE(asFresh({5, {2, 0}}));
+    EXPECT_TRUE(asFresh(scale)) << "after another phase";
+    EXPECT_TRUE(asFresh({6, {}}));
+    EXPECT_TRUE(asFresh(scale)) << "after another scale";
+    screen = screen.Crop({0, 0, screen.Width() - 5, screen.Height() - 1});
+    EXPECT_TRUE(asFresh(scale)) << "on a narrower screen";
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class TextRecogTest : public SimDesktopTest {
         w.content = platform::Bitmap(200, 40);
         for (int32_t y = 0; y < 40; ++y) {
             for (int32_t x = 0; x < 200; ++x) {
-                w.content.Set(x, y, platform::MakePixel(255, 255, 255));
+                w.content.Set(x, y, kGround);
             }
         }
         window = sim->AddWindow(std::move(w));
@@ -75,7 +75,7 @@ class TextRecogTest : public SimDesktopTest {
     std::string Read(const Rect& box) {
         capture::CaptureWindowSnapshot(*sim, window, snapshot);
         recog.Init(snapshot, {100, 100}, kGlyphSetTokens);
-        return recog.Recognize(box, kInk, kGround, 25);
+        return recog.Recognize(box, kInk, 25);
     }
 
     platform::WindowId window;
@@ -121,6 +121,31 @@ TEST_F(TextRecogTest, TouchingGlyphsReadAsOne) {
     Draw(kOne, 10, 5);
     Draw(kFour, 13, 5);  // no empty column between the two
     EXPECT_EQ(Read({5, 3, 40, 12}), ".");
+}
+
+// A box reaching past the picture reads black there, which is ink when the ink is dark
+// enough.
+TEST(InkOfColour, WhatLiesOutsideThePictureIsBlack) {
+    platform::Bitmap picture(3, 2);
+    for (int32_t y = 0; y < 2; ++y) {
+        for (int32_t x = 0; x < 3; ++x) {
+            picture.Set(x, y, kGround);
+        }
+    }
+    picture.Set(1, 0, MakePixel(40, 40, 40));
+    const Rect beyond{-1, -1, 3, 2};  // one pixel all round
+    const InkMask dark = InkOfColour(picture, beyond, MakePixel(20, 20, 20), 25);
+    ASSERT_EQ(dark.Width(), 5);
+    ASSERT_EQ(dark.Height(), 4);
+    std::string rows;
+    for (int32_t y = 0; y < dark.Height(); ++y) {
+        for (int32_t x = 0; x < dark.Width(); ++x) {
+            rows += dark.IsInk(x, y) ? '#' : '.';
+        }
+        rows += '/';
+    }
+    EXPECT_EQ(rows, "#####/#.#.#/#...#/#####/");
+    EXPECT_EQ(InkOfColour(picture, beyond, MakePixel(40, 40, 40), 10).InkCount(), 1);
 }
 
 }  // namespace
