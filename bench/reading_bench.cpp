@@ -38,16 +38,25 @@ class FixedScreenDesktop : public platform::sim::SimDesktop {
 
     bool GrabScreen(const Rect& r, platform::Bitmap& out) override {
         const platform::Bitmap& screen = screens_[shown_];
-        const bool inside =
-            r.left >= 0 && r.top >= 0 && r.right < screen.Width() && r.bottom < screen.Height();
-        if (!inside || out.Width() != r.right - r.left + 1 ||
-            out.Height() != r.bottom - r.top + 1) {
-            out = screen.Crop(r);
-            return true;
+        const int32_t width = r.right - r.left + 1;
+        const int32_t height = r.bottom - r.top + 1;
+        if (out.Width() != width || out.Height() != height) {
+            out = platform::Bitmap(width, height);
         }
-        for (int32_t y = 0; y < out.Height(); ++y) {
-            const platform::Pixel* row = screen.Row(r.top + y) + r.left;
-            std::copy(row, row + out.Width(), out.Row(y));
+        // What lies off the screen is black, as the real desktops copy it.
+        const int32_t x0 = std::clamp(-r.left, 0, width);
+        const int32_t x1 = std::clamp(screen.Width() - r.left, x0, width);
+        for (int32_t y = 0; y < height; ++y) {
+            platform::Pixel* row = out.Row(y);
+            const int32_t sy = r.top + y;
+            if (sy < 0 || sy >= screen.Height()) {
+                std::fill(row, row + width, platform::Pixel{0});
+                continue;
+            }
+            const platform::Pixel* from = screen.Row(sy) + (r.left + x0);
+            std::fill(row, row + x0, platform::Pixel{0});
+            std::copy(from, from + (x1 - x0), row + x0);
+            std::fill(row + x1, row + width, platform::Pixel{0});
         }
         return true;
     }

@@ -105,8 +105,9 @@ int main() {
         desktop.GrabScreen({window.left, window.top, window.right - 1, window.bottom - 1}, out);
     });
 
-    // A reading copies one pixel past the window's right and bottom edges, into a picture it
-    // has just emptied: the fresh memory's first touch is part of the cost.
+    // The window as a reading copies it (a pixel past the right and bottom edges), into a
+    // picture just made: the fresh memory's first touch, which a reading that copies over
+    // its last copy no longer pays.
     Measure("copy as a reading, into a new one", 300, [&] {
         ventrolo::platform::Bitmap fresh;
         desktop.GrabScreen(window, fresh);
@@ -130,6 +131,8 @@ int main() {
         screen.Locate();
         screen.GetState();
     });
+    // What the heartbeat asks of a located game: one copy of the window.
+    Measure("reading (state alone)", 300, [&] { screen.GetState(); });
     SplitReading(desktop, 300);
     return 0;
 }
