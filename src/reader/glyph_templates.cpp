@@ -77,18 +77,57 @@ InkMask InkMask::Widened(int32_t reach) const {
     return wide;
 }
 
-int32_t InkMask::Overlap(const InkMask& other) const {
-    const int32_t rows = std::min(height_, other.height_);
-    const int32_t words = std::min(wordsPerRow_, other.wordsPerRow_);
-    int32_t overlap = 0;
+namespace {
+
+struct WordRows {
+    const uint64_t* words;
+    int32_t wordsPerRow;
+};
+
+[[gnu::always_inline]] inline int32_t SharedBits(WordRows a, WordRows b, int32_t rows,
+                                                 int32_t words) {
+    int32_t shared = 0;
     for (int32_t y = 0; y < rows; ++y) {
-        const uint64_t* a = words_.data() + y * wordsPerRow_;
-        const uint64_t* b = other.words_.data() + y * other.wordsPerRow_;
+        const uint64_t* ra = a.words + y * a.wordsPerRow;
+        const uint64_t* rb = b.words + y * b.wordsPerRow;
         for (int32_t i = 0; i < words; ++i) {
-            overlap += std::popcount(a[i] & b[i]);
+            shared += std::popcount(ra[i] & rb[i]);
         }
     }
-    return overlap;
+    return shared;
+}
+
+using SharedBitsCounter = int32_t (*)(WordRows, WordRows, int32_t, int32_t);
+
+int32_t SharedBitsPortably(WordRows a, WordRows b, int32_t rows, int32_t words) {
+    return SharedBits(a, b, rows, words);
+}
+
+// Glyph scores are mostly bit counts. On the baseline x86-64 the program is built for, a
+// count is a library call; every x86-64 processor of the last fifteen years counts a word
+// in one instruction, so the same loop is also built for that and chosen once.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target("popcnt")]] int32_t SharedBitsByInstruction(WordRows a, WordRows b, int32_t rows,
+                                                          int32_t words) {
+    return SharedBits(a, b, rows, words);
+}
+
+SharedBitsCounter ChooseSharedBitsCounter() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("popcnt") ? SharedBitsByInstruction : SharedBitsPortably;
+}
+#else
+SharedBitsCounter ChooseSharedBitsCounter() {
+    return SharedBitsPortably;
+}
+#endif
+
+}  // namespace
+
+int32_t InkMask::Overlap(const InkMask& other) const {
+    static const SharedBitsCounter count = ChooseSharedBitsCounter();
+    return count({words_.data(), wordsPerRow_}, {other.words_.data(), other.wordsPerRow_},
+                 std::min(height_, other.height_), std::min(wordsPerRow_, other.wordsPerRow_));
 }
 
 InkMask InkMask::FromRuns(std::span<const int32_t> runs) {
