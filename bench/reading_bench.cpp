@@ -199,7 +199,8 @@ void BM_CardsOnly(benchmark::State& state) {
     capture::ScaleOneCopy page;
     page.Reset(screen->WindowSnapshot(), {});
     for (auto _ : state) {
-        reader::ReadCards(recog, page, screen->GetOrigin());
+        capture::SearchMemo unseen;  // every held mark searched
+        reader::ReadCards(recog, page, unseen, screen->GetOrigin());
     }
 }
 BENCHMARK(BM_CardsOnly)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "capture/window_capture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ventrolo::capture {
@@ -23,13 +24,28 @@ bool CaptureRegion(const platform::Bitmap& snapshot, const Rect& r, platform::Bi
 
 bool RegionShows(const platform::Bitmap& snapshot, const Rect& r, const platform::Bitmap& picture) {
     const int32_t width = r.right - r.left + 1;
-    if (picture.Width() != width || picture.Height() != r.bottom - r.top + 1 || r.left < 0 ||
-        r.top < 0 || r.right >= snapshot.Width() || r.bottom >= snapshot.Height()) {
+    if (picture.Width() != width || picture.Height() != r.bottom - r.top + 1) {
         return false;
     }
+    // Where `r` reaches outside the snapshot the cut is black; only there is a pixel looked
+    // at one by one.
+    const int32_t x0 = std::clamp(r.left, 0, std::max(snapshot.Width(), 0));
+    const int32_t x1 = std::clamp(r.right + 1, x0, std::max(snapshot.Width(), 0));
+    const auto black = [](const platform::Pixel* p, int32_t n) {
+        return std::all_of(p, p + n, [](platform::Pixel v) { return v == 0; });
+    };
     for (int32_t y = 0; y < picture.Height(); ++y) {
-        if (std::memcmp(snapshot.Row(r.top + y) + r.left, picture.Row(y),
-                        static_cast<size_t>(width) * sizeof(platform::Pixel)) != 0) {
+        const platform::Pixel* row = picture.Row(y);
+        const int32_t sy = r.top + y;
+        if (sy < 0 || sy >= snapshot.Height()) {
+            if (!black(row, width)) {
+                return false;
+            }
+            continue;
+        }
+        if (!black(row, x0 - r.left) || !black(row + (x1 - r.left), r.right + 1 - x1) ||
+            std::memcmp(snapshot.Row(sy) + x0, row + (x0 - r.left),
+                        static_cast<size_t>(x1 - x0) * sizeof(platform::Pixel)) != 0) {
             return false;
         }
     }

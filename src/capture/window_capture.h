@@ -21,8 +21,8 @@ bool CaptureWindowSnapshot(platform::Desktop& desktop, WindowId window, platform
 // Cuts `r` (window coordinates) from a window's snapshot.
 bool CaptureRegion(const platform::Bitmap& snapshot, const Rect& r, platform::Bitmap& out);
 
-// Whether `picture` is what CaptureRegion cuts from `r` of the snapshot now; false also
-// where `r` reaches outside it.
+// Whether `picture` is what CaptureRegion cuts from `r` of the snapshot now, black where
+// `r` reaches outside it.
 bool RegionShows(const platform::Bitmap& snapshot, const Rect& r, const platform::Bitmap& picture);
 
 // Screen coordinates. A failed copy still hands out a black picture of the asked size.

@@ -1,7 +1,7 @@
 #include "reader/card_reading.h"
 
 #include "capture/geometry.h"
-#include "capture/image_search.h"
+#include "capture/search_memo.h"
 #include "reader/layout.h"
 #include "resources/resource_numbers.h"
 
@@ -12,11 +12,12 @@ namespace {
 constexpr int32_t kInkTolerance = 35;
 constexpr int32_t kHeldMarkerTolerance = 25;
 
-bool IsHeld(capture::ScaleOneCopy& page, const Rect& markerBox, const ScaleSlack& slack) {
+bool IsHeld(capture::ScaleOneCopy& page, capture::SearchMemo& searches, const Rect& markerBox,
+            const ScaleSlack& slack) {
     Point found;
-    return capture::FindResourceImageFuzzy(page.Ready(markerBox), resources::bitmaps::HeldMarker,
-                                           found, markerBox, kHeldMarkerTolerance + slack.tolerance,
-                                           slack.percent);
+    return capture::FindResourceImageRemembered(
+        searches, page.Ready(markerBox), resources::bitmaps::HeldMarker, found, markerBox,
+        kHeldMarkerTolerance + slack.tolerance, slack.percent);
 }
 
 int32_t RankOfLetter(char c) {
@@ -76,14 +77,14 @@ int32_t ReadSuit(TextRecog& recog, capture::ScaleOneCopy& page, Point origin, co
 
 }  // namespace
 
-snapshot::CardList ReadCards(TextRecog& recog, capture::ScaleOneCopy& page, Point origin,
-                             const ScaleSlack& slack) {
+snapshot::CardList ReadCards(TextRecog& recog, capture::ScaleOneCopy& page,
+                             capture::SearchMemo& searches, Point origin, const ScaleSlack& slack) {
     snapshot::CardList cards;
     for (int k = 0; k < kCardCount; ++k) {
         Rect rankBox = RankGlyphBox(origin, k);
         Rect suitBox = SuitGlyphBox(origin, k);
         snapshot::card c;
-        c.held = IsHeld(page, HeldMarkerBox(origin, k), slack);
+        c.held = IsHeld(page, searches, HeldMarkerBox(origin, k), slack);
         if (c.held) {
             rankBox = capture::OffsetRectY(rankBox, kHeldShift);
             suitBox = capture::OffsetRectY(suitBox, kHeldShift);

@@ -56,8 +56,23 @@ Rect GameScreen::SearchRegion(int32_t counter, int32_t w, int32_t h) {
 bool GameScreen::Find(int32_t bitmap, const Rect& area, int32_t tolerance, int32_t percent,
                       Point& found) {
     const ScaleSlack slack = SlackAt(page_.Scale());
-    return capture::FindResourceImageFuzzy(page_.Ready(area), bitmap, found, area,
-                                           tolerance + slack.tolerance, percent + slack.percent);
+    return capture::FindResourceImageRemembered(searches_, page_.Ready(area), bitmap, found, area,
+                                                tolerance + slack.tolerance,
+                                                percent + slack.percent);
+}
+
+Point GameScreen::Settled(int32_t bitmap, Point found) {
+    if (page_.Scale().IsOne()) {
+        return found;
+    }
+    const Rect area = SettleArea(bitmap, found);
+    const capture::SearchQuestion question{capture::SearchKind::kClosestCentre, bitmap, area};
+    return searches_
+        .Ask(page_.Ready(area), question,
+             [&] {
+                 return capture::SearchAnswer{true, Settle(page_, bitmap, found)};
+             })
+        .at;
 }
 
 std::optional<SeenNeedle> GameScreen::FindAnchor(const Rect& region) {
@@ -65,7 +80,7 @@ std::optional<SeenNeedle> GameScreen::FindAnchor(const Rect& region) {
     for (const int32_t marker : {bitmaps::CardAreaMarkerA, bitmaps::CardAreaMarkerB}) {
         Point found;
         if (Find(marker, region, kTolerance, 0, found)) {
-            return SeenNeedle{marker, Settle(page_, marker, found)};
+            return SeenNeedle{marker, Settled(marker, found)};
         }
     }
     return std::nullopt;
@@ -222,7 +237,7 @@ void GameScreen::LookForHomeIcon(int32_t width) {
     auto exactly = [&](const Rect& region) -> std::optional<Point> {
         Point found;
         if (Find(bitmaps::HomeIcon, region, kHomeTolerance, 0, found)) {
-            return Settle(page_, bitmaps::HomeIcon, found);
+            return Settled(bitmaps::HomeIcon, found);
         }
         return std::nullopt;
     };
@@ -245,7 +260,7 @@ void GameScreen::LookForHomeIcon(int32_t width) {
     Point home;
     bool seen = Find(bitmaps::HomeIcon, rightEdge, kHomeTolerance, 15, home);
     if (seen) {
-        home = Settle(page_, bitmaps::HomeIcon, home);  // within the slack a hit lies further off
+        home = Settled(bitmaps::HomeIcon, home);  // within the slack a hit lies further off
     }
     const std::optional<Point> at = exactly(seen ? near(home) : band);
     if (!seen && at) {
@@ -301,7 +316,7 @@ void GameScreen::TestOverlayReturnToGame(StateString& state) {
             c = found;
             break;
         }
-        found = Settle(page_, bitmap, found);
+        found = Settled(bitmap, found);
         const int64_t distance = MeanDistance(page_, bitmap, found);
         if (!label || distance < closest) {
             label = bitmap;
@@ -342,7 +357,7 @@ snapshot::Reading GameScreen::GetState() {
         mark(snapshot::kSlotBetStep);
         mark(snapshot::SlotSeen(state, snapshot::kSlotBetMax) ? snapshot::kSlotDeal
                                                               : snapshot::kSlotDraw);
-        reading.cards = ReadCards(recog_, page_, origin_, SlackAt(page_.Scale()));
+        reading.cards = ReadCards(recog_, page_, searches_, origin_, SlackAt(page_.Scale()));
         reading.BetDisplayValue = ReadBetDisplay();
         reading.tokens = ReadTokenCounter();
         if (shownPays_.ReadingDue()) {

@@ -9,6 +9,7 @@
 
 #include "capture/page_scale.h"
 #include "capture/scale_one_copy.h"
+#include "capture/search_memo.h"
 #include "platform/bitmap.h"
 #include "reader/game_reader.h"
 #include "reader/game_window.h"
@@ -97,6 +98,8 @@ class GameScreen : public GameReader {
     std::optional<SeenNeedle> HomeIconSeenAt() const;
     // A reference picture in `area` of the page at scale 1, given the scale's slack.
     bool Find(int32_t bitmap, const Rect& area, int32_t tolerance, int32_t percent, Point& found);
+    // Settle, recalled while the pixels around `found` stay the same.
+    Point Settled(int32_t bitmap, Point found);
     // The card-area marker in `region`, centred where it fits closest.
     std::optional<SeenNeedle> FindAnchor(const Rect& region);
     // Whether and where the portal's home icon shows, beside a game-sized page at the
@@ -130,6 +133,8 @@ class GameScreen : public GameReader {
     platform::Bitmap snapshot_;
     capture::ScaleOneCopy page_;
     ScaleFinder scales_{page_};
+    // What the searches of earlier looks found, for the parts of the page that stayed.
+    capture::SearchMemo searches_;
     snapshot::ElementPlaces places_;
     snapshot::ScreenPictures pictures_;
     snapshot::Reading lastReading_;

@@ -12,16 +12,20 @@ constexpr int32_t kSettleReach = 5;
 
 }  // namespace
 
+Rect SettleArea(int32_t bitmap, Point found) {
+    const platform::Bitmap& needle = capture::LoadResourceBitmap(bitmap);
+    const int32_t reachX = needle.Width() / 2 + kSettleReach + 1;
+    const int32_t reachY = needle.Height() / 2 + kSettleReach + 1;
+    return {found.x - reachX, found.y - reachY, found.x + reachX, found.y + reachY};
+}
+
 Point Settle(capture::ScaleOneCopy& page, int32_t bitmap, Point found) {
     if (page.Scale().IsOne()) {
         return found;
     }
-    const platform::Bitmap& needle = capture::LoadResourceBitmap(bitmap);
-    const int32_t reachX = needle.Width() / 2 + kSettleReach + 1;
-    const int32_t reachY = needle.Height() / 2 + kSettleReach + 1;
-    const platform::Bitmap& picture =
-        page.Ready({found.x - reachX, found.y - reachY, found.x + reachX, found.y + reachY});
-    return capture::ClosestCentreNear(picture, needle, found, kSettleReach);
+    const platform::Bitmap& picture = page.Ready(SettleArea(bitmap, found));
+    return capture::ClosestCentreNear(picture, capture::LoadResourceBitmap(bitmap), found,
+                                      kSettleReach);
 }
 
 int64_t MeanDistance(capture::ScaleOneCopy& page, int32_t bitmap, Point centre) {

@@ -17,6 +17,8 @@ inline constexpr int64_t kFitUnit = 1024;
 // Away from scale 1 a match within the slack may lie a pixel off; this puts it where
 // picture `bitmap` fits closest.
 Point Settle(capture::ScaleOneCopy& page, int32_t bitmap, Point found);
+// The page pixels Settle reads around `found`.
+Rect SettleArea(int32_t bitmap, Point found);
 
 // How far picture `bitmap` centred at `centre` lies from the page, per pixel.
 int64_t MeanDistance(capture::ScaleOneCopy& page, int32_t bitmap, Point centre);

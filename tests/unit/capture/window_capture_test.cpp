@@ -91,10 +91,22 @@ TEST_F(WindowCaptureTest, ARegionShowsAPictureCutFromItUntilAPixelChanges) {
     ASSERT_TRUE(CaptureWindowSnapshot(*sim, window, snapshot));
     EXPECT_FALSE(RegionShows(snapshot, r, cut));
 
-    // Reaching outside the snapshot: cut black there, never taken as shown.
-    const Rect beyond{798, 598, 802, 602};
-    ASSERT_TRUE(CaptureRegion(snapshot, beyond, cut));
-    EXPECT_FALSE(RegionShows(snapshot, beyond, cut));
+    // Reaching outside the snapshot: cut black there, and shown while the part inside
+    // stays; a picture with anything but black out there is not what a cut gives.
+    struct Beyond {
+        Rect r;
+        Point outside;  // in the cut
+    };
+    for (const auto& [beyond, outside] :
+         {Beyond{{798, 598, 802, 602}, {4, 1}}, Beyond{{798, 598, 802, 602}, {1, 4}},
+          Beyond{{-3, -2, 4, 5}, {0, 3}}}) {
+        ASSERT_TRUE(CaptureRegion(snapshot, beyond, cut));
+        EXPECT_TRUE(RegionShows(snapshot, beyond, cut));
+        Bitmap inked = cut;
+        inked.Set(outside.x, outside.y, kBlack ^ 1);
+        EXPECT_FALSE(RegionShows(snapshot, beyond, inked));
+    }
+    EXPECT_TRUE(RegionShows(Bitmap{}, {0, 0, 2, 2}, Filled(3, 3, kBlack))) << "no snapshot";
 }
 
 TEST_F(WindowCaptureTest, TheScreenIsReadInScreenCoordinates) {
