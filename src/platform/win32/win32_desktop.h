@@ -1,6 +1,6 @@
 #pragma once
 
-// The Windows desktop: top-level windows in EnumWindows order (topmost first), the screen
+// The Windows desktop: top-level windows in stacking order (topmost first), the screen
 // by BitBlt, input by SendInput. A window that has gone answers as no window. Used from one
 // thread.
 
