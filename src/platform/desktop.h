@@ -53,7 +53,10 @@ class Desktop {
     virtual bool Exists(WindowId w) = 0;
     virtual std::string ClassName(WindowId w) = 0;
     virtual std::string Title(WindowId w) = 0;
-    // The window's rectangle on the screen, frame excluded; right and bottom exclusive.
+    // The window's rectangle on the screen; right and bottom exclusive. X11: the client
+    // window, the window manager's frame excluded; wlroots: the window's content, the
+    // compositor's decorations excluded; the portal: the shared frame. Windows: the whole
+    // window (GetWindowRect), its caption, borders and invisible resize borders included.
     virtual std::optional<Rect> WindowRect(WindowId w) = 0;
     virtual bool IsVisible(WindowId w) = 0;
     virtual bool IsMinimised(WindowId w) = 0;

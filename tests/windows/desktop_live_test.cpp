@@ -23,6 +23,13 @@ using platform::WindowId;
 constexpr Point kDealButton{594, 552};
 constexpr Point kCard4TopLeft{575, 278};
 
+// A layered window shows only once its opacity is set.
+void ShowLayered(const OwnWindow& own) {
+    if (GetWindowLongPtrW(own.Window(), GWL_EXSTYLE) & WS_EX_LAYERED) {
+        SetLayeredWindowAttributes(own.Window(), 0, 160, LWA_ALPHA);
+    }
+}
+
 class DesktopUnderWine : public testing::Test {
   protected:
     std::ptrdiff_t PlaceOf(WindowId w) {
@@ -131,11 +138,18 @@ TEST_F(DesktopUnderWine, OnlyTitledOrdinaryWindowsOfSizeAreCandidates) {
         {L"MyButtonHost", L"Skipped by its class", {600, 500}, 0, false},
         {L"Chrome_WidgetWin_1", L"Microsoft Store", {600, 500}, 0, false},
         {L"VentroloPlainFrame", L"A palette", {600, 500}, WS_EX_TOOLWINDOW, false},
+        {L"VentroloPlainFrame",
+         L"An overlay",
+         {600, 500},
+         WS_EX_LAYERED | WS_EX_TRANSPARENT,
+         false},
+        {L"VentroloPlainFrame", L"See-through", {600, 500}, WS_EX_LAYERED, true},
     };
     for (const auto& c : cases) {
         const OwnWindow own(c.className, c.title, {300, 200, 300 + c.size.cx, 200 + c.size.cy},
                             WS_OVERLAPPEDWINDOW, c.exStyle);
         ASSERT_NE(own.Window(), nullptr);
+        ShowLayered(own);
         std::vector<WindowId> candidates;
         reader::CollectCandidateWindows(desktop, candidates);
         EXPECT_EQ(std::ranges::count(candidates, own.Id()), c.candidate ? 1 : 0)
@@ -163,6 +177,39 @@ TEST_F(DesktopUnderWine, AWindowCoveringTheKnownOriginMakesTheSearchFail) {
     reader::GameWindow covered(desktop);
     EXPECT_FALSE(covered.FindGameWindow(originInWindow));
     EXPECT_EQ(covered.Remembered(), platform::kNoWindow);
+}
+
+TEST_F(DesktopUnderWine, AClickThroughOverlayNeitherCoversTheGameNorIsACandidate) {
+    const Standin standin("--at 40,40");
+    ASSERT_TRUE(standin.Started());
+    desktop.Activate(standin.Id());
+    const Rect window = *desktop.WindowRect(standin.Id());
+    const Point origin = OnScreen(standin, reader::kOriginOnPage);
+    const Point originInWindow{origin.x - window.left, origin.y - window.top};
+    const RECT over{window.left, window.top, window.right, window.bottom};
+
+    // Titled and as large as the stand-in, so that only its style keeps it out.
+    for (const bool clickThrough : {true, false}) {
+        SCOPED_TRACE(clickThrough ? "click-through overlay" : "ordinary window");
+        const OwnWindow cover(
+            L"VentroloOverlay", L"An overlay", over, WS_POPUP,
+            WS_EX_TOPMOST | WS_EX_LAYERED | (clickThrough ? WS_EX_TRANSPARENT : 0));
+        ASSERT_NE(cover.Window(), nullptr);
+        ShowLayered(cover);
+        ASSERT_TRUE(WaitUntil([&] { return PlaceOf(cover.Id()) < PlaceOf(standin.Id()); }));
+
+        std::vector<WindowId> candidates;
+        reader::CollectCandidateWindows(desktop, candidates);
+        EXPECT_EQ(std::ranges::count(candidates, cover.Id()), clickThrough ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(desktop.RectsAbove(standin.Id()), window),
+                  clickThrough ? 0 : 1);
+        // The mouse goes through the overlay to the game; the other window takes it.
+        const WindowId hit = clickThrough ? standin.Id() : cover.Id();
+        EXPECT_EQ(desktop.WindowAt(origin), hit);
+        reader::GameWindow open(desktop);
+        EXPECT_TRUE(open.FindGameWindow(originInWindow));
+        EXPECT_EQ(open.Handle(), hit);
+    }
 }
 
 TEST_F(DesktopUnderWine, ACopyOfThePageIsItsPictureExactlyAndOffScreenIsBlack) {

@@ -1,5 +1,7 @@
 #include "platform/win32/win32_desktop.h"
 
+#include <dwmapi.h>
+
 #include "platform/browser_family.h"
 #include "platform/win32/win32_child_window.h"
 #include "platform/win32/win32_text.h"
@@ -8,10 +10,9 @@ namespace ventrolo::platform::win32 {
 
 namespace {
 
-BOOL CALLBACK Collect(HWND w, LPARAM list) {
-    reinterpret_cast<std::vector<WindowId>*>(list)->push_back(ToId(w));
-    return TRUE;
-}
+// More top-level windows than any desktop holds: a walk of the stacking order that reaches
+// it has met a window closed under it and is going round in circles.
+constexpr int kStackingWalkLimit = 1 << 16;
 
 // The questions below ask the window itself, and fail or answer "none" for a window that has
 // gone: under Wine an IsWindow first would be one more round trip to the server each.
@@ -25,11 +26,53 @@ std::optional<Rect> RectOf(HWND w) {
 
 constexpr std::string_view kPageChildClass = "Chrome_RenderWidgetHostHWND";
 
+// Hidden by the desktop window manager while "visible": on another virtual desktop, a
+// suspended store app, the text-input host at rest. A failed question (no DWM, Wine) means
+// not cloaked.
+bool IsCloaked(HWND w) {
+    DWORD cloaked = 0;
+    return SUCCEEDED(DwmGetWindowAttribute(w, DWMWA_CLOAKED, &cloaked, sizeof cloaked)) &&
+           cloaked != 0;
+}
+
+// A layered window that lets the mouse through (an overlay drawn over everything): clicks
+// and WindowFromPoint pass it to the window below.
+bool IsClickThrough(HWND w) {
+    constexpr LONG_PTR kBoth = WS_EX_LAYERED | WS_EX_TRANSPARENT;
+    return (GetWindowLongPtrW(w, GWL_EXSTYLE) & kBoth) == kBoth;
+}
+
+// Shown on the screen and in the way of the mouse: visible, not minimised, not cloaked,
+// not click-through.
+bool IsReallyShown(HWND w) {
+    return IsWindowVisible(w) && !IsIconic(w) && !IsCloaked(w) && !IsClickThrough(w);
+}
+
+// What the window covers: its frame as drawn, without the invisible resize borders that
+// GetWindowRect includes since Windows Vista. DWM gives those bounds in physical pixels, not
+// scaled for a program unaware of the display scale as GetWindowRect is: they count only
+// when they lie inside the window's rectangle, which scaled ones never do.
+std::optional<Rect> DrawnRectOf(HWND w) {
+    const auto window = RectOf(w);
+    RECT drawn{};
+    if (window &&
+        SUCCEEDED(DwmGetWindowAttribute(w, DWMWA_EXTENDED_FRAME_BOUNDS, &drawn, sizeof drawn)) &&
+        drawn.left >= window->left && drawn.top >= window->top && drawn.right <= window->right &&
+        drawn.bottom <= window->bottom) {
+        return ToRect(drawn);
+    }
+    return window;
+}
+
 }  // namespace
 
 std::vector<WindowId> Win32Desktop::TopLevelWindows() {
+    // The stacking order itself, topmost first; EnumWindows does not promise an order.
     std::vector<WindowId> windows;
-    EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
+    HWND w = GetTopWindow(nullptr);
+    for (int n = 0; w && n < kStackingWalkLimit; ++n, w = GetWindow(w, GW_HWNDNEXT)) {
+        windows.push_back(ToId(w));
+    }
     return windows;
 }
 
@@ -54,7 +97,8 @@ std::optional<Rect> Win32Desktop::WindowRect(WindowId w) {
 }
 
 bool Win32Desktop::IsVisible(WindowId w) {
-    return IsWindowVisible(ToHwnd(w));
+    // A cloaked window is visible to IsWindowVisible but not on the screen.
+    return IsWindowVisible(ToHwnd(w)) && !IsCloaked(ToHwnd(w));
 }
 
 bool Win32Desktop::IsMinimised(WindowId w) {
@@ -62,9 +106,10 @@ bool Win32Desktop::IsMinimised(WindowId w) {
 }
 
 bool Win32Desktop::IsOrdinary(WindowId w) {
-    // Tool windows (floating palettes, tooltips) never hold a page. A window that has gone
-    // reads as style 0, so whether it exists is asked first.
-    return Exists(w) && (GetWindowLongPtrW(ToHwnd(w), GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0;
+    // Tool windows (floating palettes, tooltips) and click-through overlays never hold a
+    // page. A window that has gone reads as style 0, so whether it exists is asked first.
+    return Exists(w) && (GetWindowLongPtrW(ToHwnd(w), GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0 &&
+           !IsClickThrough(ToHwnd(w));
 }
 
 WindowId Win32Desktop::Owner(WindowId w) {
@@ -128,12 +173,14 @@ std::optional<PageBounds> Win32Desktop::PageArea(WindowId w) {
 std::vector<Rect> Win32Desktop::RectsAbove(WindowId w) {
     std::vector<Rect> above;
     // Menus and pop-ups are top-level windows here, so the windows before this one in the
-    // stacking order are everything that may cover it.
-    for (HWND up = GetWindow(ToHwnd(w), GW_HWNDPREV); up; up = GetWindow(up, GW_HWNDPREV)) {
-        if (!IsWindowVisible(up) || IsIconic(up)) {
+    // stacking order are everything that may cover it. A click-through overlay is not in the
+    // way: the mouse reaches the game through it.
+    HWND up = GetWindow(ToHwnd(w), GW_HWNDPREV);
+    for (int n = 0; up && n < kStackingWalkLimit; ++n, up = GetWindow(up, GW_HWNDPREV)) {
+        if (!IsReallyShown(up)) {
             continue;
         }
-        if (const auto r = RectOf(up); r && r->right > r->left && r->bottom > r->top) {
+        if (const auto r = DrawnRectOf(up); r && r->right > r->left && r->bottom > r->top) {
             above.push_back(*r);
         }
     }

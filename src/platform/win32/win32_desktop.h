@@ -1,6 +1,6 @@
 #pragma once
 
-// The Windows desktop: top-level windows in EnumWindows order (topmost first), the screen
+// The Windows desktop: top-level windows in stacking order (topmost first), the screen
 // by BitBlt, input by SendInput. A window that has gone answers as no window. Used from one
 // thread.
 
@@ -57,6 +57,10 @@ class Win32Desktop final : public Desktop {
     ScreenGrabber grabber_;
     // Where MoveCursor last put the cursor; the buttons are pressed there.
     std::optional<Point> movedTo_;
+    // The last move inserted no event (SendInput refused it): no press follows it.
+    bool moveRefused_ = false;
+    // A press of ours went in; only then does a release follow.
+    bool pressed_ = false;
 };
 
 }  // namespace ventrolo::platform::win32

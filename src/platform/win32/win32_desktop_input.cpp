@@ -7,8 +7,11 @@ namespace ventrolo::platform::win32 {
 
 namespace {
 
-void SendOne(INPUT input) {
-    SendInput(1, &input, sizeof(INPUT));
+// True when the event went into the input stream. SendInput answers 0 when another thread
+// blocks input, and its answer need not show a refusal by UIPI (a window of a program
+// running as administrator): what answers 0 is known to be lost, no more.
+bool SendOne(INPUT input) {
+    return SendInput(1, &input, sizeof(INPUT)) == 1;
 }
 
 // Absolute mouse coordinates run 0..65535 across the virtual screen; the smallest value
@@ -53,15 +56,22 @@ Point Win32Desktop::CursorPos() {
 }
 
 void Win32Desktop::MoveCursor(Point screen) {
+    moveRefused_ = !SendOne(MouseAt(screen, 0));
     movedTo_ = screen;
-    SendOne(MouseAt(screen, 0));
 }
 
 void Win32Desktop::SendButton(MouseButton button, bool down) {
+    // No press after a move that went in nowhere: input is blocked, and a press let through
+    // later would reach the page with no move before it. A release goes only after a press
+    // of ours that went in.
+    if (down ? moveRefused_ : !pressed_) {
+        return;
+    }
     // The button goes down and up where this program put the cursor, carried in the event
     // itself: the position the system holds may lag behind a move (Wine replays an earlier
     // pointer position for a moment after each one).
-    SendOne(MouseAt(movedTo_.value_or(CursorPos()), ButtonFlag(button, down)));
+    const bool sent = SendOne(MouseAt(movedTo_.value_or(CursorPos()), ButtonFlag(button, down)));
+    pressed_ = down && sent;
 }
 
 void Win32Desktop::SendKey(Key key, bool down) {

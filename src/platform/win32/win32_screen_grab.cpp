@@ -105,10 +105,11 @@ bool ScreenGrabber::Grab(const Rect& inclusive, Bitmap& out) {
     }
     if (on.right > on.left && on.bottom > on.top) {
         const ScreenDc screen;
-        // CAPTUREBLT takes layered windows too, which a plain copy leaves out.
+        // No CAPTUREBLT: it makes the cursor flicker on many systems, and what it adds,
+        // layered windows, are overlays over the page, never the page itself.
         if (!screen.get() ||
             !BitBlt(memory_, on.left - inclusive.left, on.top - inclusive.top, on.right - on.left,
-                    on.bottom - on.top, screen.get(), on.left, on.top, SRCCOPY | CAPTUREBLT)) {
+                    on.bottom - on.top, screen.get(), on.left, on.top, SRCCOPY)) {
             return false;
         }
         GdiFlush();
