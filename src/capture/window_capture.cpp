@@ -29,8 +29,11 @@ bool RegionShows(const platform::Bitmap& snapshot, const Rect& r, const platform
     }
     // Where `r` reaches outside the snapshot the cut is black; only there is a pixel looked
     // at one by one.
-    const int32_t x0 = std::clamp(r.left, 0, std::max(snapshot.Width(), 0));
-    const int32_t x1 = std::clamp(r.right + 1, x0, std::max(snapshot.Width(), 0));
+    int32_t x0 = std::max(r.left, 0);
+    int32_t x1 = std::min(r.right + 1, snapshot.Width());
+    if (x1 <= x0) {
+        x0 = x1 = r.left;  // no column inside
+    }
     const auto black = [](const platform::Pixel* p, int32_t n) {
         return std::all_of(p, p + n, [](platform::Pixel v) { return v == 0; });
     };

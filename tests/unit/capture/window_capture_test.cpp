@@ -99,7 +99,8 @@ TEST_F(WindowCaptureTest, ARegionShowsAPictureCutFromItUntilAPixelChanges) {
     };
     for (const auto& [beyond, outside] :
          {Beyond{{798, 598, 802, 602}, {4, 1}}, Beyond{{798, 598, 802, 602}, {1, 4}},
-          Beyond{{-3, -2, 4, 5}, {0, 3}}}) {
+          Beyond{{-3, -2, 4, 5}, {0, 3}}, Beyond{{-9, 5, -4, 9}, {5, 2}},
+          Beyond{{805, 5, 809, 9}, {0, 0}}}) {
         ASSERT_TRUE(CaptureRegion(snapshot, beyond, cut));
         EXPECT_TRUE(RegionShows(snapshot, beyond, cut));
         Bitmap inked = cut;
