@@ -116,7 +116,8 @@ TEST_F(WindowsLive, MinimisedWindowsAreListedButNotVisibleAndWithdrawnOnesLeave)
     XSync(client->display(), False);
 
     EXPECT_TRUE(WaitUntil([&] { return desktop->IsMinimised(minimised.Id()); }));
-    EXPECT_FALSE(desktop->IsVisible(minimised.Id()));
+    // The window manager marks the window iconic and unmaps it in two steps.
+    EXPECT_TRUE(WaitUntil([&] { return !desktop->IsVisible(minimised.Id()); }));
     EXPECT_THAT(OrderOf({&minimised}), ElementsAre(minimised.Id()));
     EXPECT_NE(desktop->WindowAt({rect->left + 5, rect->top + 5}), minimised.Id());
 
