@@ -7,6 +7,8 @@
 //   build/bin/ventrolo-artwork resources/bitmaps
 // and the desktop's icons, as PNG files in the icon theme's layout, with:
 //   build/bin/ventrolo-artwork --icons resources/icons/hicolor
+// and the Windows programs' icon file with:
+//   build/bin/ventrolo-artwork --windows-icon resources/windows/ventrolo.ico
 
 #include <QGuiApplication>
 #include <filesystem>
@@ -16,6 +18,7 @@
 
 #include "button_pictures.h"
 #include "capture/bmp_file.h"
+#include "ico_file.h"
 #include "icons.h"
 #include "marker.h"
 #include "platform/files.h"
@@ -69,14 +72,31 @@ bool WriteIcons(const std::filesystem::path& theme) {
     return true;
 }
 
+bool WriteWindowsIcon(const std::filesystem::path& path) {
+    std::vector<QImage> images;
+    for (const int size : kIconSizes) {
+        images.push_back(artwork::DrawAppIcon(size));
+    }
+    const QByteArray ico = artwork::EncodeIco(images);
+    if (ico.isEmpty() ||
+        !platform::ReplaceFileContents(path, std::string(ico.constData(), ico.size()))) {
+        std::cerr << "ventrolo-artwork: cannot write " << path.string() << "\n";
+        return false;
+    }
+    std::cout << path.string() << "\n";
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool with_preview = argc == 4 && std::string(argv[2]) == "--preview";
     const bool icons = argc == 3 && std::string(argv[1]) == "--icons";
-    if (argc != 2 && !with_preview && !icons) {
+    const bool windows_icon = argc == 3 && std::string(argv[1]) == "--windows-icon";
+    if (argc != 2 && !with_preview && !icons && !windows_icon) {
         std::cerr << "usage: ventrolo-artwork <folder> [--preview <png>]\n"
-                     "       ventrolo-artwork --icons <icon theme folder>\n";
+                     "       ventrolo-artwork --icons <icon theme folder>\n"
+                     "       ventrolo-artwork --windows-icon <.ico file>\n";
         return 2;
     }
     // Fonts need an application object but no screen.
@@ -89,6 +109,9 @@ int main(int argc, char** argv) {
     }
     if (icons) {
         return WriteIcons(argv[2]) ? 0 : 1;
+    }
+    if (windows_icon) {
+        return WriteWindowsIcon(argv[2]) ? 0 : 1;
     }
     const std::vector<artwork::NumberedPicture> pictures = DrawAll();
     for (const artwork::NumberedPicture& picture : pictures) {
