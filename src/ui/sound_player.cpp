@@ -3,10 +3,7 @@
 #include <utility>
 
 #ifdef _WIN32
-// Windows has no Qt Multimedia here; the system's own player takes a WAV file as well.
-#include <windows.h>
-// windows.h first: mmsystem.h needs its types.
-#include <mmsystem.h>
+#include "platform/wave_sound.h"
 #else
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,12 +16,7 @@ namespace ventrolo::ui {
 
 namespace {
 
-#ifdef _WIN32
-void PlayWithWindows(const std::filesystem::path& file) {
-    // No default beep for a missing file; a new sound stops the one still playing.
-    PlaySoundW(file.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
-}
-#else
+#ifndef _WIN32
 void PlayWithQt(const std::filesystem::path& file) {
     const QString name = QString::fromStdString(file.string());
     if (!QFileInfo(name).isFile()) {
@@ -43,7 +35,7 @@ void PlayWithQt(const std::filesystem::path& file) {
 
 SoundPlayer& CurrentPlayer() {
 #ifdef _WIN32
-    static SoundPlayer player = PlayWithWindows;
+    static SoundPlayer player = platform::PlayWaveAsync;
 #else
     static SoundPlayer player = PlayWithQt;
 #endif
