@@ -1,26 +1,22 @@
 #include "history/history_folder.h"
 
-#include <cstdlib>
+#include "platform/environment.h"
 
 namespace ventrolo::history {
 
 DataEnvironment DataEnvironment::FromProcess() {
-    auto value = [](const char* name) {
-        const char* text = std::getenv(name);
-        return std::string(text ? text : "");
-    };
 #ifdef _WIN32
     // The user's roaming application data stands where XDG's data folder does.
-    return {value("APPDATA"), value("USERPROFILE")};
+    return {platform::EnvironmentPath("APPDATA"), platform::EnvironmentPath("USERPROFILE")};
 #else
-    return {value("XDG_DATA_HOME"), value("HOME")};
+    return {platform::EnvironmentPath("XDG_DATA_HOME"), platform::EnvironmentPath("HOME")};
 #endif
 }
 
 std::filesystem::path DefaultHistoryFolder(const DataEnvironment& environment) {
-    std::filesystem::path base(environment.xdgDataHome);
+    std::filesystem::path base = environment.xdgDataHome;
     if (!base.is_absolute()) {
-        const std::filesystem::path home(environment.home);
+        const std::filesystem::path& home = environment.home;
         if (!home.is_absolute()) {
             return {};
         }

@@ -13,8 +13,8 @@ inline constexpr char kHistoryFolderName[] = "ventrolo";
 
 // The environment the user's data folder comes from; empty values when unset.
 struct DataEnvironment {
-    std::string xdgDataHome;  // %APPDATA% on Windows
-    std::string home;         // %USERPROFILE% on Windows
+    std::filesystem::path xdgDataHome;  // %APPDATA% on Windows
+    std::filesystem::path home;         // %USERPROFILE% on Windows
     static DataEnvironment FromProcess();
 };
 

@@ -1,10 +1,10 @@
 #include "settings/config.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
+#include "platform/environment.h"
 #include "platform/files.h"
 #include "settings/profile_text.h"
 
@@ -108,22 +108,18 @@ bool CConfig::WriteEntries(std::span<const ProfileEntry> entries) const {
 }
 
 ConfigEnvironment ConfigEnvironment::FromProcess() {
-    auto value = [](const char* name) {
-        const char* text = std::getenv(name);
-        return std::string(text ? text : "");
-    };
 #ifdef _WIN32
     // The user's application data stands where XDG's configuration folder does.
-    return {value("APPDATA"), value("USERPROFILE")};
+    return {platform::EnvironmentPath("APPDATA"), platform::EnvironmentPath("USERPROFILE")};
 #else
-    return {value("XDG_CONFIG_HOME"), value("HOME")};
+    return {platform::EnvironmentPath("XDG_CONFIG_HOME"), platform::EnvironmentPath("HOME")};
 #endif
 }
 
 std::filesystem::path UserSettingsFile(const ConfigEnvironment& environment) {
-    std::filesystem::path base(environment.xdgConfigHome);
+    std::filesystem::path base = environment.xdgConfigHome;
     if (!base.is_absolute()) {
-        const std::filesystem::path home(environment.home);
+        const std::filesystem::path& home = environment.home;
         if (!home.is_absolute()) {
             return {};
         }

@@ -61,8 +61,8 @@ class CConfig {
 
 // The environment the user's configuration folder comes from; empty values when unset.
 struct ConfigEnvironment {
-    std::string xdgConfigHome;
-    std::string home;
+    std::filesystem::path xdgConfigHome;
+    std::filesystem::path home;
     static ConfigEnvironment FromProcess();
 };
 

@@ -104,6 +104,18 @@ TEST(UserSettingsFile, OnWindowsIsInTheApplicationData) {
     EXPECT_EQ(UserSettingsFile(ConfigEnvironment::FromProcess()),
               fs::path(appData) / "ventrolo" / "Ventrolo.ini");
 }
+
+// A user name outside the ANSI code page: the narrow environment would hand over question
+// marks in its place.
+TEST(UserSettingsFile, OnWindowsKeepsAUserFolderOfAnyName) {
+    const std::wstring kept = _wgetenv(L"APPDATA");
+    const std::wstring greek =
+        L"C:\\users\\\u0394\u03b7\u03bc\u03ae\u03c4\u03c1\u03b7\u03c2\\AppData";
+    ASSERT_EQ(_wputenv_s(L"APPDATA", greek.c_str()), 0);
+    const fs::path file = UserSettingsFile(ConfigEnvironment::FromProcess());
+    _wputenv_s(L"APPDATA", kept.c_str());
+    EXPECT_EQ(file.wstring(), greek + L"\\ventrolo\\Ventrolo.ini");
+}
 #endif
 
 TEST_F(SettingsPlace, WithNoUserFolderTheFileStaysBesideTheProgramAndSavesFail) {
