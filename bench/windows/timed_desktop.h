@@ -58,8 +58,8 @@ class TimedDesktop final : public platform::Desktop {
     platform::WindowId ForegroundWindow() override {
         return Timed("ForegroundWindow", [&] { return inner_.ForegroundWindow(); });
     }
-    void Activate(platform::WindowId w) override {
-        Timed("Activate", [&] { inner_.Activate(w); });
+    bool Activate(platform::WindowId w) override {
+        return Timed("Activate", [&] { return inner_.Activate(w); });
     }
     void Resize(platform::WindowId w, int32_t width, int32_t height) override {
         Timed("Resize", [&] { inner_.Resize(w, width, height); });

@@ -44,6 +44,8 @@ std::string HoldBackText(HoldBack reason) {
             return "Page zoom not 100 %? Press Ctrl+0";
         case HoldBack::NotAnswering:
             return "Game not answering";
+        case HoldBack::NotInFront:
+            return "Click the game to resume";
         case HoldBack::None:
         case HoldBack::AwaitingAnswer:
             break;

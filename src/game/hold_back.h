@@ -28,6 +28,9 @@ enum class HoldBack {
     AwaitingAnswer,
     // The page has not shown the effect of our last click for too long.
     NotAnswering,
+    // The system kept the game's window from the front (Windows does once the user works
+    // in another program): only the user's click brings it back.
+    NotInFront,
 };
 
 // Judged on the reading just taken. The strategy would play an unreadable hand as if the

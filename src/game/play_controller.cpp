@@ -79,9 +79,10 @@ void PlayController::ToggleAutoPlay() {
         live.AlwaysPlayAgain = true;
     }
 
+    frontRefused_ = false;
     if (on) {
         if (!parts_.reader.IsLocatedAndForeground()) {
-            parts_.reader.BringToFront();
+            frontRefused_ = !parts_.reader.BringToFront();
         }
         timers.ArmTimer(kTimerKeepInFront, kKeepInFrontMs);
     } else {
@@ -156,6 +157,9 @@ void PlayController::AutoPlayStep() {
 HoldBack PlayController::JudgeStep(const snapshot::Reading& reading) {
     const ClickInFlight::Answer answer =
         parts_.clickInFlight.Judge(reading, parts_.desktop.TickCount());
+    if (frontRefused_) {
+        return HoldBack::NotInFront;
+    }
     if (const HoldBack seen = CheckHoldBack(reading, parts_.reader); seen != HoldBack::None) {
         return seen;
     }
@@ -293,14 +297,17 @@ void PlayController::OnHintResult() {
 
 void PlayController::OnKeepInFront() {
     parts_.timers.KillTimer(kTimerKeepInFront);
-    if (!parts_.reader.IsLocatedAndForeground() &&
-        !capture::IsMouseButtonDown(parts_.desktop, false)) {
+    const bool inFront = parts_.reader.IsLocatedAndForeground();
+    if (inFront) {
+        frontRefused_ = false;  // the user clicked the game
+    } else if (!frontRefused_ && !capture::IsMouseButtonDown(parts_.desktop, false)) {
         if (!refocusPending_) {
             refocusPending_ = true;
             parts_.timers.ArmTimer(kTimerKeepInFront, kRefocusDelayMs);
             return;
         }
-        parts_.reader.BringToFront();
+        // Asking again after a refusal only flashes the browser's taskbar button.
+        frontRefused_ = !parts_.reader.BringToFront();
         refocusPending_ = false;
     }
     parts_.timers.ArmTimer(kTimerKeepInFront, kKeepInFrontMs);

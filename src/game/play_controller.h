@@ -82,6 +82,8 @@ class PlayController {
     uint32_t PlayHintStartTick_ = 0;
     // The game window was not in front at the previous keep-in-front check.
     bool refocusPending_ = false;
+    // The system refused to bring the game's window to the front; play waits for the user.
+    bool frontRefused_ = false;
     Point lastPointerPosition_;
     std::optional<uint32_t> lastStillTick_;
 };

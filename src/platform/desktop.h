@@ -65,7 +65,10 @@ class Desktop {
     // The window this one belongs to (parent or owner), kNoWindow for none.
     virtual WindowId Owner(WindowId w) = 0;
     virtual WindowId ForegroundWindow() = 0;
-    virtual void Activate(WindowId w) = 0;
+    // Brings `w` to the front. False when the system kept it back (Windows' foreground lock,
+    // once the user works in another program); true once done or asked of a window manager
+    // that answers later, and for a window that has gone.
+    virtual bool Activate(WindowId w) = 0;
     // Changes the size only; position and stacking stay.
     virtual void Resize(WindowId w, int32_t width, int32_t height) = 0;
     // The topmost listed window whose rectangle holds the screen point.

@@ -27,7 +27,8 @@ class GameReader {
     // page: what the screen shows there is not the game.
     virtual bool IsCovered() = 0;
     virtual bool HasWindow() = 0;
-    virtual void BringToFront() = 0;
+    // False when the system kept the game's window from the front.
+    virtual bool BringToFront() = 0;
     // A zoom reset is owed to the game window.
     virtual bool ZoomResetPending() = 0;
     // The last look sized the game window or sent it a key: what it read may change under

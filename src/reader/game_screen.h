@@ -46,7 +46,7 @@ class GameScreen : public GameReader {
     bool ShowsGameButtons() override;
     bool IsCovered() override;
     bool HasWindow() override { return window_.HasWindow(); }
-    void BringToFront() override { window_.BringToFront(); }
+    bool BringToFront() override { return window_.BringToFront(); }
     bool ZoomResetPending() override { return window_.ZoomResetPending(); }
     bool WindowJustChanged() override { return window_.JustChanged(); }
     bool PreparingWindow() override { return window_.ZoomResetPending() || window_.JustChanged(); }

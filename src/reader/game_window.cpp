@@ -83,8 +83,8 @@ bool GameWindow::FindGameWindow(Point origin) {
     return window_ != kNoWindow;
 }
 
-void GameWindow::BringToFront() const {
-    desktop_.Activate(window_);
+bool GameWindow::BringToFront() const {
+    return desktop_.Activate(window_);
 }
 
 }  // namespace ventrolo::reader

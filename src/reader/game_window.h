@@ -29,7 +29,7 @@ class GameWindow {
 
     bool HasWindow() const { return window_ != platform::kNoWindow; }
     WindowId Handle() const { return window_; }
-    void BringToFront() const;
+    bool BringToFront() const;
     // Our own main window and the dialogs it owns are never the game.
     void SetOwnMainWindow(WindowId w) { ownMainWindow_ = w; }
     // The window confirmed to show the game area, reused while it stays usable.

@@ -117,7 +117,7 @@ TEST_F(DesktopUnderWine, ListsTopmostFirstAndActivationRaises) {
     EXPECT_THAT(desktop.RectsAbove(second.Id()),
                 testing::Contains(*desktop.WindowRect(first.Id())));
 
-    desktop.Activate(second.Id());
+    EXPECT_TRUE(desktop.Activate(second.Id()));
     ASSERT_TRUE(WaitUntil([&] { return PlaceOf(second.Id()) < PlaceOf(first.Id()); }));
     EXPECT_EQ(desktop.ForegroundWindow(), second.Id());
     EXPECT_EQ(desktop.WindowAt(overlap), second.Id());

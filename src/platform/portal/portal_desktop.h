@@ -73,7 +73,7 @@ class PortalDesktop final : public Desktop, public ScreenSharing {
     bool IsOrdinary(WindowId w) override { return w == kSharedSource && Exists(w); }
     WindowId Owner(WindowId) override { return kNoWindow; }
     WindowId ForegroundWindow() override;
-    void Activate(WindowId) override {}
+    bool Activate(WindowId) override { return true; }
     void Resize(WindowId, int32_t, int32_t) override {}
     WindowId WindowAt(Point screen) override;
     std::optional<PageBounds> PageArea(WindowId w) override;

@@ -88,11 +88,12 @@ WindowId SimDesktop::Owner(WindowId w) {
     return s ? s->owner : kNoWindow;
 }
 
-void SimDesktop::Activate(WindowId w) {
+bool SimDesktop::Activate(WindowId w) {
     if (Find(w)) {
         foreground_ = w;
         RaiseToTop(w);
     }
+    return true;
 }
 
 void SimDesktop::Resize(WindowId w, int32_t width, int32_t height) {

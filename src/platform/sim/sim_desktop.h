@@ -89,7 +89,7 @@ class SimDesktop : public Desktop {
     bool IsOrdinary(WindowId w) override;
     WindowId Owner(WindowId w) override;
     WindowId ForegroundWindow() override { return foreground_; }
-    void Activate(WindowId w) override;
+    bool Activate(WindowId w) override;
     void Resize(WindowId w, int32_t width, int32_t height) override;
     WindowId WindowAt(Point screen) override;
     std::optional<PageBounds> PageArea(WindowId w) override;

@@ -127,11 +127,12 @@ WindowId WlrootsDesktop::ForegroundWindow() {
     return kNoWindow;
 }
 
-void WlrootsDesktop::Activate(WindowId w) {
+bool WlrootsDesktop::Activate(WindowId w) {
     if (Find(w)) {
         source_->Activate(w);
         Forget();
     }
+    return true;
 }
 
 void WlrootsDesktop::Resize(WindowId w, int32_t width, int32_t height) {

@@ -121,13 +121,18 @@ WindowId Win32Desktop::ForegroundWindow() {
     return ToId(GetForegroundWindow());
 }
 
-void Win32Desktop::Activate(WindowId w) {
-    if (!Exists(w)) {
-        return;
+bool Win32Desktop::Activate(WindowId w) {
+    const HWND window = ToHwnd(w);
+    if (!SetForegroundWindow(window)) {
+        // Windows keeps a background program from the foreground once the user works in
+        // another one; raising the browser anyway would put it over the user's work.
+        return !IsWindow(window);
     }
-    SetForegroundWindow(ToHwnd(w));
-    // Not every window manager stacks the foreground window on top (Wine's does not).
-    SetWindowPos(ToHwnd(w), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // Not every window manager stacks the foreground window on top (Wine's does not). Not
+    // waiting for the browser's thread to answer.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+    return true;
 }
 
 void Win32Desktop::Resize(WindowId w, int32_t width, int32_t height) {

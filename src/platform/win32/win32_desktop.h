@@ -33,7 +33,7 @@ class Win32Desktop final : public Desktop {
     bool IsOrdinary(WindowId w) override;
     WindowId Owner(WindowId w) override;
     WindowId ForegroundWindow() override;
-    void Activate(WindowId w) override;
+    bool Activate(WindowId w) override;
     void Resize(WindowId w, int32_t width, int32_t height) override;
     WindowId WindowAt(Point screen) override;
     std::optional<PageBounds> PageArea(WindowId w) override;

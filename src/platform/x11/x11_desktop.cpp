@@ -209,9 +209,9 @@ void X11Desktop::SendToManager(WindowId w, Atom message, const long (&data)[5]) 
     XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
-void X11Desktop::Activate(WindowId w) {
+bool X11Desktop::Activate(WindowId w) {
     if (w == kNoWindow || w == root_) {
-        return;
+        return true;
     }
     if (HasHintsManager() && ManagerSupports(atoms_.netActiveWindow)) {
         SendToManager(w, atoms_.netActiveWindow, {kSourcePager, CurrentTime, 0, 0, 0});
@@ -221,6 +221,7 @@ void X11Desktop::Activate(WindowId w) {
         XSetInputFocus(display_, w, RevertToParent, CurrentTime);
     }
     XFlush(display_);
+    return true;
 }
 
 void X11Desktop::Resize(WindowId w, int32_t width, int32_t height) {

@@ -66,9 +66,10 @@ class ScriptedReader : public reader::GameReader {
     bool ShowsGameButtons() override { return located && gameButtonsShown; }
     bool IsCovered() override { return located && covered; }
     bool HasWindow() override { return hasWindow; }
-    void BringToFront() override {
+    bool BringToFront() override {
         ++broughtToFront;
-        inFront = true;
+        inFront = inFront || !frontRefused;
+        return !frontRefused;
     }
     bool ZoomResetPending() override { return zoomResetPending; }
     bool WindowJustChanged() override { return windowJustChanged; }
@@ -111,6 +112,7 @@ class ScriptedReader : public reader::GameReader {
     int locates = 0;
     int reads = 0;
     int broughtToFront = 0;
+    bool frontRefused = false;
     std::vector<Rect> clicked;
 };
 

@@ -15,6 +15,26 @@ class PlayControllerTest : public GameLogicTest {
         sim->AdvanceClock(timers.Period(id));
         play.OnTimer(id);
     }
+
+    // Asked once and refused: no second ask, no click and the status says what to do,
+    // until the user clicks the game.
+    void ExpectToWaitForTheUsersClick() {
+        EXPECT_EQ(reader.broughtToFront, 1);
+        for (int i = 0; i < 8; ++i) {
+            Fire(kTimerKeepInFront);
+            Fire(kTimerAutoPlay);
+        }
+        EXPECT_EQ(reader.broughtToFront, 1);
+        EXPECT_EQ(play.HeldBack(), HoldBack::NotInFront);
+        EXPECT_EQ(HoldBackText(play.HeldBack()), "Click the game to resume");
+        EXPECT_TRUE(reader.clicked.empty());
+
+        reader.inFront = true;
+        Fire(kTimerKeepInFront);
+        Fire(kTimerAutoPlay);
+        EXPECT_EQ(play.HeldBack(), HoldBack::None);
+        EXPECT_EQ(Aims(), std::vector<Point>{CardPoint(0)});
+    }
 };
 
 TEST_F(PlayControllerTest, AutoPlayWithoutTheGameChangesNothing) {
@@ -175,6 +195,26 @@ TEST_F(PlayControllerTest, TheGameIsBroughtBackThreeSecondsAfterItLostTheFront) 
     Fire(kTimerKeepInFront);
     EXPECT_EQ(reader.broughtToFront, 1);
     EXPECT_EQ(timers.Period(kTimerKeepInFront), 500u);
+}
+
+// Windows' foreground lock: asking again only flashes the taskbar, so play waits for the
+// user to click the game, whether the refusal came at the start or after the user left.
+TEST_F(PlayControllerTest, AGameKeptFromTheFrontAtTheStartWaitsForTheUsersClick) {
+    Deal("JC JD 2H 5S 9C");
+    reader.frontRefused = true;
+    reader.inFront = false;
+    play.ToggleAutoPlay();
+    ExpectToWaitForTheUsersClick();
+}
+
+TEST_F(PlayControllerTest, AGameKeptFromTheFrontAfterTheUserLeftWaitsForTheUsersClick) {
+    Deal("JC JD 2H 5S 9C");
+    play.ToggleAutoPlay();
+    reader.frontRefused = true;
+    reader.inFront = false;
+    Fire(kTimerKeepInFront);
+    Fire(kTimerKeepInFront);
+    ExpectToWaitForTheUsersClick();
 }
 
 TEST_F(PlayControllerTest, ShowHintWaitsForTheWorkerThenShowsTheMarker) {
