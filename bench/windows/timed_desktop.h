@@ -96,6 +96,9 @@ class TimedDesktop final : public platform::Desktop {
     void SendKey(platform::Key key, bool down) override {
         Timed("SendKey", [&] { inner_.SendKey(key, down); });
     }
+    void SendKeys(std::span<const platform::KeyStroke> strokes) override {
+        Timed("SendKeys", [&] { inner_.SendKeys(strokes); });
+    }
     bool ButtonsSwapped() override {
         return Timed("ButtonsSwapped", [&] { return inner_.ButtonsSwapped(); });
     }

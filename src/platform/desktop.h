@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ enum class MouseButton { Left, Right, Middle };
 
 // The keys the assistant ever sends: Ctrl+0 resets a browser's zoom.
 enum class Key { Control, Digit0 };
+
+// One key going down or up.
+struct KeyStroke {
+    Key key;
+    bool down;
+};
 
 // Which browser a window belongs to, by its class.
 enum class BrowserFamily { None, Chromium, Mozilla, InternetExplorer };
@@ -88,6 +95,13 @@ class Desktop {
     virtual void MoveCursor(Point screen) = 0;
     virtual void SendButton(MouseButton button, bool down) = 0;
     virtual void SendKey(Key key, bool down) = 0;
+    // The strokes in order, as one piece where the platform can (Windows: one SendInput, so
+    // that no other input falls between them); elsewhere one after another.
+    virtual void SendKeys(std::span<const KeyStroke> strokes) {
+        for (const KeyStroke& s : strokes) {
+            SendKey(s.key, s.down);
+        }
+    }
     // The user swapped the primary and secondary buttons.
     virtual bool ButtonsSwapped() = 0;
     virtual bool IsButtonDown(MouseButton button) = 0;

@@ -183,6 +183,7 @@ bool GameScreen::Locate() {
         if (const auto found = scales_.FindReadable(look)) {
             scale = found->scale;
             window_.SetScale(scale);
+            window_.SawGame();
             phaseByAnchor_ = found->byAnchor;
         }
     }
@@ -223,6 +224,9 @@ bool GameScreen::Locate() {
         blindLooks_ = 0;
         window_.DoubtScale();
         unreadablePercent_ = FindUnreadableScale(scale);
+        if (unreadablePercent_) {
+            window_.SawGame();  // too large to read, which the zoom reset may mend
+        }
     } else if (seen.anchor) {
         unreadablePercent_.reset();
     }

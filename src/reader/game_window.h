@@ -40,6 +40,7 @@ class GameWindow {
     bool PrepareForLook() { return preparation_.PrepareForLook(window_); }
     const Rect& RectAtLook() const { return preparation_.RectAtLook(); }
     void AllowWindowChanges(bool allow) { preparation_.AllowWindowChanges(allow); }
+    void SawGame() { preparation_.SawGame(); }
     bool ResetZoomAgain() { return preparation_.ResetZoomAgain(window_); }
     bool JustChanged() const { return preparation_.JustChanged(); }
     bool ZoomResetPending() const { return preparation_.ZoomResetPending(); }

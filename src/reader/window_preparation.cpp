@@ -9,12 +9,10 @@ namespace {
 using platform::BrowserFamily;
 using platform::kNoWindow;
 
-void SendZoomReset(platform::Desktop& desktop) {
-    desktop.SendKey(platform::Key::Control, true);
-    desktop.SendKey(platform::Key::Digit0, true);
-    desktop.SendKey(platform::Key::Digit0, false);
-    desktop.SendKey(platform::Key::Control, false);
-}
+constexpr platform::KeyStroke kZoomReset[] = {{platform::Key::Control, true},
+                                              {platform::Key::Digit0, true},
+                                              {platform::Key::Digit0, false},
+                                              {platform::Key::Control, false}};
 
 // The window size at which its page becomes 848 x 600 page pixels (`page` and the sizes
 // in screen pixels), or none when it has that size already. Straight to the size: a page
@@ -63,17 +61,18 @@ bool WindowPreparation::Prepare(platform::WindowId window) {
         scale_.reset();
         scaleInDoubt_ = false;
         sizeAsked_.reset();
+        gameSeen_ = false;
         if (window != kNoWindow) {
             zoomResetPending_ = true;
             windowChangedAt_ = now;
         }
     }
 
-    if (zoomResetPending_ && window == desktop.ForegroundWindow() &&
+    if (ZoomResetPending() && window == desktop.ForegroundWindow() &&
         now - *windowChangedAt_ >= kZoomResetDelayMs && mayChangeWindows_) {
         zoomResetPending_ = false;
         if (Family(window) != BrowserFamily::None) {
-            SendZoomReset(desktop);
+            desktop.SendKeys(kZoomReset);
             justChanged_ = true;
         }
     } else if (homeIconSeen_ && window != kNoWindow && desktop.Exists(window)) {
@@ -87,7 +86,7 @@ bool WindowPreparation::Prepare(platform::WindowId window) {
             bounds && rect ? BrowserPage(*bounds, *rect, homeIconAt_, scale) : std::nullopt;
         if (page) {
             preparedWindow_ = window;
-            if (Family(window) == BrowserFamily::Chromium && mayChangeWindows_ && !scaleInDoubt_) {
+            if (Family(window) == BrowserFamily::Chromium && MayChange(window) && !scaleInDoubt_) {
                 SizePage(window, *rect, *page, scale);
             }
         }
@@ -116,11 +115,10 @@ void WindowPreparation::SizePage(platform::WindowId window, const Rect& rect, co
 }
 
 bool WindowPreparation::ResetZoomAgain(platform::WindowId window) {
-    if (window == kNoWindow || window != desktop_.ForegroundWindow() || !mayChangeWindows_ ||
-        Family(window) == BrowserFamily::None) {
+    if (window == kNoWindow || window != desktop_.ForegroundWindow() || !MayChange(window)) {
         return false;
     }
-    SendZoomReset(desktop_);
+    desktop_.SendKeys(kZoomReset);
     justChanged_ = true;
     return true;
 }
@@ -130,6 +128,10 @@ void WindowPreparation::Lost() {
     homeIconSeen_ = false;
     scale_.reset();
     scaleInDoubt_ = false;
+}
+
+bool WindowPreparation::MayChange(platform::WindowId window) {
+    return mayChangeWindows_ && gameSeen_ && Family(window) != BrowserFamily::None;
 }
 
 BrowserFamily WindowPreparation::Family(platform::WindowId window) {

@@ -2,7 +2,9 @@
 
 // The preparation of the game window: zoom back to 100 % and a page area of 848 x 600 page
 // pixels, which at a device scale above 100 % are more screen pixels; and what the reader
-// saw in the window that the preparation goes by, forgotten with the window.
+// saw in the window that the preparation goes by, forgotten with the window. Only a window
+// the game has been seen in is changed: a program that is no browser may have a browser's
+// class (every Electron app's window is "Chrome_WidgetWin_1" on Windows).
 
 #include <cstdint>
 #include <optional>
@@ -32,13 +34,17 @@ class WindowPreparation {
     // Without window changes no zoom key is sent and no window resized; a browser with a
     // page area still counts as prepared.
     void AllowWindowChanges(bool allow) { mayChangeWindows_ = allow; }
-    // Sends the zoom reset once more to `window`, if it is a browser in front and window
-    // changes are allowed. Whether it was sent.
+    // The reader found the game in the window, at a scale it reads or one too large to read.
+    void SawGame() { gameSeen_ = true; }
+    // Sends the zoom reset once more to `window`, if it is a browser in front that the game
+    // was seen in and window changes are allowed. Whether it was sent.
     bool ResetZoomAgain(platform::WindowId window);
     // The last step (or ResetZoomAgain since) sized the window or sent it a key: the screen
     // may change under a click.
     bool JustChanged() const { return justChanged_; }
-    bool ZoomResetPending() const { return zoomResetPending_; }
+    // A zoom reset is owed to the window, and goes once it has been in front long enough: a
+    // window the game is never seen in is owed none.
+    bool ZoomResetPending() const { return zoomResetPending_ && gameSeen_; }
 
     // A browser window whose page was found while the home icon showed; none once the game
     // window is lost.
@@ -66,14 +72,19 @@ class WindowPreparation {
 
   private:
     platform::BrowserFamily Family(platform::WindowId window);
+    // The zoom key or a new size may go to the window: a browser that shows the game, and
+    // the reader is allowed to change it.
+    bool MayChange(platform::WindowId window);
     void SizePage(platform::WindowId window, const Rect& rect, const Rect& page,
                   const capture::PageScale& scale);
 
     platform::Desktop& desktop_;
     bool mayChangeWindows_ = true;
+    bool gameSeen_ = false;
     platform::WindowId lastWindow_ = platform::kNoWindow;
     Rect rectAtLook_;
     std::optional<uint32_t> windowChangedAt_;
+    // Armed by a new window, kept until the game is seen in it.
     bool zoomResetPending_ = false;
     platform::WindowId preparedWindow_ = platform::kNoWindow;
     bool homeIconSeen_ = false;

@@ -260,16 +260,20 @@ TEST_F(DesktopUnderWine, ClicksLandOnThePixelTheyAreSentTo) {
     EXPECT_EQ(standin.Field("clicks"), "3");
 }
 
+// As a keyboard gives it: Ctrl held under the "0", which carries its key's scan code.
 TEST_F(DesktopUnderWine, ControlZeroReachesTheForegroundPage) {
     const Standin standin("--at 50,30");
     ASSERT_TRUE(standin.Started());
     desktop.Activate(standin.Id());
     ASSERT_TRUE(WaitUntil([&] { return desktop.ForegroundWindow() == standin.Id(); }));
-    desktop.SendKey(platform::Key::Control, true);
-    desktop.SendKey(platform::Key::Digit0, true);
-    desktop.SendKey(platform::Key::Digit0, false);
-    desktop.SendKey(platform::Key::Control, false);
+    using platform::Key;
+    constexpr platform::KeyStroke kControlZero[] = {
+        {Key::Control, true}, {Key::Digit0, true}, {Key::Digit0, false}, {Key::Control, false}};
+    desktop.SendKeys(kControlZero);
     EXPECT_TRUE(standin.WaitForField("zoomresets", "1")) << standin.Title();
+    const UINT scan = MapVirtualKeyW('0', MAPVK_VK_TO_VSC);
+    ASSERT_NE(scan, 0u);
+    EXPECT_EQ(standin.Field("zoomscan"), std::to_string(scan));
 }
 
 TEST_F(DesktopUnderWine, TheReaderSizesALargePageAreaTo848By600) {

@@ -47,6 +47,7 @@ class Win32Desktop final : public Desktop {
     void MoveCursor(Point screen) override;
     void SendButton(MouseButton button, bool down) override;
     void SendKey(Key key, bool down) override;
+    void SendKeys(std::span<const KeyStroke> strokes) override;
     bool ButtonsSwapped() override;
     bool IsButtonDown(MouseButton button) override;
 

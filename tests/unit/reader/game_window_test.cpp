@@ -29,11 +29,14 @@ class GameWindowTest : public SimDesktopTest {
 
     // The reader saw the home icon where the page puts it.
     void SeeHomeIcon() {
+        finder.SawGame();
         finder.SawHomeIcon(true, Point{kHomeIconOnPage.x, kBar + kHomeIconOnPage.y});
     }
 
-    // The zoom reset owed to a new window is sent now, so that the next steps prepare.
+    // The game is seen and the zoom reset owed to a new window sent now, so that the next
+    // steps prepare.
     void ResetZoomNow(WindowId browser) {
+        finder.SawGame();
         sim->SetForeground(browser);
         sim->AdvanceClock(kZoomResetDelayMs);
         finder.PrepareBrowserWindow();
@@ -117,6 +120,8 @@ TEST_F(GameWindowTest, ZoomIsResetOnceThreeSecondsAfterAChangeWithTheWindowInFro
     sim->SetForeground(browser);
     ASSERT_TRUE(finder.FindGameWindow({0, 0}));
     EXPECT_TRUE(finder.PrepareBrowserWindow());
+    EXPECT_FALSE(finder.ZoomResetPending());  // owed only to a window the game shows in
+    finder.SawGame();
     EXPECT_TRUE(finder.ZoomResetPending());
 
     sim->AdvanceClock(2999);

@@ -19,6 +19,7 @@ TEST_F(WindowPreparationTest, AResizedWindowIsNotSizedByTheScaleItHadBefore) {
     WindowPreparation preparation{*sim};
 
     EXPECT_TRUE(preparation.PrepareForLook(browser));  // a new window
+    preparation.SawGame();
     sim->AdvanceClock(kZoomResetDelayMs);
     EXPECT_FALSE(preparation.PrepareForLook(browser));  // the zoom reset
     preparation.SawHomeIcon(true, Point{kHomeIconOnPage.x, kBar + kHomeIconOnPage.y});

@@ -132,13 +132,13 @@ void ShowState() {
     UpdateTitle();
 }
 
-// Ctrl+0 is the browser's zoom reset; the tests see it arrive by the count in the title.
-// Counts Ctrl+0, the browsers' zoom reset; true when the key was one.
-bool TookZoomReset(WPARAM key) {
+// Counts Ctrl+0, the browsers' zoom reset, and notes the scan code the "0" came with; the
+// tests see both in the title. True when the key was one.
+bool TookZoomReset(WPARAM key, LPARAM details) {
     if ((key != '0' && key != VK_NUMPAD0) || GetKeyState(VK_CONTROL) >= 0) {
         return false;
     }
-    app.game->ResetZoom();
+    app.game->ResetZoom(static_cast<int>((details >> 16) & 0xff));
     UpdateTitle();
     return true;
 }
@@ -185,7 +185,7 @@ LRESULT CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             ShowState();
             return 0;
         case WM_KEYDOWN:
-            if (TookZoomReset(wparam)) {
+            if (TookZoomReset(wparam, lparam)) {
                 return 0;
             }
             break;
@@ -212,7 +212,7 @@ LRESULT CALLBACK TopProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
             }
             return 0;
         case WM_KEYDOWN:
-            if (TookZoomReset(wparam)) {
+            if (TookZoomReset(wparam, lparam)) {
                 return 0;
             }
             break;
