@@ -42,6 +42,9 @@ enum class BrowserFamily { None, Chromium, Mozilla, InternetExplorer };
 struct PageBounds {
     Rect area;
     bool pageOnly = false;
+    // The page grows and shrinks with the window, so a window size can be chosen for the
+    // page; false where the page could not be told from what lies beside it.
+    bool followsWindow = true;
     friend bool operator==(const PageBounds&, const PageBounds&) = default;
 };
 
@@ -67,6 +70,8 @@ class Desktop {
     virtual std::optional<Rect> WindowRect(WindowId w) = 0;
     virtual bool IsVisible(WindowId w) = 0;
     virtual bool IsMinimised(WindowId w) = 0;
+    // Maximised, full screen or snapped to a part of the screen: the desktop holds its size.
+    virtual bool IsMaximised(WindowId w) = 0;
     // False for docks, desktops, menus, notifications and the like.
     virtual bool IsOrdinary(WindowId w) = 0;
     // The window this one belongs to (parent or owner), kNoWindow for none.
@@ -79,6 +84,13 @@ class Desktop {
     virtual WindowId WindowAt(Point screen) = 0;
     // Where a browser window shows its page on the screen; nothing for other windows.
     virtual std::optional<PageBounds> PageArea(WindowId w) = 0;
+    // The page area of a browser window that holds the screen point `seen`: PageArea's when
+    // it holds it. A browser on Windows may show more than one page (docked developer tools,
+    // a side panel, split view), and this picks the one.
+    virtual std::optional<PageBounds> PageAreaHolding(WindowId w, Point seen) {
+        const auto bounds = PageArea(w);
+        return bounds && Holds(bounds->area, seen) ? bounds : std::nullopt;
+    }
     // The screen rectangles of the shown windows stacked above `w`, menus and pop-ups
     // included: whatever may hide a part of it.
     virtual std::vector<Rect> RectsAbove(WindowId w) = 0;

@@ -30,6 +30,12 @@ std::optional<Point> PageFittingSize(const Rect& window, const Rect& page,
                  window.bottom - window.top - pageHeight + wantedHeight};
 }
 
+// The screen point of `page`, a point of the window's copy at scale 1.
+Point OnScreen(const Rect& window, const capture::PageScale& scale, Point page) {
+    const Point offset = capture::ToScreen(scale, page);
+    return {window.left + offset.x, window.top + offset.y};
+}
+
 }  // namespace
 
 bool WindowPreparation::PrepareForLook(platform::WindowId window) {
@@ -56,11 +62,12 @@ bool WindowPreparation::Prepare(platform::WindowId window) {
     const bool changed = window != lastWindow_;
     if (changed) {
         preparedWindow_ = kNoWindow;
-        homeIconSeen_ = false;
+        homeIconCentre_.reset();
         homeIconAt_.reset();
         scale_.reset();
         scaleInDoubt_ = false;
         sizeAsked_.reset();
+        sizingTries_ = 0;
         gameSeen_ = false;
         if (window != kNoWindow) {
             zoomResetPending_ = true;
@@ -75,18 +82,20 @@ bool WindowPreparation::Prepare(platform::WindowId window) {
             desktop.SendKeys(kZoomReset);
             justChanged_ = true;
         }
-    } else if (homeIconSeen_ && window != kNoWindow && desktop.Exists(window)) {
+    } else if (homeIconCentre_ && window != kNoWindow && desktop.Exists(window)) {
         // The overlays are found from the home icon in every window whose page the desktop
         // can tell: a browser's, or a shared screen whose program the desktop cannot name.
-        // Only a Chromium window is sized.
-        const auto bounds = desktop.PageArea(window);
+        // Only a Chromium window is sized, and not one whose size the desktop holds.
         const auto rect = desktop.WindowRect(window);
         const capture::PageScale scale = scale_.value_or(capture::PageScale{});
-        const auto page =
-            bounds && rect ? BrowserPage(*bounds, *rect, homeIconAt_, scale) : std::nullopt;
+        const auto bounds =
+            rect ? desktop.PageAreaHolding(window, OnScreen(*rect, scale, *homeIconCentre_))
+                 : std::nullopt;
+        const auto page = bounds ? BrowserPage(*bounds, *rect, homeIconAt_, scale) : std::nullopt;
         if (page) {
             preparedWindow_ = window;
-            if (Family(window) == BrowserFamily::Chromium && MayChange(window) && !scaleInDoubt_) {
+            if (Family(window) == BrowserFamily::Chromium && bounds->followsWindow &&
+                MayChange(window) && !scaleInDoubt_ && !desktop.IsMaximised(window)) {
                 SizePage(window, *rect, *page, scale);
             }
         }
@@ -104,13 +113,15 @@ void WindowPreparation::SizePage(platform::WindowId window, const Rect& rect, co
     // it is must not have every look change it.
     if (!size) {
         sizeAsked_.reset();
+        sizingTries_ = 0;
         return;
     }
-    if (sizeAsked_ == current) {
+    if (sizeAsked_ == current || sizingTries_ >= kSizingTries) {
         return;
     }
     desktop_.Resize(window, size->x, size->y);
     sizeAsked_ = current;
+    ++sizingTries_;
     justChanged_ = true;
 }
 
@@ -125,7 +136,7 @@ bool WindowPreparation::ResetZoomAgain(platform::WindowId window) {
 
 void WindowPreparation::Lost() {
     preparedWindow_ = kNoWindow;
-    homeIconSeen_ = false;
+    homeIconCentre_.reset();
     scale_.reset();
     scaleInDoubt_ = false;
 }

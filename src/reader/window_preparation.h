@@ -16,6 +16,10 @@ namespace ventrolo::reader {
 
 // How long a new game window must have been around before its zoom is reset.
 inline constexpr uint32_t kZoomResetDelayMs = 3000;
+// Sizings of one window's page in a row that leave it short of the size: a page that never
+// gets there (a pane beside it that takes a share of every width, a desktop that adjusts the
+// size) would otherwise have the window resized again and again under the user's hands.
+inline constexpr int32_t kSizingTries = 3;
 
 class WindowPreparation {
   public:
@@ -61,13 +65,13 @@ class WindowPreparation {
     // The scale is kept for reading until another is found, but no window is sized by it.
     void DoubtScale() { scaleInDoubt_ = true; }
     bool ScaleInDoubt() const { return scaleInDoubt_; }
-    // What the reader's last look found of the portal's home icon: whether it showed, and
-    // where exactly (window coordinates at scale 1) when it showed at 100 % zoom.
-    void SawHomeIcon(bool seen, std::optional<Point> at) {
-        homeIconSeen_ = seen;
-        homeIconAt_ = at;
+    // What the reader's last look found of the portal's home icon (window coordinates at
+    // scale 1): its centre when it showed, and where exactly when it showed at 100 % zoom.
+    void SawHomeIcon(std::optional<Point> centre, std::optional<Point> exactly) {
+        homeIconCentre_ = centre;
+        homeIconAt_ = exactly;
     }
-    bool HomeIconSeen() const { return homeIconSeen_; }
+    bool HomeIconSeen() const { return homeIconCentre_.has_value(); }
     std::optional<Point> HomeIconAt() const { return homeIconAt_; }
 
   private:
@@ -87,12 +91,14 @@ class WindowPreparation {
     // Armed by a new window, kept until the game is seen in it.
     bool zoomResetPending_ = false;
     platform::WindowId preparedWindow_ = platform::kNoWindow;
-    bool homeIconSeen_ = false;
+    std::optional<Point> homeIconCentre_;
     std::optional<Point> homeIconAt_;
     std::optional<capture::PageScale> scale_;
     bool scaleInDoubt_ = false;
     // The window's size when it was last asked to size its page.
     std::optional<Point> sizeAsked_;
+    // Sizings since the page last had the size.
+    int32_t sizingTries_ = 0;
     bool justChanged_ = false;
     // The browser family of window `familyOf_`, asked once: a class never changes.
     platform::WindowId familyOf_ = platform::kNoWindow;
