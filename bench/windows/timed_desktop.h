@@ -49,6 +49,9 @@ class TimedDesktop final : public platform::Desktop {
     bool IsMinimised(platform::WindowId w) override {
         return Timed("IsMinimised", [&] { return inner_.IsMinimised(w); });
     }
+    bool IsMaximised(platform::WindowId w) override {
+        return Timed("IsMaximised", [&] { return inner_.IsMaximised(w); });
+    }
     bool IsOrdinary(platform::WindowId w) override {
         return Timed("IsOrdinary", [&] { return inner_.IsOrdinary(w); });
     }
@@ -69,6 +72,9 @@ class TimedDesktop final : public platform::Desktop {
     }
     std::optional<platform::PageBounds> PageArea(platform::WindowId w) override {
         return Timed("PageArea", [&] { return inner_.PageArea(w); });
+    }
+    std::optional<platform::PageBounds> PageAreaHolding(platform::WindowId w, Point seen) override {
+        return Timed("PageAreaHolding", [&] { return inner_.PageAreaHolding(w, seen); });
     }
     std::vector<Rect> RectsAbove(platform::WindowId w) override {
         return Timed("RectsAbove", [&] { return inner_.RectsAbove(w); });
@@ -95,6 +101,9 @@ class TimedDesktop final : public platform::Desktop {
     }
     void SendKey(platform::Key key, bool down) override {
         Timed("SendKey", [&] { inner_.SendKey(key, down); });
+    }
+    void SendKeys(std::span<const platform::KeyStroke> strokes) override {
+        Timed("SendKeys", [&] { inner_.SendKeys(strokes); });
     }
     bool ButtonsSwapped() override {
         return Timed("ButtonsSwapped", [&] { return inner_.ButtonsSwapped(); });

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ enum class MouseButton { Left, Right, Middle };
 // The keys the assistant ever sends: Ctrl+0 resets a browser's zoom.
 enum class Key { Control, Digit0 };
 
+// One key going down or up.
+struct KeyStroke {
+    Key key;
+    bool down;
+};
+
 // Which browser a window belongs to, by its class.
 enum class BrowserFamily { None, Chromium, Mozilla, InternetExplorer };
 
@@ -35,6 +42,9 @@ enum class BrowserFamily { None, Chromium, Mozilla, InternetExplorer };
 struct PageBounds {
     Rect area;
     bool pageOnly = false;
+    // The page grows and shrinks with the window, so a window size can be chosen for the
+    // page; false where the page could not be told from what lies beside it.
+    bool followsWindow = true;
     friend bool operator==(const PageBounds&, const PageBounds&) = default;
 };
 
@@ -60,6 +70,8 @@ class Desktop {
     virtual std::optional<Rect> WindowRect(WindowId w) = 0;
     virtual bool IsVisible(WindowId w) = 0;
     virtual bool IsMinimised(WindowId w) = 0;
+    // Maximised, full screen or snapped to a part of the screen: the desktop holds its size.
+    virtual bool IsMaximised(WindowId w) = 0;
     // False for docks, desktops, menus, notifications and the like.
     virtual bool IsOrdinary(WindowId w) = 0;
     // The window this one belongs to (parent or owner), kNoWindow for none.
@@ -75,6 +87,13 @@ class Desktop {
     virtual WindowId WindowAt(Point screen) = 0;
     // Where a browser window shows its page on the screen; nothing for other windows.
     virtual std::optional<PageBounds> PageArea(WindowId w) = 0;
+    // The page area of a browser window that holds the screen point `seen`: PageArea's when
+    // it holds it. A browser on Windows may show more than one page (docked developer tools,
+    // a side panel, split view), and this picks the one.
+    virtual std::optional<PageBounds> PageAreaHolding(WindowId w, Point seen) {
+        const auto bounds = PageArea(w);
+        return bounds && Holds(bounds->area, seen) ? bounds : std::nullopt;
+    }
     // The screen rectangles of the shown windows stacked above `w`, menus and pop-ups
     // included: whatever may hide a part of it.
     virtual std::vector<Rect> RectsAbove(WindowId w) = 0;
@@ -91,6 +110,13 @@ class Desktop {
     virtual void MoveCursor(Point screen) = 0;
     virtual void SendButton(MouseButton button, bool down) = 0;
     virtual void SendKey(Key key, bool down) = 0;
+    // The strokes in order, as one piece where the platform can (Windows: one SendInput, so
+    // that no other input falls between them); elsewhere one after another.
+    virtual void SendKeys(std::span<const KeyStroke> strokes) {
+        for (const KeyStroke& s : strokes) {
+            SendKey(s.key, s.down);
+        }
+    }
     // The user swapped the primary and secondary buttons.
     virtual bool ButtonsSwapped() = 0;
     virtual bool IsButtonDown(MouseButton button) = 0;

@@ -133,7 +133,7 @@ std::optional<int32_t> GameScreen::FindUnreadableScale(
     const auto percent = scales_.FindUnreadablePercent(
         [&](const capture::PageScale& scale) { return LookAcrossPage(scale); });
     // The rest of the look goes on with what the kept scale showed: no icon.
-    window_.SawHomeIcon(false, std::nullopt);
+    window_.SawHomeIcon(std::nullopt, std::nullopt);
     homePoint_ = keptHome;
     page_.Reset(snapshot_, kept.value_or(capture::PageScale{}));
     return percent;
@@ -183,11 +183,12 @@ bool GameScreen::Locate() {
         if (const auto found = scales_.FindReadable(look)) {
             scale = found->scale;
             window_.SetScale(scale);
+            window_.SawGame();
             phaseByAnchor_ = found->byAnchor;
         }
     }
     if (!scale) {
-        window_.SawHomeIcon(false, std::nullopt);  // not at any scale that fits
+        window_.SawHomeIcon(std::nullopt, std::nullopt);  // not at any scale that fits
     } else {
         seen = LookAt(*scale, follow);
         // The home icon alone fits more than one phase about as well; the card area's
@@ -223,6 +224,9 @@ bool GameScreen::Locate() {
         blindLooks_ = 0;
         window_.DoubtScale();
         unreadablePercent_ = FindUnreadableScale(scale);
+        if (unreadablePercent_) {
+            window_.SawGame();  // too large to read, which the zoom reset may mend
+        }
     } else if (seen.anchor) {
         unreadablePercent_.reset();
     }
@@ -253,7 +257,7 @@ void GameScreen::LookForHomeIcon(int32_t width) {
     if (last && (last->x - kHomeIconHalfSize < rightEdge.left || !page_.Scale().IsOne())) {
         if (const auto followed = exactly(near(*last))) {
             homePoint_ = *followed;
-            window_.SawHomeIcon(true, followed);
+            window_.SawHomeIcon(followed, followed);
             return;
         }
     }
@@ -270,7 +274,7 @@ void GameScreen::LookForHomeIcon(int32_t width) {
     if (seen) {
         homePoint_ = home;
     }
-    window_.SawHomeIcon(seen, at);
+    window_.SawHomeIcon(seen ? std::optional(home) : std::nullopt, at);
 }
 
 bool GameScreen::TestElement(int slot) {

@@ -40,6 +40,7 @@ class GameWindow {
     bool PrepareForLook() { return preparation_.PrepareForLook(window_); }
     const Rect& RectAtLook() const { return preparation_.RectAtLook(); }
     void AllowWindowChanges(bool allow) { preparation_.AllowWindowChanges(allow); }
+    void SawGame() { preparation_.SawGame(); }
     bool ResetZoomAgain() { return preparation_.ResetZoomAgain(window_); }
     bool JustChanged() const { return preparation_.JustChanged(); }
     bool ZoomResetPending() const { return preparation_.ZoomResetPending(); }
@@ -49,7 +50,9 @@ class GameWindow {
     std::optional<capture::PageScale> Scale() const { return preparation_.Scale(); }
     void DoubtScale() { preparation_.DoubtScale(); }
     bool ScaleInDoubt() const { return preparation_.ScaleInDoubt(); }
-    void SawHomeIcon(bool seen, std::optional<Point> at) { preparation_.SawHomeIcon(seen, at); }
+    void SawHomeIcon(std::optional<Point> centre, std::optional<Point> exactly) {
+        preparation_.SawHomeIcon(centre, exactly);
+    }
     bool HomeIconSeen() const { return preparation_.HomeIconSeen(); }
     std::optional<Point> HomeIconAt() const { return preparation_.HomeIconAt(); }
 

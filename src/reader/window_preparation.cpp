@@ -9,12 +9,10 @@ namespace {
 using platform::BrowserFamily;
 using platform::kNoWindow;
 
-void SendZoomReset(platform::Desktop& desktop) {
-    desktop.SendKey(platform::Key::Control, true);
-    desktop.SendKey(platform::Key::Digit0, true);
-    desktop.SendKey(platform::Key::Digit0, false);
-    desktop.SendKey(platform::Key::Control, false);
-}
+constexpr platform::KeyStroke kZoomReset[] = {{platform::Key::Control, true},
+                                              {platform::Key::Digit0, true},
+                                              {platform::Key::Digit0, false},
+                                              {platform::Key::Control, false}};
 
 // The window size at which its page becomes 848 x 600 page pixels (`page` and the sizes
 // in screen pixels), or none when it has that size already. Straight to the size: a page
@@ -30,6 +28,12 @@ std::optional<Point> PageFittingSize(const Rect& window, const Rect& page,
     }
     return Point{window.right - window.left - pageWidth + wantedWidth,
                  window.bottom - window.top - pageHeight + wantedHeight};
+}
+
+// The screen point of `page`, a point of the window's copy at scale 1.
+Point OnScreen(const Rect& window, const capture::PageScale& scale, Point page) {
+    const Point offset = capture::ToScreen(scale, page);
+    return {window.left + offset.x, window.top + offset.y};
 }
 
 }  // namespace
@@ -58,36 +62,40 @@ bool WindowPreparation::Prepare(platform::WindowId window) {
     const bool changed = window != lastWindow_;
     if (changed) {
         preparedWindow_ = kNoWindow;
-        homeIconSeen_ = false;
+        homeIconCentre_.reset();
         homeIconAt_.reset();
         scale_.reset();
         scaleInDoubt_ = false;
         sizeAsked_.reset();
+        sizingTries_ = 0;
+        gameSeen_ = false;
         if (window != kNoWindow) {
             zoomResetPending_ = true;
             windowChangedAt_ = now;
         }
     }
 
-    if (zoomResetPending_ && window == desktop.ForegroundWindow() &&
+    if (ZoomResetPending() && window == desktop.ForegroundWindow() &&
         now - *windowChangedAt_ >= kZoomResetDelayMs && mayChangeWindows_) {
         zoomResetPending_ = false;
         if (Family(window) != BrowserFamily::None) {
-            SendZoomReset(desktop);
+            desktop.SendKeys(kZoomReset);
             justChanged_ = true;
         }
-    } else if (homeIconSeen_ && window != kNoWindow && desktop.Exists(window)) {
+    } else if (homeIconCentre_ && window != kNoWindow && desktop.Exists(window)) {
         // The overlays are found from the home icon in every window whose page the desktop
         // can tell: a browser's, or a shared screen whose program the desktop cannot name.
-        // Only a Chromium window is sized.
-        const auto bounds = desktop.PageArea(window);
+        // Only a Chromium window is sized, and not one whose size the desktop holds.
         const auto rect = desktop.WindowRect(window);
         const capture::PageScale scale = scale_.value_or(capture::PageScale{});
-        const auto page =
-            bounds && rect ? BrowserPage(*bounds, *rect, homeIconAt_, scale) : std::nullopt;
+        const auto bounds =
+            rect ? desktop.PageAreaHolding(window, OnScreen(*rect, scale, *homeIconCentre_))
+                 : std::nullopt;
+        const auto page = bounds ? BrowserPage(*bounds, *rect, homeIconAt_, scale) : std::nullopt;
         if (page) {
             preparedWindow_ = window;
-            if (Family(window) == BrowserFamily::Chromium && mayChangeWindows_ && !scaleInDoubt_) {
+            if (Family(window) == BrowserFamily::Chromium && bounds->followsWindow &&
+                MayChange(window) && !scaleInDoubt_ && !desktop.IsMaximised(window)) {
                 SizePage(window, *rect, *page, scale);
             }
         }
@@ -105,31 +113,36 @@ void WindowPreparation::SizePage(platform::WindowId window, const Rect& rect, co
     // it is must not have every look change it.
     if (!size) {
         sizeAsked_.reset();
+        sizingTries_ = 0;
         return;
     }
-    if (sizeAsked_ == current) {
+    if (sizeAsked_ == current || sizingTries_ >= kSizingTries) {
         return;
     }
     desktop_.Resize(window, size->x, size->y);
     sizeAsked_ = current;
+    ++sizingTries_;
     justChanged_ = true;
 }
 
 bool WindowPreparation::ResetZoomAgain(platform::WindowId window) {
-    if (window == kNoWindow || window != desktop_.ForegroundWindow() || !mayChangeWindows_ ||
-        Family(window) == BrowserFamily::None) {
+    if (window == kNoWindow || window != desktop_.ForegroundWindow() || !MayChange(window)) {
         return false;
     }
-    SendZoomReset(desktop_);
+    desktop_.SendKeys(kZoomReset);
     justChanged_ = true;
     return true;
 }
 
 void WindowPreparation::Lost() {
     preparedWindow_ = kNoWindow;
-    homeIconSeen_ = false;
+    homeIconCentre_.reset();
     scale_.reset();
     scaleInDoubt_ = false;
+}
+
+bool WindowPreparation::MayChange(platform::WindowId window) {
+    return mayChangeWindows_ && gameSeen_ && Family(window) != BrowserFamily::None;
 }
 
 BrowserFamily WindowPreparation::Family(platform::WindowId window) {

@@ -260,36 +260,83 @@ TEST_F(DesktopUnderWine, ClicksLandOnThePixelTheyAreSentTo) {
     EXPECT_EQ(standin.Field("clicks"), "3");
 }
 
+// As a keyboard gives it: Ctrl held under the "0", which carries its key's scan code.
 TEST_F(DesktopUnderWine, ControlZeroReachesTheForegroundPage) {
     const Standin standin("--at 50,30");
     ASSERT_TRUE(standin.Started());
     desktop.Activate(standin.Id());
     ASSERT_TRUE(WaitUntil([&] { return desktop.ForegroundWindow() == standin.Id(); }));
-    desktop.SendKey(platform::Key::Control, true);
-    desktop.SendKey(platform::Key::Digit0, true);
-    desktop.SendKey(platform::Key::Digit0, false);
-    desktop.SendKey(platform::Key::Control, false);
+    using platform::Key;
+    constexpr platform::KeyStroke kControlZero[] = {
+        {Key::Control, true}, {Key::Digit0, true}, {Key::Digit0, false}, {Key::Control, false}};
+    desktop.SendKeys(kControlZero);
     EXPECT_TRUE(standin.WaitForField("zoomresets", "1")) << standin.Title();
+    const UINT scan = MapVirtualKeyW('0', MAPVK_VK_TO_VSC);
+    ASSERT_NE(scan, 0u);
+    EXPECT_EQ(standin.Field("zoomscan"), std::to_string(scan));
 }
 
+// Docked developer tools are a page widget of their own, first in child order: the page
+// widget sized is the one that holds the game, and the tools keep their width.
 TEST_F(DesktopUnderWine, TheReaderSizesALargePageAreaTo848By600) {
-    const Standin standin("--at 20,20 --page 900x650 --bar 30");
-    ASSERT_TRUE(standin.Started());
-    desktop.Activate(standin.Id());
-    reader::GameScreen screen(desktop);
-    screen.AllowWindowChanges(true);
-    const auto pageSize = [&] {
-        const Rect a = desktop.PageArea(standin.Id())->area;
-        return Point{a.right - a.left, a.bottom - a.top};
-    };
-    EXPECT_TRUE(WaitUntil(
-        [&] {
+    for (const int devtools : {0, 300}) {
+        SCOPED_TRACE(devtools);
+        const Standin standin("--at 20,20 --page 900x650 --bar 30 --devtools " +
+                              std::to_string(devtools));
+        ASSERT_TRUE(standin.Started());
+        if (devtools > 0) {
+            const Rect first = desktop.PageArea(standin.Id())->area;
+            ASSERT_EQ(first.right - first.left, devtools) << "not the tools first";
+        }
+        desktop.Activate(standin.Id());
+        reader::GameScreen screen(desktop);
+        screen.AllowWindowChanges(true);
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                screen.Locate();
+                return standin.Field("view") == "848x600";
+            },
+            std::chrono::seconds(30)))
+            << standin.Title();
+        const Rect window = *desktop.WindowRect(standin.Id());
+        for (int look = 0; look < 5; ++look) {
             screen.Locate();
-            return pageSize() == Point{reader::kPageWidth, reader::kPageHeight};
-        },
-        std::chrono::seconds(30)))
-        << pageSize().x << " x " << pageSize().y;
-    EXPECT_EQ(standin.Field("view"), "848x600");
+        }
+        EXPECT_EQ(desktop.WindowRect(standin.Id()), window) << "sized again";
+        EXPECT_EQ(standin.Field("view"), "848x600");
+    }
+}
+
+// A maximised window, and one snapped to a half or a quarter of its monitor's work area, hold
+// their size; a window a pixel off those lines does not.
+TEST_F(DesktopUnderWine, MaximisedAndSnappedWindowsAreTold) {
+    const Standin standin("--at 20,20");
+    ASSERT_TRUE(standin.Started());
+    EXPECT_FALSE(desktop.IsMaximised(standin.Id()));
+    ShowWindow(standin.Window(), SW_MAXIMIZE);
+    EXPECT_TRUE(WaitUntil([&] { return desktop.IsMaximised(standin.Id()); }));
+
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor));
+    const RECT a = monitor.rcWork;
+    const LONG midX = a.left + (a.right - a.left) / 2;
+    const LONG midY = a.top + (a.bottom - a.top) / 2;
+    const struct {
+        RECT at;
+        bool held;
+    } cases[] = {
+        {{a.left, a.top, midX, a.bottom}, true},
+        {{midX, a.top, a.right, a.bottom}, true},
+        {{midX, midY, a.right, a.bottom}, true},
+        {{a.left, a.top, midX - 1, a.bottom}, false},
+        {{a.left + 40, a.top + 30, a.left + 900, a.top + 700}, false},
+    };
+    for (const auto& c : cases) {
+        const OwnWindow own(L"VentroloSnapTest", L"Snapped", c.at);
+        EXPECT_EQ(desktop.IsMaximised(own.Id()), c.held)
+            << c.at.left << "," << c.at.top << " " << c.at.right << "," << c.at.bottom;
+    }
 }
 
 }  // namespace

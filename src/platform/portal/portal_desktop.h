@@ -70,6 +70,7 @@ class PortalDesktop final : public Desktop, public ScreenSharing {
     std::optional<Rect> WindowRect(WindowId w) override;
     bool IsVisible(WindowId w) override { return Exists(w); }
     bool IsMinimised(WindowId) override { return false; }
+    bool IsMaximised(WindowId) override { return false; }
     bool IsOrdinary(WindowId w) override { return w == kSharedSource && Exists(w); }
     WindowId Owner(WindowId) override { return kNoWindow; }
     WindowId ForegroundWindow() override;

@@ -6,14 +6,6 @@
 
 namespace ventrolo::platform::sim {
 
-namespace {
-
-bool Holds(const Rect& r, Point p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
-}  // namespace
-
 SimDesktop::SimDesktop(int32_t screenWidth, int32_t screenHeight)
     : background_(screenWidth, screenHeight) {}
 
@@ -76,6 +68,11 @@ bool SimDesktop::IsVisible(WindowId w) {
 bool SimDesktop::IsMinimised(WindowId w) {
     const SimWindow* s = Find(w);
     return s && s->minimised;
+}
+
+bool SimDesktop::IsMaximised(WindowId w) {
+    const SimWindow* s = Find(w);
+    return s && s->maximised;
 }
 
 bool SimDesktop::IsOrdinary(WindowId w) {

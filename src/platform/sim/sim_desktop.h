@@ -20,6 +20,7 @@ struct SimWindow {
     Rect rect;  // on the screen; right and bottom exclusive
     bool visible = true;
     bool minimised = false;
+    bool maximised = false;
     bool ordinary = true;
     WindowId owner = kNoWindow;
     std::optional<PageBounds> pageArea;
@@ -86,6 +87,7 @@ class SimDesktop : public Desktop {
     std::optional<Rect> WindowRect(WindowId w) override;
     bool IsVisible(WindowId w) override;
     bool IsMinimised(WindowId w) override;
+    bool IsMaximised(WindowId w) override;
     bool IsOrdinary(WindowId w) override;
     WindowId Owner(WindowId w) override;
     WindowId ForegroundWindow() override { return foreground_; }

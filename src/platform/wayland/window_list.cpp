@@ -4,14 +4,6 @@
 
 namespace ventrolo::platform::wayland {
 
-namespace {
-
-bool Contains(const Rect& r, Point p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
-}  // namespace
-
 const ListedWindow* FindWindow(const WindowList& list, WindowId w) {
     if (w == kNoWindow) {
         return nullptr;
@@ -43,7 +35,7 @@ std::vector<Rect> RectsAbove(const WindowList& list, WindowId w) {
 
 WindowId WindowAt(const WindowList& list, Point p) {
     for (const auto& w : list.windows) {
-        if (w.visible && Contains(w.outer, p)) {
+        if (w.visible && Holds(w.outer, p)) {
             // Without places, what lies at a point is known only of a window in front.
             return list.placesKnown || w.focused ? w.id : kNoWindow;
         }

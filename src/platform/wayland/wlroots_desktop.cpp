@@ -107,6 +107,12 @@ bool WlrootsDesktop::IsMinimised(WindowId w) {
     return window && window->minimised;
 }
 
+bool WlrootsDesktop::IsMaximised(WindowId w) {
+    // Of the states that hold a size, the window sources tell full screen only.
+    const ListedWindow* window = Find(w);
+    return window && window->fullscreen;
+}
+
 bool WlrootsDesktop::IsOrdinary(WindowId w) {
     // Panels, docks and notifications are layer surfaces, which no window source lists.
     return Find(w) != nullptr;

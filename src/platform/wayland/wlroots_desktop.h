@@ -42,6 +42,7 @@ class WlrootsDesktop final : public Desktop {
     std::optional<Rect> WindowRect(WindowId w) override;
     bool IsVisible(WindowId w) override;
     bool IsMinimised(WindowId w) override;
+    bool IsMaximised(WindowId w) override;
     bool IsOrdinary(WindowId w) override;
     WindowId Owner(WindowId w) override;
     WindowId ForegroundWindow() override;

@@ -16,22 +16,21 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
 
 struct Search {
     std::string_view part;
-    HWND found = nullptr;
+    std::vector<HWND> found;
 };
 
 BOOL CALLBACK Visit(HWND child, LPARAM context) {
     auto& search = *reinterpret_cast<Search*>(context);
     const std::string name = ClassNameOf(child);
     if (!name.empty() && ContainsIgnoringCase(name, search.part)) {
-        search.found = child;
-        return FALSE;
+        search.found.push_back(child);
     }
     return TRUE;
 }
 
 }  // namespace
 
-HWND FindChildWindowByClass(HWND parent, std::string_view part) {
+std::vector<HWND> ChildWindowsByClass(HWND parent, std::string_view part) {
     Search search{part};
     EnumChildWindows(parent, Visit, reinterpret_cast<LPARAM>(&search));
     return search.found;

@@ -64,6 +64,63 @@ std::optional<Rect> DrawnRectOf(HWND w) {
     return window;
 }
 
+// Chromium's page widgets in the window that show, in child order: there is one for each
+// page on view (split view), docked developer tools and side panels, and a hidden one for
+// each tab in the background.
+std::vector<Rect> ShownPageWidgets(HWND window) {
+    std::vector<Rect> shown;
+    for (const HWND child : ChildWindowsByClass(window, kPageChildClass)) {
+        const auto r = IsWindowVisible(child) ? RectOf(child) : std::nullopt;
+        if (r && r->right > r->left && r->bottom > r->top) {
+            shown.push_back(*r);
+        }
+    }
+    return shown;
+}
+
+// The client area on the screen; the page fills it below the browser's tabs and bars.
+std::optional<Rect> ClientAreaOf(HWND window) {
+    RECT client{};
+    POINT corner{0, 0};
+    if (!GetClientRect(window, &client) || !ClientToScreen(window, &corner) || client.right <= 0 ||
+        client.bottom <= 0) {
+        return std::nullopt;
+    }
+    return Rect{corner.x, corner.y, corner.x + client.right, corner.y + client.bottom};
+}
+
+// Each edge on an edge or the middle line of the work area of the window's monitor (a pixel
+// off where the area's size is odd): a window snapped to a half or a quarter of the screen,
+// where the system cannot say it is arranged. One the user placed there by hand counts too.
+bool FillsHalfOrQuarter(HWND w) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    const auto drawn = DrawnRectOf(w);
+    if (!drawn || !GetMonitorInfoW(MonitorFromWindow(w, MONITOR_DEFAULTTONULL), &monitor)) {
+        return false;
+    }
+    const Rect area = ToRect(monitor.rcWork);
+    const auto onLine = [](int32_t edge, int32_t low, int32_t high) {
+        const int32_t middle = low + (high - low) / 2;
+        return edge == low || edge == high || (edge >= middle && edge <= middle + 1);
+    };
+    return onLine(drawn->left, area.left, area.right) &&
+           onLine(drawn->right, area.left, area.right) &&
+           onLine(drawn->top, area.top, area.bottom) &&
+           onLine(drawn->bottom, area.top, area.bottom) && drawn->left < drawn->right &&
+           drawn->top < drawn->bottom;
+}
+
+// Snapped by the window manager to any of its layouts (thirds too). Windows 10 from version
+// 1903 tells it, by name only (no header declares it); before that, and under Wine, the
+// work-area rule above stands in.
+bool IsArranged(HWND w) {
+    using IsWindowArrangedCall = BOOL(WINAPI*)(HWND);
+    static const auto call = reinterpret_cast<IsWindowArrangedCall>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "IsWindowArranged")));
+    return call && call(w);
+}
+
 }  // namespace
 
 std::vector<WindowId> Win32Desktop::TopLevelWindows() {
@@ -103,6 +160,12 @@ bool Win32Desktop::IsVisible(WindowId w) {
 
 bool Win32Desktop::IsMinimised(WindowId w) {
     return IsIconic(ToHwnd(w));
+}
+
+bool Win32Desktop::IsMaximised(WindowId w) {
+    const HWND window = ToHwnd(w);
+    return IsWindow(window) &&
+           (IsZoomed(window) || IsArranged(window) || FillsHalfOrQuarter(window));
 }
 
 bool Win32Desktop::IsOrdinary(WindowId w) {
@@ -151,28 +214,40 @@ std::optional<PageBounds> Win32Desktop::PageArea(WindowId w) {
     const HWND window = ToHwnd(w);
     switch (WindowsBrowserFamily(ClassNameOf(window))) {
         case BrowserFamily::Chromium: {
-            // Chromium draws its page in a child window of its own, and nothing else there.
-            const HWND page = FindChildWindowByClass(window, kPageChildClass);
-            const auto r = page ? RectOf(page) : std::nullopt;
-            if (!r || r->right <= r->left || r->bottom <= r->top) {
+            // Chromium draws a page in a child window of its own, and nothing else there.
+            const auto shown = ShownPageWidgets(window);
+            if (shown.empty()) {
                 return std::nullopt;
             }
-            return PageBounds{*r, true};
+            return PageBounds{shown.front(), true};
         }
         case BrowserFamily::Mozilla: {
-            // The page fills the client area below the tabs and bars.
-            RECT client{};
-            POINT corner{0, 0};
-            if (!GetClientRect(window, &client) || !ClientToScreen(window, &corner) ||
-                client.right <= 0 || client.bottom <= 0) {
-                return std::nullopt;
-            }
-            return PageBounds{
-                {corner.x, corner.y, corner.x + client.right, corner.y + client.bottom}, false};
+            const auto client = ClientAreaOf(window);
+            return client ? std::optional(PageBounds{*client, false}) : std::nullopt;
         }
         default:
             return std::nullopt;
     }
+}
+
+std::optional<PageBounds> Win32Desktop::PageAreaHolding(WindowId w, Point seen) {
+    const HWND window = ToHwnd(w);
+    if (WindowsBrowserFamily(ClassNameOf(window)) != BrowserFamily::Chromium) {
+        return Desktop::PageAreaHolding(w, seen);
+    }
+    for (const Rect& widget : ShownPageWidgets(window)) {
+        if (Holds(widget, seen)) {
+            return PageBounds{widget, true};
+        }
+    }
+    // A page in no widget of Chromium's (a program that embeds it otherwise) is found in the
+    // client area, as in Firefox; what lies beside it there is not known, so no window size
+    // gives it the game's size.
+    const auto client = ClientAreaOf(window);
+    if (!client || !Holds(*client, seen)) {
+        return std::nullopt;
+    }
+    return PageBounds{*client, false, false};
 }
 
 std::vector<Rect> Win32Desktop::RectsAbove(WindowId w) {

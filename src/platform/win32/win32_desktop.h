@@ -30,13 +30,19 @@ class Win32Desktop final : public Desktop {
     std::optional<Rect> WindowRect(WindowId w) override;
     bool IsVisible(WindowId w) override;
     bool IsMinimised(WindowId w) override;
+    // IsZoomed, or snapped: arranged by the window manager, or on the halves or quarters of
+    // its monitor's work area.
+    bool IsMaximised(WindowId w) override;
     bool IsOrdinary(WindowId w) override;
     WindowId Owner(WindowId w) override;
     WindowId ForegroundWindow() override;
     bool Activate(WindowId w) override;
     void Resize(WindowId w, int32_t width, int32_t height) override;
     WindowId WindowAt(Point screen) override;
+    // Chromium: the first page widget that shows. PageAreaHolding: the one that holds the
+    // point, else the client area, which then does not follow the window.
     std::optional<PageBounds> PageArea(WindowId w) override;
+    std::optional<PageBounds> PageAreaHolding(WindowId w, Point seen) override;
     std::vector<Rect> RectsAbove(WindowId w) override;
     BrowserFamily FamilyOf(const std::string& className) override;
 
@@ -47,6 +53,7 @@ class Win32Desktop final : public Desktop {
     void MoveCursor(Point screen) override;
     void SendButton(MouseButton button, bool down) override;
     void SendKey(Key key, bool down) override;
+    void SendKeys(std::span<const KeyStroke> strokes) override;
     bool ButtonsSwapped() override;
     bool IsButtonDown(MouseButton button) override;
 

@@ -1,5 +1,8 @@
-// The mouse and keys of the Windows desktop, by SendInput: one event per call, as a user's
-// hand gives them.
+// The mouse and keys of the Windows desktop, by SendInput: a mouse event per call, as a
+// user's hand gives them; a key combination in one call, so that nothing falls between its
+// keys.
+
+#include <vector>
 
 #include "platform/win32/win32_desktop.h"
 
@@ -47,6 +50,17 @@ DWORD ButtonFlag(MouseButton button, bool down) {
     return 0;
 }
 
+// A key event as a keyboard gives it: the virtual key, and the scan code of the key that
+// makes it in `layout`, which programs that go by the physical key read.
+INPUT KeyInput(const KeyStroke& stroke, HKL layout) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = stroke.key == Key::Control ? VK_CONTROL : static_cast<WORD>('0');
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyExW(input.ki.wVk, MAPVK_VK_TO_VSC, layout));
+    input.ki.dwFlags = stroke.down ? 0 : KEYEVENTF_KEYUP;
+    return input;
+}
+
 }  // namespace
 
 Point Win32Desktop::CursorPos() {
@@ -75,11 +89,18 @@ void Win32Desktop::SendButton(MouseButton button, bool down) {
 }
 
 void Win32Desktop::SendKey(Key key, bool down) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key == Key::Control ? VK_CONTROL : static_cast<WORD>('0');
-    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendOne(input);
+    const KeyStroke stroke{key, down};
+    SendKeys({&stroke, 1});
+}
+
+void Win32Desktop::SendKeys(std::span<const KeyStroke> strokes) {
+    // Each thread has its keyboard layout: the keys are those of the window that gets them.
+    const HKL layout = GetKeyboardLayout(GetWindowThreadProcessId(GetForegroundWindow(), nullptr));
+    std::vector<INPUT> inputs;
+    for (const KeyStroke& stroke : strokes) {
+        inputs.push_back(KeyInput(stroke, layout));
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 bool Win32Desktop::ButtonsSwapped() {

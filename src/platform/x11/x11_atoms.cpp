@@ -17,6 +17,9 @@ constexpr std::array kNames = {
     "_NET_WM_NAME",
     "_NET_WM_STATE",
     "_NET_WM_STATE_HIDDEN",
+    "_NET_WM_STATE_MAXIMIZED_VERT",
+    "_NET_WM_STATE_MAXIMIZED_HORZ",
+    "_NET_WM_STATE_FULLSCREEN",
     "_NET_WM_WINDOW_TYPE",
     "WM_STATE",
     "WM_WINDOW_ROLE",
@@ -38,7 +41,7 @@ constexpr std::array kNames = {
     "_NET_WM_WINDOW_TYPE_COMBO",
     "_NET_WM_WINDOW_TYPE_DND",
 };
-constexpr size_t kFirstType = 13;
+constexpr size_t kFirstType = 16;
 
 }  // namespace
 
@@ -50,6 +53,7 @@ Atoms::Atoms(Display* display) {
     size_t i = 0;
     for (Atom* a : {&netSupportingWmCheck, &netSupported, &netClientListStacking, &netActiveWindow,
                     &netMoveResizeWindow, &netWmName, &netWmState, &netWmStateHidden,
+                    &netWmStateMaximizedVert, &netWmStateMaximizedHorz, &netWmStateFullscreen,
                     &netWmWindowType, &wmState, &wmWindowRole, &utf8String, &gtkFrameExtents}) {
         *a = atoms[i++];
     }

@@ -19,6 +19,9 @@ struct Atoms {
     Atom netWmName;
     Atom netWmState;
     Atom netWmStateHidden;
+    Atom netWmStateMaximizedVert;
+    Atom netWmStateMaximizedHorz;
+    Atom netWmStateFullscreen;
     Atom netWmWindowType;
     Atom netWmWindowTypeNormal;
     Atom netWmWindowTypeDialog;

@@ -25,10 +25,6 @@ bool Contains(const Range& range, const Value& value) {
     return std::ranges::find(range, value) != std::ranges::end(range);
 }
 
-bool Holds(const Rect& r, Point p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
 }  // namespace
 
 X11Opening OpenX11Desktop(const std::string& displayName, CaptureMethod preferred) {
@@ -159,6 +155,20 @@ bool X11Desktop::IsMinimised(WindowId w) {
     }
     const auto state = ReadLong(display_, w, atoms_.wmState, atoms_.wmState);
     return state == static_cast<unsigned long>(IconicState);
+}
+
+bool X11Desktop::IsMaximised(WindowId w) {
+    if (w == kNoWindow) {
+        return false;
+    }
+    // Maximised in either direction holds that one; window managers tile by these states too.
+    for (const unsigned long state : ReadLongs(display_, w, atoms_.netWmState, XA_ATOM)) {
+        if (state == atoms_.netWmStateMaximizedVert || state == atoms_.netWmStateMaximizedHorz ||
+            state == atoms_.netWmStateFullscreen) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool X11Desktop::IsOrdinary(WindowId w) {

@@ -39,6 +39,7 @@ class X11Desktop final : public Desktop {
     std::optional<Rect> WindowRect(WindowId w) override;
     bool IsVisible(WindowId w) override;
     bool IsMinimised(WindowId w) override;
+    bool IsMaximised(WindowId w) override;
     bool IsOrdinary(WindowId w) override;
     WindowId Owner(WindowId w) override;
     WindowId ForegroundWindow() override;

@@ -474,5 +474,29 @@ TEST_F(GameScreenTest, AGameLostToAZoomChangeHasItsZoomResetAgain) {
     EXPECT_FALSE(screen.ZoomAdvised());
 }
 
+// On Windows every Electron app's window has Chromium's class. One in front that never shows
+// the game gets neither the zoom key nor a new size, however long it stays; once the game
+// shows in it, the reset owed since it came goes, and its page is sized.
+TEST_F(GameScreenTest, AWindowTheGameIsNotSeenInIsNeverChanged) {
+    ShowPage(Filled(1000, 700, platform::MakePixel(240, 240, 240)));
+    for (int look = 0; look < 20; ++look) {
+        sim->AdvanceClock(500);
+        screen.GetState();
+    }
+    EXPECT_FALSE(screen.ZoomResetPending());
+    EXPECT_TRUE(sim->Events().empty());
+    EXPECT_TRUE(sim->Resizes().empty());
+
+    Paint(sim->Window(window).content, TableShot("betting"), 0, 0);
+    ASSERT_TRUE(Find());
+    for (int look = 0; look < 3; ++look) {
+        screen.Locate();  // the zoom reset goes first, the sizing after it
+    }
+    ASSERT_EQ(sim->Events().size(), 4u);
+    EXPECT_EQ(sim->Events()[1].key, platform::Key::Digit0);
+    ASSERT_EQ(sim->Resizes().size(), 1u);
+    EXPECT_EQ(sim->Resizes()[0].width, 848);
+}
+
 }  // namespace
 }  // namespace ventrolo::reader

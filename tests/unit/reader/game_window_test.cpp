@@ -29,18 +29,31 @@ class GameWindowTest : public SimDesktopTest {
 
     // The reader saw the home icon where the page puts it.
     void SeeHomeIcon() {
-        finder.SawHomeIcon(true, Point{kHomeIconOnPage.x, kBar + kHomeIconOnPage.y});
+        finder.SawGame();
+        finder.SawHomeIcon(kHome, kHome);
     }
 
-    // The zoom reset owed to a new window is sent now, so that the next steps prepare.
+    // The game is seen and the zoom reset owed to a new window sent now, so that the next
+    // steps prepare.
     void ResetZoomNow(WindowId browser) {
+        finder.SawGame();
         sim->SetForeground(browser);
         sim->AdvanceClock(kZoomResetDelayMs);
         finder.PrepareBrowserWindow();
         ASSERT_FALSE(finder.ZoomResetPending());
     }
 
+    // `browser`, on top, becomes the game window; the game is seen in it, its zoom reset
+    // and its home icon seen, so that the next steps size it.
+    void SeeGameIn(WindowId browser) {
+        finder.FindGameWindow({0, 0});
+        finder.PrepareBrowserWindow();  // a new window: the zoom reset is owed first
+        ResetZoomNow(browser);
+        SeeHomeIcon();
+    }
+
     static constexpr int32_t kBar = 80;
+    static constexpr Point kHome{kHomeIconOnPage.x, kBar + kHomeIconOnPage.y};
 
     int KeysSent() const {
         int n = 0;
@@ -117,6 +130,8 @@ TEST_F(GameWindowTest, ZoomIsResetOnceThreeSecondsAfterAChangeWithTheWindowInFro
     sim->SetForeground(browser);
     ASSERT_TRUE(finder.FindGameWindow({0, 0}));
     EXPECT_TRUE(finder.PrepareBrowserWindow());
+    EXPECT_FALSE(finder.ZoomResetPending());  // owed only to a window the game shows in
+    finder.SawGame();
     EXPECT_TRUE(finder.ZoomResetPending());
 
     sim->AdvanceClock(2999);
@@ -189,10 +204,7 @@ TEST_F(GameWindowTest, ChangingWindowReArmsTheResetButOtherClassesGetNoKeys) {
     const WindowId browser = AddBrowser({0, 0, 1000, 700}, 848, 600);
     const WindowId viewer = AddWindow({0, 0, 1000, 700}, "Eog", "picture.png");
     sim->RaiseToTop(browser);
-    finder.FindGameWindow({0, 0});
-    finder.PrepareBrowserWindow();
-    ResetZoomNow(browser);
-    SeeHomeIcon();
+    SeeGameIn(browser);
     finder.PrepareBrowserWindow();
     ASSERT_EQ(finder.PreparedWindow(), browser);
     const int keys = KeysSent();
@@ -217,17 +229,14 @@ TEST_F(GameWindowTest, PageAreaIsSizedTo848By600AtOnce) {
         std::vector<std::pair<int32_t, int32_t>> resizes;  // window sizes asked for
     } cases[] = {
         {900, 600, {{1000 - 900 + 848, 700}}},
-        {800, 600, {{1000 - 800 + 848, 700}}},
+        {830, 600, {{1000 - 830 + 848, 700}}},
         {848, 500, {{1000, 700 - 500 + 600}}},
         {1092, 759, {{1000 - 1092 + 848, 700 - 759 + 600}}},
         {848, 600, {}},
     };
     for (const auto& c : cases) {
         const WindowId browser = AddBrowser({0, 0, 1000, 700}, c.pageWidth, c.pageHeight);
-        finder.FindGameWindow({0, 0});
-        finder.PrepareBrowserWindow();  // new window: the zoom reset is owed first
-        ResetZoomNow(browser);
-        SeeHomeIcon();
+        SeeGameIn(browser);
         const size_t before = sim->Resizes().size();
         std::vector<bool> changed;
         for (int call = 0; call < 3; ++call) {
@@ -253,10 +262,7 @@ TEST_F(GameWindowTest, PageAreaIsSizedTo848By600AtOnce) {
 TEST_F(GameWindowTest, AWindowThatKeepsItsSizeIsAskedOnce) {
     const WindowId browser = AddBrowser({0, 0, 1000, 700}, 900, 600);
     sim->Window(browser).keepsSize = true;
-    finder.FindGameWindow({0, 0});
-    finder.PrepareBrowserWindow();
-    ResetZoomNow(browser);
-    SeeHomeIcon();
+    SeeGameIn(browser);
     for (int call = 0; call < 5; ++call) {
         finder.PrepareBrowserWindow();
     }
@@ -271,6 +277,58 @@ TEST_F(GameWindowTest, AWindowThatKeepsItsSizeIsAskedOnce) {
     EXPECT_EQ(page.right - page.left, 848);
 }
 
+// A page that never reaches the size: a pane docked beside it takes whatever width the window
+// gains. The window is sized a few times and then left alone, until the page has the size
+// once more.
+TEST_F(GameWindowTest, SizingStopsAfterAFewTriesThatFallShort) {
+    const WindowId browser = AddBrowser({0, 0, 1000, 700}, 900, 600);
+    SeeGameIn(browser);
+    Rect& page = sim->Window(browser).pageArea->area;
+    for (int look = 0; look < 10; ++look) {
+        finder.PrepareBrowserWindow();
+        page.right = page.left + 900;
+    }
+    EXPECT_EQ(sim->Resizes().size(), static_cast<size_t>(kSizingTries));
+
+    page.right = page.left + 848;  // the pane closed
+    finder.PrepareBrowserWindow();
+    sim->Resize(browser, 1100, 700);  // the user's
+    finder.PrepareBrowserWindow();
+    ASSERT_EQ(sim->Resizes().size(), static_cast<size_t>(kSizingTries) + 2);
+    EXPECT_EQ(page.right - page.left, 848);
+}
+
+// A window whose size the desktop holds (maximised, full screen, snapped) keeps it, and so
+// does one whose page the desktop cannot tell from what lies beside it; both are prepared
+// for the overlays all the same. A page area that does not hold the game's home icon is
+// another page (developer tools, a side panel): not the one prepared.
+TEST_F(GameWindowTest, APageIsSizedOnlyWhereItsWindowSizeMayBeChosen) {
+    struct Case {
+        const char* name;
+        bool maximised;
+        bool followsWindow;
+        int32_t pageWidth;
+        bool prepared;
+    } cases[] = {
+        {"maximised", true, true, 900, true},
+        {"page not told apart", false, false, 900, true},
+        {"another page", false, true, 700, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowId browser = AddBrowser({0, 0, 1000, 700}, c.pageWidth, 600);
+        sim->Window(browser).maximised = c.maximised;
+        sim->Window(browser).pageArea->followsWindow = c.followsWindow;
+        SeeGameIn(browser);
+        for (int call = 0; call < 3; ++call) {
+            finder.PrepareBrowserWindow();
+        }
+        EXPECT_EQ(finder.PreparedWindow() == browser, c.prepared);
+        EXPECT_TRUE(sim->Resizes().empty());
+        sim->RemoveWindow(browser);
+    }
+}
+
 // Without the icon at 100 % zoom the bars' height is unknown, and an app window needs no
 // icon to tell where its page is.
 TEST_F(GameWindowTest, APageIsPlacedByTheHomeIconUnlessTheWindowShowsNothingElse) {
@@ -278,7 +336,7 @@ TEST_F(GameWindowTest, APageIsPlacedByTheHomeIconUnlessTheWindowShowsNothingElse
     finder.FindGameWindow({0, 0});
     finder.PrepareBrowserWindow();
     ResetZoomNow(tabbed);
-    finder.SawHomeIcon(true, std::nullopt);  // seen, but only where the page is scaled
+    finder.SawHomeIcon(kHome, std::nullopt);  // seen, but only where the page is scaled
     finder.PrepareBrowserWindow();
     EXPECT_EQ(finder.PreparedWindow(), kNoWindow);
     EXPECT_TRUE(sim->Resizes().empty());
@@ -292,10 +350,7 @@ TEST_F(GameWindowTest, APageIsPlacedByTheHomeIconUnlessTheWindowShowsNothingElse
 
 TEST_F(GameWindowTest, AFirefoxWindowIsPreparedButKeepsItsSize) {
     const WindowId browser = AddBrowser({0, 0, 1000, 700}, 1000, 615, "firefox-esr");
-    finder.FindGameWindow({0, 0});
-    finder.PrepareBrowserWindow();
-    ResetZoomNow(browser);
-    SeeHomeIcon();
+    SeeGameIn(browser);
     finder.PrepareBrowserWindow();
     EXPECT_EQ(finder.PreparedWindow(), browser);
     EXPECT_TRUE(sim->Resizes().empty());

@@ -19,9 +19,11 @@ TEST_F(WindowPreparationTest, AResizedWindowIsNotSizedByTheScaleItHadBefore) {
     WindowPreparation preparation{*sim};
 
     EXPECT_TRUE(preparation.PrepareForLook(browser));  // a new window
+    preparation.SawGame();
     sim->AdvanceClock(kZoomResetDelayMs);
     EXPECT_FALSE(preparation.PrepareForLook(browser));  // the zoom reset
-    preparation.SawHomeIcon(true, Point{kHomeIconOnPage.x, kBar + kHomeIconOnPage.y});
+    const Point home{kHomeIconOnPage.x, kBar + kHomeIconOnPage.y};
+    preparation.SawHomeIcon(home, home);
     preparation.SetScale(capture::PageScale{});
     EXPECT_FALSE(preparation.PrepareForLook(browser));
     ASSERT_EQ(sim->Resizes().size(), 1u);

@@ -227,9 +227,9 @@ TEST_F(StandinGameTest, HeldColumnsComposeTheTablesOwnShots) {
 TEST_F(StandinGameTest, TheViewAndZoomResetsEndTheTitle) {
     StandinGame game(frames.truths, 0);
     EXPECT_TRUE(Fields(game, 1000, 700).ends_with(" last=- view=1000x700"));
-    game.ResetZoom();
-    game.ResetZoom();
-    EXPECT_TRUE(Fields(game, 848, 600).ends_with(" view=848x600 zoomresets=2"));
+    game.ResetZoom(0);
+    game.ResetZoom(11);
+    EXPECT_TRUE(Fields(game, 848, 600).ends_with(" view=848x600 zoomresets=2 zoomscan=11"));
 }
 
 class StandinFramesTest : public testing::Test {

@@ -183,7 +183,8 @@ std::string StandinGame::Title(int view_width, int view_height) const {
              " view=" + std::to_string(view_width) + "x" + std::to_string(view_height);
     // Only once Ctrl+0 has come, so that the title is the table's until then.
     if (zoom_resets_ > 0) {
-        title += " zoomresets=" + std::to_string(zoom_resets_);
+        title += " zoomresets=" + std::to_string(zoom_resets_) +
+                 " zoomscan=" + std::to_string(zoom_scan_);
     }
     return title;
 }

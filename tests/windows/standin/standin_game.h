@@ -50,7 +50,11 @@ class StandinGame {
     // release, and only when it lands on the element the press went down on.
     void Press(int x, int y);
     void Release(int x, int y);
-    void ResetZoom() { ++zoom_resets_; }
+    // Ctrl+0 came, the "0" with the keyboard's scan code `scan` (0 for none).
+    void ResetZoom(int scan) {
+        ++zoom_resets_;
+        zoom_scan_ = scan;
+    }
 
     // What a click at page pixel (x, y) lands on, in the table's names.
     std::string TargetAt(int x, int y) const;
@@ -74,6 +78,7 @@ class StandinGame {
     int clicks_ = 0;
     int misses_ = 0;
     int zoom_resets_ = 0;
+    int zoom_scan_ = 0;
     std::string last_ = "-";
     bool pressed_ = false;
     std::string pressed_on_;

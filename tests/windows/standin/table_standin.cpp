@@ -4,6 +4,10 @@
 // frames pixel for pixel and playing its game with the table's truth in the title.
 //
 //   table-standin.exe <frames-dir> [--page WxH] [--at X,Y] [--overlay N] [--bar H]
+//                     [--devtools W]
+//
+// --devtools docks a developer tools pane W pixels wide right of the page, a page widget of
+// its own, first in child order.
 
 #include <windows.h>
 #include <windowsx.h>
@@ -42,6 +46,7 @@ struct Options {
     int y = 0;
     int overlay_every = 0;
     int bar = 0;
+    int devtools = 0;
 };
 
 struct App {
@@ -50,6 +55,7 @@ struct App {
     std::unique_ptr<StandinGame> game;
     HWND top = nullptr;
     HWND page = nullptr;
+    HWND devtools = nullptr;
     HDC memory_dc = nullptr;
     HBITMAP dib = nullptr;
     HGDIOBJ old_bitmap = nullptr;
@@ -97,6 +103,8 @@ bool ParseArguments(int argc, char** argv, Options& o, std::string& error) {
             ok = ParseInt(value, o.overlay_every) && o.overlay_every >= 0;
         } else if (arg == "--bar") {
             ok = ParseInt(value, o.bar) && o.bar >= 0;
+        } else if (arg == "--devtools") {
+            ok = ParseInt(value, o.devtools) && o.devtools >= 0;
         } else {
             error = "unknown option " + std::string(arg);
             return false;
@@ -132,13 +140,13 @@ void ShowState() {
     UpdateTitle();
 }
 
-// Ctrl+0 is the browser's zoom reset; the tests see it arrive by the count in the title.
-// Counts Ctrl+0, the browsers' zoom reset; true when the key was one.
-bool TookZoomReset(WPARAM key) {
+// Counts Ctrl+0, the browsers' zoom reset, and notes the scan code the "0" came with; the
+// tests see both in the title. True when the key was one.
+bool TookZoomReset(WPARAM key, LPARAM details) {
     if ((key != '0' && key != VK_NUMPAD0) || GetKeyState(VK_CONTROL) >= 0) {
         return false;
     }
-    app.game->ResetZoom();
+    app.game->ResetZoom(static_cast<int>((details >> 16) & 0xff));
     UpdateTitle();
     return true;
 }
@@ -148,6 +156,11 @@ void PaintPage(HWND hwnd) {
     HDC dc = BeginPaint(hwnd, &ps);
     RECT client{};
     GetClientRect(hwnd, &client);
+    if (hwnd != app.page) {  // the developer tools
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+        EndPaint(hwnd, &ps);
+        return;
+    }
     BitBlt(dc, 0, 0, kPageWidth, kPageHeight, app.memory_dc, 0, 0, SRCCOPY);
     if (client.right > kPageWidth) {
         const RECT right{kPageWidth, 0, client.right, client.bottom};
@@ -185,7 +198,7 @@ LRESULT CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             ShowState();
             return 0;
         case WM_KEYDOWN:
-            if (TookZoomReset(wparam)) {
+            if (TookZoomReset(wparam, lparam)) {
                 return 0;
             }
             break;
@@ -202,7 +215,11 @@ LRESULT CALLBACK TopProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
                 const int width = LOWORD(lparam);
                 const int height = HIWORD(lparam);
                 const int bar = std::min(app.options.bar, height);
-                MoveWindow(app.page, 0, bar, width, height - bar, TRUE);
+                const int devtools = std::min(app.devtools ? app.options.devtools : 0, width);
+                MoveWindow(app.page, 0, bar, width - devtools, height - bar, TRUE);
+                if (app.devtools != nullptr) {
+                    MoveWindow(app.devtools, width - devtools, bar, devtools, height - bar, TRUE);
+                }
             }
             return 0;
         // Keys go to the page, as a browser gives them to its page widget.
@@ -212,7 +229,7 @@ LRESULT CALLBACK TopProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
             }
             return 0;
         case WM_KEYDOWN:
-            if (TookZoomReset(wparam)) {
+            if (TookZoomReset(wparam, lparam)) {
                 return 0;
             }
             break;
@@ -264,7 +281,7 @@ bool MakeWindows(HINSTANCE instance) {
         return false;
     }
     const Options& o = app.options;
-    RECT outer{0, 0, o.page_width, o.bar + o.page_height};
+    RECT outer{0, 0, o.page_width + o.devtools, o.bar + o.page_height};
     AdjustWindowRectEx(&outer, kTopStyle, FALSE, 0);
     app.top = CreateWindowExW(0, kTopClass, L"Deuces Wild - Tilko Games", kTopStyle, o.x, o.y,
                               outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
@@ -275,9 +292,21 @@ bool MakeWindows(HINSTANCE instance) {
     RECT client{};
     GetClientRect(app.top, &client);
     const int bar = std::min<int>(o.bar, client.bottom);
-    app.page = CreateWindowExW(0, kPageClass, L"", WS_CHILD | WS_VISIBLE, 0, bar, client.right,
-                               client.bottom - bar, app.top, nullptr, instance, nullptr);
-    return app.page != nullptr;
+    const int devtools = std::min<int>(o.devtools, client.right);
+    app.page =
+        CreateWindowExW(0, kPageClass, L"", WS_CHILD | WS_VISIBLE, 0, bar, client.right - devtools,
+                        client.bottom - bar, app.top, nullptr, instance, nullptr);
+    if (app.page == nullptr) {
+        return false;
+    }
+    if (o.devtools > 0) {
+        app.devtools =
+            CreateWindowExW(0, kPageClass, L"", WS_CHILD | WS_VISIBLE, client.right - devtools, bar,
+                            devtools, client.bottom - bar, app.top, nullptr, instance, nullptr);
+        // First in child order: a window's first page widget need not hold the page.
+        SetWindowPos(app.devtools, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    return o.devtools == 0 || app.devtools != nullptr;
 }
 
 }  // namespace
@@ -287,7 +316,7 @@ int main(int argc, char** argv) {
     if (!ParseArguments(argc, argv, app.options, error)) {
         std::fprintf(stderr,
                      "table-standin: %s\nusage: table-standin <frames-dir> [--page WxH] "
-                     "[--at X,Y] [--overlay N] [--bar H]\n",
+                     "[--at X,Y] [--overlay N] [--bar H] [--devtools W]\n",
                      error.c_str());
         return 2;
     }
