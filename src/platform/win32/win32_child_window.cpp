@@ -31,7 +31,7 @@ BOOL CALLBACK Visit(HWND child, LPARAM context) {
 }  // namespace
 
 std::vector<HWND> ChildWindowsByClass(HWND parent, std::string_view part) {
-    Search search{part};
+    Search search{part, {}};
     EnumChildWindows(parent, Visit, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
