@@ -105,10 +105,14 @@ void AssistantLive::ExpectCleanRun(const PlayRun& run, int hands, int overlays) 
 
 void AssistantLive::ExpectCountedAsTheTable(const PlayRun& run) {
     EXPECT_EQ(run.end.misses, 0) << "missed:" << run.missed;
-    EXPECT_EQ(Pane(game::kPaneGames),
-              "Games: " + std::to_string(run.end.played - run.start.played));
-    EXPECT_EQ(Pane(game::kPaneTokens),
-              "Tokens: " + std::to_string(run.end.tokens - run.start.tokens));
+    const std::string games = "Games: " + std::to_string(run.end.played - run.start.played);
+    const std::string tokens = "Tokens: " + std::to_string(run.end.tokens - run.start.tokens);
+    // The window counts what its next look at the table shows, which a busy machine delays.
+    stage->PumpUntil(
+        [&] { return Pane(game::kPaneGames) == games && Pane(game::kPaneTokens) == tokens; },
+        kCountShownMs);
+    EXPECT_EQ(Pane(game::kPaneGames), games);
+    EXPECT_EQ(Pane(game::kPaneTokens), tokens);
 }
 
 void AssistantLive::ExpectClosingTheBrowserMidHandStopsPlay() {

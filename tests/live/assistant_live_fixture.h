@@ -16,6 +16,8 @@ namespace ventrolo::live {
 // A hand at speed 1 takes about two seconds; one that takes this long has stalled.
 inline constexpr int kHandDeadlineMs = 30000;
 inline constexpr int kFindGameMs = 60000;
+// How long the window may take to show a count the table has reached.
+inline constexpr int kCountShownMs = 5000;
 
 class AssistantLive : public testing::Test {
   protected:
