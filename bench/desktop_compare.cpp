@@ -142,6 +142,7 @@ class Session {
             return false;
         }
         game_ = std::make_unique<reader::GameScreen>(*readerDesktop_);
+        user_ = std::make_unique<capture::UserActivity>(*readerDesktop_);
         game_->AllowWindowChanges(false);
         if (!WaitUntil(
                 [&] {
@@ -228,7 +229,7 @@ class Session {
     // Deals the hand, then reads it again and again.
     void MeasureReadings(int n, Figures& f) {
         const Rect deal = game_->Places().ElementRect[snapshot::kSlotDeal];
-        if (!game_->ClickInWindow(deal) || !WaitUntil([&] {
+        if (!game_->ClickInWindow(deal, *user_) || !WaitUntil([&] {
                 const auto t = demo::ParseTableTruth(desktop_->Title(window_));
                 return t && t->phase == "draw";
             })) {
@@ -277,6 +278,7 @@ class Session {
     std::unique_ptr<platform::Desktop> readerDesktop_;
     std::unique_ptr<BrowserApp> browser_;
     std::unique_ptr<reader::GameScreen> game_;
+    std::unique_ptr<capture::UserActivity> user_;
     WindowId window_ = kNoWindow;
     BrowserOptions browserOptions_{.url = TableUrl(), .width = kPageWidth, .height = kPageHeight};
 };

@@ -105,6 +105,12 @@ class TimedDesktop final : public platform::Desktop {
     void SendKeys(std::span<const platform::KeyStroke> strokes) override {
         Timed("SendKeys", [&] { inner_.SendKeys(strokes); });
     }
+    bool SeesPointer() override {
+        return Timed("SeesPointer", [&] { return inner_.SeesPointer(); });
+    }
+    std::optional<platform::UserInput> LastUserInput() override {
+        return Timed("LastUserInput", [&] { return inner_.LastUserInput(); });
+    }
     bool ButtonsSwapped() override {
         return Timed("ButtonsSwapped", [&] { return inner_.ButtonsSwapped(); });
     }

@@ -25,59 +25,75 @@ platform::MouseButton Physical(MouseButton button) {
 // moment. So the cursor stays on the target until the pointer shows the button up, or the
 // limit passes (the user may be holding the button).
 constexpr uint32_t kReleaseDeliveryLimitMs = 1000;
+// How long a desktop may take to show the pointer where we moved it (Wine shows an earlier
+// place for a moment).
+constexpr uint32_t kMoveShowsMs = 100;
 
-void Press(platform::Desktop& desktop, platform::MouseButton button, uint32_t pressTime) {
+// Presses and releases where the pointer is; false when the pointer moved in between.
+bool Press(UserActivity& user, platform::MouseButton button, uint32_t pressTime) {
+    platform::Desktop& desktop = user.Desktop();
     desktop.SendButton(button, true);
     desktop.Sleep(pressTime + static_cast<uint32_t>(std::rand() % 8));
+    const bool stayed = user.PointerStays(0);
     desktop.SendButton(button, false);
     const uint32_t released = desktop.TickCount();
     while (desktop.IsButtonDown(button) &&
            desktop.TickCount() - released < kReleaseDeliveryLimitMs) {
         desktop.Sleep(1);
     }
+    return stayed;
 }
 
 }  // namespace
 
-bool ClickInRect(platform::Desktop& desktop, WindowId window, const Rect& r, MouseButton button,
-                 bool restoreCursor, uint32_t restoreDelay, uint32_t settleDelay,
-                 uint32_t pressTime) {
-    return ClickInRectEx(desktop, window, r, button, restoreCursor, false, restoreDelay,
-                         settleDelay, pressTime);
+ClickResult ClickInRect(UserActivity& user, WindowId window, const Rect& r, MouseButton button,
+                        bool restoreCursor, uint32_t restoreDelay, uint32_t settleDelay,
+                        uint32_t pressTime) {
+    return ClickInRectEx(user, window, r, button, restoreCursor, false, restoreDelay, settleDelay,
+                         pressTime);
 }
 
-bool ClickInRectEx(platform::Desktop& desktop, WindowId window, const Rect& r, MouseButton button,
-                   bool restoreCursor, bool doubleClick, uint32_t restoreDelay,
-                   uint32_t settleDelay, uint32_t pressTime) {
+ClickResult ClickInRectEx(UserActivity& user, WindowId window, const Rect& r, MouseButton button,
+                          bool restoreCursor, bool doubleClick, uint32_t restoreDelay,
+                          uint32_t settleDelay, uint32_t pressTime) {
+    platform::Desktop& desktop = user.Desktop();
     if (button != MouseButton::Middle && desktop.ButtonsSwapped()) {
         button = button == MouseButton::Left ? MouseButton::Right : MouseButton::Left;
     }
     if (r.right <= r.left || r.bottom <= r.top) {
-        return false;  // no pixel to aim at
+        return ClickResult::NoWindow;  // no pixel to aim at
     }
     Point target{r.left + std::rand() % (r.right - r.left), 0};
     target.y = r.top + std::rand() % (r.bottom - r.top);
     if (!desktop.Exists(window)) {
-        return false;
+        return ClickResult::NoWindow;
     }
-    const Point saved = restoreCursor ? desktop.CursorPos() : Point{};
+    if (user.InUse() != UserInUse::Nothing) {
+        return ClickResult::NotMade;
+    }
+    const Point saved = user.Pointer();
     WindowPointToScreen(desktop, window, target);
-    MoveCursorTo(desktop, target.x, target.y);
+    user.MovePointer(target);
     desktop.Sleep(settleDelay);
-    Press(desktop, Physical(button), pressTime);
-    if (doubleClick) {
+    // A hand that moved the pointer meanwhile keeps it: no press, and it is not moved back.
+    if (!user.PointerStays(kMoveShowsMs)) {
+        return ClickResult::NotMade;
+    }
+    bool stayed = Press(user, Physical(button), pressTime);
+    if (doubleClick && stayed) {
         desktop.Sleep(10);
-        Press(desktop, Physical(button), pressTime);
+        stayed = Press(user, Physical(button), pressTime);
+    }
+    if (!stayed) {
+        return ClickResult::Doubtful;
     }
     if (restoreCursor) {
         desktop.Sleep(restoreDelay);
-        MoveCursorTo(desktop, saved.x, saved.y);
+        if (user.PointerStays(kMoveShowsMs)) {
+            user.MovePointer(saved);
+        }
     }
-    return true;
-}
-
-void MoveCursorTo(platform::Desktop& desktop, int32_t x, int32_t y) {
-    desktop.MoveCursor({x, y});
+    return ClickResult::Made;
 }
 
 void WindowPointToScreen(platform::Desktop& desktop, WindowId window, Point& point) {

@@ -44,6 +44,10 @@ std::string HoldBackText(HoldBack reason) {
             return "Page zoom not 100 %? Press Ctrl+0";
         case HoldBack::NotAnswering:
             return "Game not answering";
+        case HoldBack::MouseInUse:
+            return "Waiting: mouse in use";
+        case HoldBack::KeysInUse:
+            return "Waiting: keys in use";
         case HoldBack::NotInFront:
             return "Click the game to resume";
         case HoldBack::None:

@@ -28,6 +28,11 @@ enum class HoldBack {
     AwaitingAnswer,
     // The page has not shown the effect of our last click for too long.
     NotAnswering,
+    // The user moved the pointer, pressed a button or turned the wheel a moment ago: the
+    // mouse is theirs until it rests.
+    MouseInUse,
+    // The user pressed a key a moment ago; it may have changed the page (a zoom key).
+    KeysInUse,
     // The system kept the game's window from the front (Windows does once the user works
     // in another program): only the user's click brings it back.
     NotInFront,

@@ -35,6 +35,7 @@ void Monitor::OnMonitorTick() {
     auto& reader = parts_.reader;
     auto& window = parts_.window;
     parts_.timers.KillTimer(kTimerMonitor);
+    parts_.user.Look();  // between play's ticks too, so that a rest is timed from its start
     if (!window.IsBugReportOpen()) {
         if (reader.IsLocated() || reader.Locate()) {
             MonitorStep();
@@ -90,10 +91,13 @@ void Monitor::MonitorStep() {
         }
     }
     const std::string why = HoldBackText(heldBack);
-    const std::string status = parts_.engine.Busy() ? "Thinking..."
-                               : !why.empty()       ? why
-                               : playing            ? "Playing..."
-                                                    : "Monitoring game...";
+    // Where the desktop hides the pointer, the user must know that a hand on the mouse is
+    // not seen.
+    const std::string status = parts_.engine.Busy()        ? "Thinking..."
+                               : !why.empty()              ? why
+                               : !playing                  ? "Monitoring game..."
+                               : parts_.user.SeesPointer() ? "Playing..."
+                                                           : "Playing, mouse not watched";
     parts_.window.SetStatusText(kPaneStatus, status, true);
 }
 

@@ -55,8 +55,9 @@ void PlayController::ToggleAutoPlay() {
 
     if (on) {
         if (!PlayHintMode_) {
-            const Point p = desktop.CursorPos();
-            capture::MoveCursorTo(desktop, p.x, p.y - kPointerLift);  // out of the way of the game
+            parts_.user.Look();
+            const Point p = parts_.user.Pointer();
+            parts_.user.MovePointer({p.x, p.y - kPointerLift});  // out of the way of the game
         }
         timers.ArmTimer(kTimerAutoPlay, kFirstStepMs);
         if (const auto limit = PlayTimeLimitMs(live.PlayTime)) {
@@ -160,6 +161,14 @@ HoldBack PlayController::JudgeStep(const snapshot::Reading& reading) {
     if (frontRefused_) {
         return HoldBack::NotInFront;
     }
+    switch (parts_.user.InUse()) {
+        case capture::UserInUse::Mouse:
+            return HoldBack::MouseInUse;
+        case capture::UserInUse::Keys:
+            return HoldBack::KeysInUse;
+        case capture::UserInUse::Nothing:
+            break;
+    }
     if (const HoldBack seen = CheckHoldBack(reading, parts_.reader); seen != HoldBack::None) {
         return seen;
     }
@@ -198,7 +207,7 @@ bool PlayController::ClickElements(const snapshot::ClickList& list,
                             ? Rect{point.x - kClickPointReach, point.y - kClickPointReach,
                                    point.x + kClickPointReach, point.y + kClickPointReach}
                             : reading.places.ElementRect[slot];
-    if (reader.ClickInWindow(target)) {
+    if (reader.ClickInWindow(target, parts_.user)) {
         parts_.clickInFlight.Sent(reading, parts_.desktop.TickCount());
     }
     return true;
@@ -306,9 +315,13 @@ void PlayController::OnKeepInFront() {
             parts_.timers.ArmTimer(kTimerKeepInFront, kRefocusDelayMs);
             return;
         }
-        // Asking again after a refusal only flashes the browser's taskbar button.
-        frontRefused_ = !parts_.reader.BringToFront();
-        refocusPending_ = false;
+        // A user at work in another program is not pulled out of it: the game comes back
+        // once the hands rest. Asking again after a refusal only flashes the browser's
+        // taskbar button.
+        if (parts_.user.InUse() == capture::UserInUse::Nothing) {
+            frontRefused_ = !parts_.reader.BringToFront();
+            refocusPending_ = false;
+        }
     }
     parts_.timers.ArmTimer(kTimerKeepInFront, kKeepInFrontMs);
 }

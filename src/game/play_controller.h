@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "capture/user_activity.h"
 #include "game/click_in_flight.h"
 #include "game/engine.h"
 #include "game/hand_tracker.h"
@@ -34,6 +35,8 @@ struct PlayParts {
     TimerHost& timers;
     // Shared with the heartbeat, which sees the screen while play is off.
     ClickInFlight& clickInFlight;
+    // The user's hands on the mouse and keys; the heartbeat keeps it looking.
+    capture::UserActivity& user;
 };
 
 class PlayController {
@@ -51,8 +54,9 @@ class PlayController {
     // Presses the list's first entry under the play policy: nothing while play is off or
     // a click of ours is in flight, no new game without "Always play again" unless
     // hinting, nothing on a game that is not in front or is covered, nothing outside the
-    // window. One click a step: whatever follows is asked for again once the screen has
-    // answered it. `reading` is what the screen showed. Always true.
+    // window, nothing while the user's hands are busy. One click a step: whatever follows
+    // is asked for again once the screen has answered it. `reading` is what the screen
+    // showed. Always true.
     bool ClickElements(const snapshot::ClickList& list, const snapshot::Reading& reading);
 
     bool AutoPlayRunning() const { return AutoPlayRunning_; }

@@ -5,6 +5,7 @@
 // and the heartbeat. Created by the main window, the demo and the tests; two sessions in
 // one process share nothing.
 
+#include "capture/user_activity.h"
 #include "game/click_in_flight.h"
 #include "game/engine.h"
 #include "game/hand_tracker.h"
@@ -56,6 +57,7 @@ class Session {
     Statistics statistics_;
     HandTracker hands_;
     ClickInFlight clickInFlight_;
+    capture::UserActivity user_;
     PlayController play_;
     Monitor monitor_;
 };

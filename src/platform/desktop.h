@@ -33,6 +33,14 @@ struct KeyStroke {
     bool down;
 };
 
+// The user's own input that a desktop tells of: when it came, and whether it was a key (else
+// a button or the wheel).
+struct UserInput {
+    uint32_t tick = 0;
+    bool key = false;
+    friend bool operator==(const UserInput&, const UserInput&) = default;
+};
+
 // Which browser a window belongs to, by its class.
 enum class BrowserFamily { None, Chromium, Mozilla, InternetExplorer };
 
@@ -117,6 +125,16 @@ class Desktop {
             SendKey(s.key, s.down);
         }
     }
+    // CursorPos follows the user's hand: X11, Windows and the sim. False on wlroots and
+    // through the portal, where a client is told nothing of the pointer and CursorPos is
+    // where we last put it.
+    virtual bool SeesPointer() = 0;
+    // The user's latest key, button or wheel input, ours left out. X11: the input
+    // extension's raw events of every device (ours are those of the XTEST device this
+    // connection sent). Windows: the system's last input time, later than our own input; a
+    // pointer move counts too, and what came while the pointer stayed is told as a key.
+    // None on wlroots and through the portal, and before any.
+    virtual std::optional<UserInput> LastUserInput() = 0;
     // The user swapped the primary and secondary buttons.
     virtual bool ButtonsSwapped() = 0;
     virtual bool IsButtonDown(MouseButton button) = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "capture/user_activity.h"
 #include "platform/rect.h"
 #include "snapshot/reading.h"
 
@@ -43,9 +44,10 @@ class GameReader {
     // too large to read; none while it is read or nothing of it seen.
     virtual std::optional<int32_t> UnreadableScalePercent() = 0;
     // Presses the primary button at a random point of the half-open rectangle `target`
-    // of the game window and puts the cursor back. Nothing when the rectangle reaches
-    // outside the window. Whether it clicked.
-    virtual bool ClickInWindow(const Rect& target) = 0;
+    // of the game window and puts the cursor back, sharing the mouse with the user's hand
+    // (`user`). Nothing when the rectangle reaches outside the window. Whether a press was
+    // sent; one that the user's hand may have moved counts as sent.
+    virtual bool ClickInWindow(const Rect& target, capture::UserActivity& user) = 0;
 };
 
 }  // namespace ventrolo::reader

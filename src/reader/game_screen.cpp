@@ -449,7 +449,7 @@ bool GameScreen::IsLocatedAndForeground() {
     return IsLocated() && window_.Handle() == desktop_.ForegroundWindow();
 }
 
-bool GameScreen::ClickInWindow(const Rect& target) {
+bool GameScreen::ClickInWindow(const Rect& target, capture::UserActivity& user) {
     const platform::WindowId w = window_.Handle();
     // Away from scale 1 a browser may round the pointer's page position either way: the
     // click keeps a page pixel clear of the target's edges.
@@ -463,8 +463,9 @@ bool GameScreen::ClickInWindow(const Rect& target) {
         !capture::PointInWindow(desktop_, w, onScreen.right, onScreen.bottom)) {
         return false;
     }
-    capture::ClickInRect(desktop_, w, onScreen, capture::MouseButton::Left, true, 20, 0, 8);
-    return true;
+    const capture::ClickResult result =
+        capture::ClickInRect(user, w, onScreen, capture::MouseButton::Left, true, 20, 0, 8);
+    return result == capture::ClickResult::Made || result == capture::ClickResult::Doubtful;
 }
 
 int32_t GameScreen::ReadBetDisplay() {

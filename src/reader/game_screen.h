@@ -54,7 +54,7 @@ class GameScreen : public GameReader {
     std::optional<int32_t> UnreadableScalePercent() override { return unreadablePercent_; }
     // A screen that only looks, or one under the player's hands: no zoom key, no resize.
     void AllowWindowChanges(bool allow) { window_.AllowWindowChanges(allow); }
-    bool ClickInWindow(const Rect& target) override;
+    bool ClickInWindow(const Rect& target, capture::UserActivity& user) override;
 
     int32_t ReadBetDisplay();
     int32_t ReadTokenCounter();

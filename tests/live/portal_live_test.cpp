@@ -225,6 +225,7 @@ TEST_F(PortalLiveTest, AnEndedSessionStopsTheReaderAndANewOneResumes) {
     ASSERT_NO_FATAL_FAILURE(
         Share({.picture = VENTROLO_FIXTURES "/table/dealt.png", .at = {200, 150}}));
     reader::GameScreen screen(*desktop);
+    capture::UserActivity user(*desktop);
     screen.AllowWindowChanges(false);
     // Each look searches one more part of the screen, as the monitor's ticks do.
     ASSERT_TRUE(WaitUntil([&] { return screen.Locate(); }, 30000));
@@ -241,7 +242,7 @@ TEST_F(PortalLiveTest, AnEndedSessionStopsTheReaderAndANewOneResumes) {
         30000))
         << desktop->Status();
     EXPECT_FALSE(screen.Locate());
-    EXPECT_FALSE(screen.ClickInWindow(draw));
+    EXPECT_FALSE(screen.ClickInWindow(draw, user));
     desktop->MoveCursor({20, 20});
     desktop->SendButton(MouseButton::Left, true);
     desktop->SendButton(MouseButton::Left, false);
@@ -255,7 +256,7 @@ TEST_F(PortalLiveTest, AnEndedSessionStopsTheReaderAndANewOneResumes) {
     EXPECT_EQ(stage->Count("consent-asked"), 1);
     EXPECT_EQ(desktop->Status(), "");
     ASSERT_TRUE(WaitUntil([&] { return screen.Locate(); }, 30000));
-    EXPECT_TRUE(screen.ClickInWindow(screen.Places().ElementRect[snapshot::kSlotDraw]));
+    EXPECT_TRUE(screen.ClickInWindow(screen.Places().ElementRect[snapshot::kSlotDraw], user));
     EXPECT_TRUE(WaitUntil([&] { return stage->Count("button") == 2; }, 10000));
 }
 
@@ -350,6 +351,7 @@ TEST_F(PortalLiveTest, TheReaderReadsAndClicksTheTableOnASharedScreen) {
         Share({.picture = VENTROLO_FIXTURES "/table/dealt.png", .at = {200, 150}}));
 
     reader::GameScreen screen(*desktop);
+    capture::UserActivity user(*desktop);
     screen.AllowWindowChanges(false);
     std::ostringstream out;
     std::ostringstream err;
@@ -363,7 +365,7 @@ TEST_F(PortalLiveTest, TheReaderReadsAndClicksTheTableOnASharedScreen) {
 
     // A click on the draw button lands inside it, where the shared screen shows it.
     const Rect draw = screen.Places().ElementRect[snapshot::kSlotDraw];
-    ASSERT_TRUE(screen.ClickInWindow(draw));
+    ASSERT_TRUE(screen.ClickInWindow(draw, user));
     ASSERT_TRUE(WaitUntil([&] { return stage->Count("button 272 0") == 1; }, 10000));
     EXPECT_EQ(stage->Count("button"), 2);
     const auto motions = Motions(*stage);
@@ -397,6 +399,7 @@ TEST_P(PortalReadOnlyTest, TheGameIsReadButNeverClicked) {
     EXPECT_NE(desktop->Status().find(GetParam().status), std::string::npos) << desktop->Status();
 
     reader::GameScreen screen(*desktop);
+    capture::UserActivity user(*desktop);
     screen.AllowWindowChanges(false);
     std::ostringstream out;
     std::ostringstream err;
@@ -405,7 +408,7 @@ TEST_P(PortalReadOnlyTest, TheGameIsReadButNeverClicked) {
     // Counted as covered and not in front, and no press gets out.
     EXPECT_TRUE(screen.IsCovered());
     EXPECT_FALSE(screen.IsLocatedAndForeground());
-    screen.ClickInWindow(screen.Places().ElementRect[snapshot::kSlotDraw]);
+    screen.ClickInWindow(screen.Places().ElementRect[snapshot::kSlotDraw], user);
     desktop->SendButton(MouseButton::Left, true);
     desktop->SendButton(MouseButton::Left, false);
     EXPECT_EQ(stage->Count("button"), 0);

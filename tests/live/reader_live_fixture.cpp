@@ -62,6 +62,7 @@ void ReaderLiveTest::SetUp() {
     }
     ASSERT_TRUE(readerDesktop);
     game = std::make_unique<reader::GameScreen>(*readerDesktop);
+    user = std::make_unique<capture::UserActivity>(*readerDesktop);
     // The window opens as the reader wants it; tests of the window changes allow them.
     game->AllowWindowChanges(false);
 }
@@ -206,7 +207,7 @@ void ReaderLiveTest::Click(int slot, const std::string& target, Point at) {
     const Rect aimed = slot == snapshot::ClickPointSlot
                            ? Rect{at.x - 3, at.y - 3, at.x + 3, at.y + 3}
                            : game->Places().ElementRect[slot];
-    game->ClickInWindow(aimed);
+    game->ClickInWindow(aimed, *user);
     // The screen shows a click at once; Chromium passes the new title on up to 200 ms later.
     const bool settled = WaitForSettledScreen(pixels);
     ASSERT_TRUE(WaitForTruth([&](const TableTruth& t) { return t.clicks > before.clicks; }))

@@ -91,6 +91,7 @@ class ReaderLiveTest : public testing::Test {
     // The reader under test, on a desktop connection of its own, as the assistant has.
     std::unique_ptr<platform::Desktop> readerDesktop;
     std::unique_ptr<reader::GameScreen> game;
+    std::unique_ptr<capture::UserActivity> user;
 };
 
 }  // namespace ventrolo::live

@@ -182,6 +182,7 @@ void SimDesktop::Log(InputEvent e) {
 
 void SimDesktop::MoveCursor(Point screen) {
     cursor_ = screen;
+    placed_ = screen;
     Log({InputKind::Move, screen});
 }
 

@@ -61,6 +61,10 @@ class SimDesktop : public Desktop {
     // The user presses or releases a physical button.
     void HoldButton(MouseButton button, bool down) { held_[static_cast<int>(button)] = down; }
     void PlaceCursor(Point p) { cursor_ = p; }
+    // The user presses a key (a button or the wheel when not `key`), as the desktop tells it.
+    void UserPresses(bool key) { userInput_ = UserInput{tick_, key}; }
+    // As on Wayland: CursorPos is only where we put the pointer.
+    void HidePointer() { seesPointer_ = false; }
     // The pointer shows a sent release `ms` later, as under a window manager that holds it
     // while it takes a click to give the focus.
     void DelayReleases(uint32_t ms) { releaseDelay_ = ms; }
@@ -99,10 +103,12 @@ class SimDesktop : public Desktop {
     BrowserFamily FamilyOf(const std::string& className) override;
     Rect ScreenRect() override;
     bool GrabScreen(const Rect& inclusive, Bitmap& out) override;
-    Point CursorPos() override { return cursor_; }
+    Point CursorPos() override { return seesPointer_ ? cursor_ : placed_; }
     void MoveCursor(Point screen) override;
     void SendButton(MouseButton button, bool down) override;
     void SendKey(Key key, bool down) override;
+    bool SeesPointer() override { return seesPointer_; }
+    std::optional<UserInput> LastUserInput() override { return userInput_; }
     bool ButtonsSwapped() override { return swapped_; }
     bool IsButtonDown(MouseButton button) override;
     uint32_t TickCount() override { return tick_; }
@@ -120,6 +126,10 @@ class SimDesktop : public Desktop {
     WindowId nextId_ = 0x100;
     WindowId foreground_ = kNoWindow;
     Point cursor_;
+    // Where our own last move put the pointer.
+    Point placed_;
+    bool seesPointer_ = true;
+    std::optional<UserInput> userInput_;
     bool swapped_ = false;
     bool held_[3] = {};
     bool sent_[3] = {};

@@ -60,6 +60,8 @@ class WlrootsDesktop final : public Desktop {
     void MoveCursor(Point screen) override;
     void SendButton(MouseButton button, bool down) override;
     void SendKey(Key key, bool down) override;
+    bool SeesPointer() override { return false; }
+    std::optional<UserInput> LastUserInput() override { return std::nullopt; }
     bool ButtonsSwapped() override { return false; }
     bool IsButtonDown(MouseButton) override { return false; }
 

@@ -54,6 +54,8 @@ class Win32Desktop final : public Desktop {
     void SendButton(MouseButton button, bool down) override;
     void SendKey(Key key, bool down) override;
     void SendKeys(std::span<const KeyStroke> strokes) override;
+    bool SeesPointer() override { return true; }
+    std::optional<UserInput> LastUserInput() override;
     bool ButtonsSwapped() override;
     bool IsButtonDown(MouseButton button) override;
 
@@ -61,6 +63,9 @@ class Win32Desktop final : public Desktop {
     void Sleep(uint32_t ms) override;
 
   private:
+    // SendInput, noting when our own input went in.
+    bool Send(std::span<INPUT> inputs);
+
     ScreenGrabber grabber_;
     // Where MoveCursor last put the cursor; the buttons are pressed there.
     std::optional<Point> movedTo_;
@@ -68,6 +73,12 @@ class Win32Desktop final : public Desktop {
     bool moveRefused_ = false;
     // A press of ours went in; only then does a release follow.
     bool pressed_ = false;
+    // The tick after our latest input went in.
+    uint32_t ownInputTick_ = 0;
+    // The last input time and pointer position at the previous look, and what was told.
+    uint32_t seenInputTick_ = 0;
+    Point seenPointer_;
+    std::optional<UserInput> userInput_;
 };
 
 }  // namespace ventrolo::platform::win32

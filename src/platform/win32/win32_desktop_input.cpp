@@ -10,12 +10,9 @@ namespace ventrolo::platform::win32 {
 
 namespace {
 
-// True when the event went into the input stream. SendInput answers 0 when another thread
-// blocks input, and its answer need not show a refusal by UIPI (a window of a program
-// running as administrator): what answers 0 is known to be lost, no more.
-bool SendOne(INPUT input) {
-    return SendInput(1, &input, sizeof(INPUT)) == 1;
-}
+// The system dates our own input as it takes it in, a moment after SendInput returns: a last
+// input time this close after ours is ours.
+constexpr uint32_t kOwnInputSlackMs = 50;
 
 // Absolute mouse coordinates run 0..65535 across the virtual screen; the smallest value
 // that lands in pixel x is the ceiling of x * 65536 / width.
@@ -63,6 +60,29 @@ INPUT KeyInput(const KeyStroke& stroke, HKL layout) {
 
 }  // namespace
 
+// True when every event went into the input stream. SendInput answers less when another
+// thread blocks input, and its answer need not show a refusal by UIPI (a window of a program
+// running as administrator): what it does not count is known to be lost, no more.
+bool Win32Desktop::Send(std::span<INPUT> inputs) {
+    const UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    ownInputTick_ = GetTickCount();
+    return sent == inputs.size();
+}
+
+std::optional<UserInput> Win32Desktop::LastUserInput() {
+    LASTINPUTINFO info{sizeof(LASTINPUTINFO), 0};
+    const Point pointer = CursorPos();
+    if (GetLastInputInfo(&info) && info.dwTime != seenInputTick_ &&
+        static_cast<int32_t>(info.dwTime - ownInputTick_) >
+            static_cast<int32_t>(kOwnInputSlackMs)) {
+        // The system does not say which device; a pointer that stayed put was not moved.
+        userInput_ = UserInput{info.dwTime, pointer == seenPointer_};
+    }
+    seenInputTick_ = info.dwTime;
+    seenPointer_ = pointer;
+    return userInput_;
+}
+
 Point Win32Desktop::CursorPos() {
     POINT p{};
     GetCursorPos(&p);
@@ -70,7 +90,8 @@ Point Win32Desktop::CursorPos() {
 }
 
 void Win32Desktop::MoveCursor(Point screen) {
-    moveRefused_ = !SendOne(MouseAt(screen, 0));
+    INPUT move = MouseAt(screen, 0);
+    moveRefused_ = !Send({&move, 1});
     movedTo_ = screen;
 }
 
@@ -84,7 +105,8 @@ void Win32Desktop::SendButton(MouseButton button, bool down) {
     // The button goes down and up where this program put the cursor, carried in the event
     // itself: the position the system holds may lag behind a move (Wine replays an earlier
     // pointer position for a moment after each one).
-    const bool sent = SendOne(MouseAt(movedTo_.value_or(CursorPos()), ButtonFlag(button, down)));
+    INPUT press = MouseAt(movedTo_.value_or(CursorPos()), ButtonFlag(button, down));
+    const bool sent = Send({&press, 1});
     pressed_ = down && sent;
 }
 
@@ -100,7 +122,7 @@ void Win32Desktop::SendKeys(std::span<const KeyStroke> strokes) {
     for (const KeyStroke& stroke : strokes) {
         inputs.push_back(KeyInput(stroke, layout));
     }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Send(inputs);
 }
 
 bool Win32Desktop::ButtonsSwapped() {

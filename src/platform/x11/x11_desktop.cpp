@@ -54,7 +54,7 @@ std::unique_ptr<X11Desktop> X11Desktop::Open(const std::string& displayName,
 }
 
 X11Desktop::X11Desktop(Display* display, CaptureMethod preferred)
-    : display_(display), root_(DefaultRootWindow(display)), atoms_(display) {
+    : display_(display), root_(DefaultRootWindow(display)), atoms_(display), rawInput_(display) {
     WatchErrors(display_);
     grabber_ = std::make_unique<ScreenGrabber>(display_, preferred);
 }

@@ -14,6 +14,7 @@
 #include "platform/desktop.h"
 #include "platform/x11/open_x11_desktop.h"
 #include "platform/x11/x11_atoms.h"
+#include "platform/x11/x11_raw_input.h"
 #include "platform/x11/x11_screen_grab.h"
 
 namespace ventrolo::platform::x11 {
@@ -57,6 +58,8 @@ class X11Desktop final : public Desktop {
     void MoveCursor(Point screen) override;
     void SendButton(MouseButton button, bool down) override;
     void SendKey(Key key, bool down) override;
+    bool SeesPointer() override { return true; }
+    std::optional<UserInput> LastUserInput() override;
     bool ButtonsSwapped() override;
     bool IsButtonDown(MouseButton button) override;
 
@@ -73,12 +76,13 @@ class X11Desktop final : public Desktop {
     std::optional<XWindowAttributes> Attributes(WindowId w);
     void SendToManager(WindowId w, Atom message, const long (&data)[5]);
     std::vector<unsigned char> PointerMapping();
-    // Handles what the server sent us unasked; only keyboard-map changes matter.
+    // Handles what the server sent us: keyboard-map changes and the user's raw input.
     void DrainEvents();
 
     Display* display_;
     Window root_;
     Atoms atoms_;
+    RawInput rawInput_;
     std::unique_ptr<ScreenGrabber> grabber_;
 };
 

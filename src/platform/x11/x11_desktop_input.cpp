@@ -53,6 +53,7 @@ void X11Desktop::MoveCursor(Point screen) {
 }
 
 void X11Desktop::SendButton(MouseButton button, bool down) {
+    rawInput_.SentButton();
     XTestFakeButtonEvent(display_, PhysicalButton(button), down ? True : False, CurrentTime);
     XFlush(display_);
 }
@@ -61,6 +62,9 @@ void X11Desktop::DrainEvents() {
     while (XPending(display_) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
+        if (rawInput_.Take(event, TickCount())) {
+            continue;
+        }
         if (event.type == MappingNotify) {
             XRefreshKeyboardMapping(&event.xmapping);
         }
@@ -75,8 +79,14 @@ void X11Desktop::SendKey(Key key, bool down) {
     if (code == 0) {
         return;  // this keyboard has no such key
     }
+    rawInput_.SentKey();
     XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
     XFlush(display_);
+}
+
+std::optional<UserInput> X11Desktop::LastUserInput() {
+    DrainEvents();
+    return rawInput_.Last();
 }
 
 std::vector<unsigned char> X11Desktop::PointerMapping() {

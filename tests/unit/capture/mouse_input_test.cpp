@@ -1,6 +1,7 @@
 #include "capture/mouse_input.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "sim_desktop_fixture.h"
 
@@ -14,6 +15,7 @@ using PhysicalButton = platform::MouseButton;
 class MouseInputTest : public SimDesktopTest {
   protected:
     platform::WindowId window = AddWindow({100, 50, 900, 650});
+    UserActivity user{*sim};
 };
 
 TEST_F(MouseInputTest, ClickLandsInsideTheHalfOpenSquareAndPutsTheCursorBack) {
@@ -22,8 +24,9 @@ TEST_F(MouseInputTest, ClickLandsInsideTheHalfOpenSquareAndPutsTheCursorBack) {
     int minX = 1000, maxX = -1000, minY = 1000, maxY = -1000;
     for (int i = 0; i < 400; ++i) {
         sim->ClearEvents();
-        ASSERT_TRUE(
-            ClickInRect(*sim, window, {397, 297, 403, 303}, MouseButton::Left, true, 20, 0, 8));
+        ASSERT_EQ(
+            ClickInRect(user, window, {397, 297, 403, 303}, MouseButton::Left, true, 20, 0, 8),
+            ClickResult::Made);
         const auto& e = sim->Events();
         ASSERT_EQ(e.size(), 4u);
         EXPECT_EQ(e[0].kind, InputKind::Move);
@@ -47,7 +50,8 @@ TEST_F(MouseInputTest, ClickLandsInsideTheHalfOpenSquareAndPutsTheCursorBack) {
 TEST_F(MouseInputTest, TheCursorStaysUntilTheReleaseIsDeliveredOrTheUserHoldsTheButton) {
     sim->PlaceCursor({5, 6});
     sim->DelayReleases(40);
-    ASSERT_TRUE(ClickInRect(*sim, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8));
+    ASSERT_EQ(ClickInRect(user, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8),
+              ClickResult::Made);
     const auto& e = sim->Events();
     ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[3].tick - e[2].tick, 40u + 20u);
@@ -55,7 +59,8 @@ TEST_F(MouseInputTest, TheCursorStaysUntilTheReleaseIsDeliveredOrTheUserHoldsThe
     sim->DelayReleases(0);
     sim->HoldButton(PhysicalButton::Left, true);
     sim->ClearEvents();
-    ASSERT_TRUE(ClickInRect(*sim, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8));
+    ASSERT_EQ(ClickInRect(user, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8),
+              ClickResult::Made);
     ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[3].tick - e[2].tick, 1000u + 20u) << "a held button must not hold us forever";
     EXPECT_EQ(e[3].cursor, (Point{5, 6}));
@@ -63,8 +68,8 @@ TEST_F(MouseInputTest, TheCursorStaysUntilTheReleaseIsDeliveredOrTheUserHoldsThe
 
 TEST_F(MouseInputTest, SwappedButtonsExchangeLeftAndRightButNotMiddle) {
     sim->SetButtonsSwapped(true);
-    ClickInRect(*sim, window, {0, 0, 5, 5}, MouseButton::Left, false, 0, 0, 8);
-    ClickInRect(*sim, window, {0, 0, 5, 5}, MouseButton::Middle, false, 0, 0, 8);
+    ClickInRect(user, window, {0, 0, 5, 5}, MouseButton::Left, false, 0, 0, 8);
+    ClickInRect(user, window, {0, 0, 5, 5}, MouseButton::Middle, false, 0, 0, 8);
     const auto& e = sim->Events();
     ASSERT_EQ(e.size(), 6u);
     EXPECT_EQ(e[1].button, PhysicalButton::Right);
@@ -73,7 +78,8 @@ TEST_F(MouseInputTest, SwappedButtonsExchangeLeftAndRightButNotMiddle) {
 }
 
 TEST_F(MouseInputTest, DoubleClickPressesTwiceTenMillisecondsApart) {
-    ASSERT_TRUE(ClickInRectEx(*sim, window, {0, 0, 5, 5}, MouseButton::Left, false, true, 0, 0, 8));
+    ASSERT_EQ(ClickInRectEx(user, window, {0, 0, 5, 5}, MouseButton::Left, false, true, 0, 0, 8),
+              ClickResult::Made);
     const auto& e = sim->Events();
     ASSERT_EQ(e.size(), 5u);
     EXPECT_EQ(e[3].kind, InputKind::ButtonDown);
@@ -83,11 +89,108 @@ TEST_F(MouseInputTest, DoubleClickPressesTwiceTenMillisecondsApart) {
 TEST_F(MouseInputTest, NothingIsSentToAClosedWindowOrAnEmptyRectangle) {
     sim->PlaceCursor({5, 6});
     sim->RemoveWindow(window);
-    EXPECT_FALSE(ClickInRect(*sim, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8));
+    EXPECT_EQ(ClickInRect(user, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8),
+              ClickResult::NoWindow);
     const auto other = AddWindow({0, 0, 600, 600});
-    EXPECT_FALSE(ClickInRect(*sim, other, {5, 5, 5, 9}, MouseButton::Left, true, 20, 0, 8));
+    EXPECT_EQ(ClickInRect(user, other, {5, 5, 5, 9}, MouseButton::Left, true, 20, 0, 8),
+              ClickResult::NoWindow);
     EXPECT_TRUE(sim->Events().empty());
     EXPECT_EQ(sim->CursorPos(), (Point{5, 6}));
+}
+
+std::vector<InputKind> Kinds(const std::vector<InputEvent>& events) {
+    std::vector<InputKind> kinds;
+    for (const InputEvent& e : events) {
+        kinds.push_back(e.kind);
+    }
+    return kinds;
+}
+
+// While the user's hands are busy no click starts, and once they have rested a second one
+// does. A move is seen against the pointer's last known place, ours or the user's.
+TEST_F(MouseInputTest, NoClickWhileTheUserMovesTheMouseOrTypesUntilTheHandsRest) {
+    sim->PlaceCursor({5, 6});
+    user.Look();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        UserInUse seen;
+    } cases[] = {
+        {"a move",
+         [&] {
+             sim->PlaceCursor({50, 60});
+         },
+         UserInUse::Mouse},
+        {"a key", [&] { sim->UserPresses(true); }, UserInUse::Keys},
+        {"the wheel", [&] { sim->UserPresses(false); }, UserInUse::Mouse},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim->ClearEvents();
+        c.act();
+        EXPECT_EQ(user.InUse(), c.seen);
+        sim->AdvanceClock(kUserQuietMs - 1);
+        EXPECT_EQ(ClickInRect(user, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8),
+                  ClickResult::NotMade);
+        EXPECT_TRUE(sim->Events().empty());
+        sim->AdvanceClock(1);
+        EXPECT_EQ(user.InUse(), UserInUse::Nothing);
+        EXPECT_EQ(ClickInRect(user, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8),
+                  ClickResult::Made);
+        EXPECT_EQ(sim->Events().size(), 4u);
+    }
+}
+
+// The user's hand taking the pointer at each step of a click: before the press nothing is
+// pressed; during the press the click is doubtful; after the release the click is whole. In
+// every case the pointer stays where the hand took it.
+TEST_F(MouseInputTest, AHandOnTheMouseMidClickGetsNoPressOrMakesItDoubtfulAndKeepsThePointer) {
+    struct Case {
+        InputKind movedAfter;
+        ClickResult result;
+        std::vector<InputKind> sent;
+    } cases[] = {
+        {InputKind::Move, ClickResult::NotMade, {InputKind::Move}},
+        {InputKind::ButtonDown,
+         ClickResult::Doubtful,
+         {InputKind::Move, InputKind::ButtonDown, InputKind::ButtonUp}},
+        {InputKind::ButtonUp,
+         ClickResult::Made,
+         {InputKind::Move, InputKind::ButtonDown, InputKind::ButtonUp}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.movedAfter));
+        sim->PlaceCursor({5, 6});
+        user.Look();
+        sim->AdvanceClock(kUserQuietMs);
+        sim->ClearEvents();
+        sim->onInput = [&](const InputEvent& e) {
+            if (e.kind == c.movedAfter) {
+                sim->PlaceCursor({700, 10});
+            }
+        };
+        EXPECT_EQ(ClickInRect(user, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8),
+                  c.result);
+        sim->onInput = nullptr;
+        EXPECT_EQ(Kinds(sim->Events()), c.sent);
+        EXPECT_EQ(sim->CursorPos(), (Point{700, 10}));
+        EXPECT_EQ(user.InUse(), UserInUse::Mouse);
+    }
+}
+
+// Where the desktop hides the pointer (Wayland), the click goes as it always did.
+TEST_F(MouseInputTest, ADesktopThatHidesThePointerIsClickedAsBefore) {
+    sim->HidePointer();
+    sim->MoveCursor({5, 6});
+    sim->onInput = [&](const InputEvent& e) {
+        if (e.kind == InputKind::ButtonDown) {
+            sim->PlaceCursor({700, 10});  // unseen
+        }
+    };
+    EXPECT_EQ(ClickInRect(user, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8),
+              ClickResult::Made);
+    EXPECT_EQ(sim->Events().back(),
+              (InputEvent{InputKind::Move, {5, 6}, {}, {}, sim->TickCount()}));
 }
 
 TEST_F(MouseInputTest, PrimaryButtonFollowsTheSwap) {

@@ -31,8 +31,8 @@ class GameLogicTest : public SimDesktopTest {
     bool Running() const { return play.AutoPlayRunning(); }
 
     PlayParts Parts() {
-        return {*sim,  settings, engine, reader, statistics,
-                hands, display,  window, timers, clickInFlight};
+        return {*sim,    settings, engine, reader,        statistics, hands,
+                display, window,   timers, clickInFlight, user};
     }
 
     // The worker runs at once, unless a test wants to finish it itself.
@@ -50,6 +50,7 @@ class GameLogicTest : public SimDesktopTest {
     RecordingWindow window;
     FakeTimers timers;
     ClickInFlight clickInFlight;
+    capture::UserActivity user{*sim};
     PlayController play{Parts()};
     Monitor monitor{Parts(), play};
 };

@@ -78,7 +78,7 @@ class ScriptedReader : public reader::GameReader {
     std::optional<int32_t> UnreadableScalePercent() override { return unreadablePercent; }
     // A page that answers toggles the hold of a card clicked, and shows any other click
     // as a change of the bet.
-    bool ClickInWindow(const Rect& target) override {
+    bool ClickInWindow(const Rect& target, capture::UserActivity&) override {
         clicked.push_back(target);
         if (!answers) {
             return true;

@@ -180,6 +180,37 @@ TEST_F(MonitorTest, WhilePlayingTheStatusSaysWhyNothingIsClicked) {
     }
 }
 
+// While the user's hands are busy the status says so; where the desktop hides the pointer,
+// it says that a hand on the mouse is not seen.
+TEST_F(MonitorTest, WhilePlayingTheStatusSaysTheMouseIsInUseOrNotWatched) {
+    immediateWorker = true;
+    reader.state = StateWith({snapshot::kSlotDraw});
+    reader.cards = ReadCardsOf("JC JD 2H 5S 9C");
+    const auto step = [&] {
+        sim->AdvanceClock(500);
+        play.OnTimer(kTimerAutoPlay);
+        Fire(kTimerMonitor);
+    };
+    play.ToggleAutoPlay();
+    sim->PlaceCursor({10, 10});
+    step();
+    EXPECT_EQ(window.panes[kPaneStatus], "Waiting: mouse in use");
+    sim->AdvanceClock(capture::kUserQuietMs);
+    sim->UserPresses(true);
+    step();
+    EXPECT_EQ(window.panes[kPaneStatus], "Waiting: keys in use");
+    EXPECT_TRUE(reader.clicked.empty());
+    play.ToggleAutoPlay();
+
+    sim->HidePointer();
+    sim->AdvanceClock(capture::kUserQuietMs);
+    play.ToggleAutoPlay();
+    sim->PlaceCursor({20, 20});  // unseen
+    step();
+    EXPECT_EQ(window.panes[kPaneStatus], "Playing, mouse not watched");
+    EXPECT_EQ(reader.clicked.size(), 1u);
+}
+
 TEST_F(MonitorTest, WhilePlayingAPageThatDoesNotAnswerIsToldAndThenPlayedOn) {
     immediateWorker = true;
     reader.state = StateWith({snapshot::kSlotDraw});

@@ -1,5 +1,8 @@
 #include "game/play_controller.h"
 
+#include <functional>
+#include <string>
+
 #include "game_logic_fixture.h"
 
 namespace ventrolo::game {
@@ -197,6 +200,43 @@ TEST_F(PlayControllerTest, TheGameIsBroughtBackThreeSecondsAfterItLostTheFront) 
     EXPECT_EQ(timers.Period(kTimerKeepInFront), 500u);
 }
 
+// A user at work in another program is not pulled out of it mid-movement or mid-typing:
+// the game comes back to the front once the hands have rested a second.
+TEST_F(PlayControllerTest, TheGameComesBackToTheFrontOnlyOnceTheUsersHandsRest) {
+    struct Case {
+        const char* what;
+        std::function<void(int)> use;
+    } cases[] = {
+        {"moving the pointer",
+         [&](int i) {
+             sim->PlaceCursor({100 + i, 100});
+         }},
+        {"typing", [&](int) { sim->UserPresses(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reader.broughtToFront = 0;
+        reader.inFront = true;
+        play.ToggleAutoPlay();
+        reader.inFront = false;  // the user clicked into another program
+        for (int i = 0; i < 20; ++i) {
+            sim->AdvanceClock(timers.Period(kTimerKeepInFront));
+            c.use(i);
+            play.OnTimer(kTimerKeepInFront);
+        }
+        EXPECT_EQ(reader.broughtToFront, 0);
+        EXPECT_TRUE(timers.IsArmed(kTimerKeepInFront));
+        int checks = 0;
+        while (reader.broughtToFront == 0 && checks < 10) {
+            Fire(kTimerKeepInFront);
+            ++checks;
+        }
+        EXPECT_EQ(reader.broughtToFront, 1);
+        EXPECT_LE(checks, 2) << "not back within a second of the rest";
+        play.ToggleAutoPlay();
+    }
+}
+
 // Windows' foreground lock: asking again only flashes the taskbar, so play waits for the
 // user to click the game, whether the refusal came at the start or after the user left.
 TEST_F(PlayControllerTest, AGameKeptFromTheFrontAtTheStartWaitsForTheUsersClick) {
@@ -229,6 +269,58 @@ TEST_F(PlayControllerTest, ShowHintWaitsForTheWorkerThenShowsTheMarker) {
     Fire(kTimerHintPoll);
     EXPECT_FALSE(timers.IsArmed(kTimerHintPoll));
     EXPECT_EQ(display.markers, std::vector<snapshot::ClickList>{{snapshot::ClickPointSlot}});
+}
+
+// A hand on the mouse or the keys holds play back, AutoPlay and Play Hint alike, however
+// long it stays busy; once it has rested a second play goes on by itself.
+TEST_F(PlayControllerTest, AHandOnTheMouseOrKeysHoldsPlayBackUntilItRests) {
+    struct Case {
+        const char* what;
+        std::function<void(int)> use;
+        HoldBack reason;
+    } cases[] = {
+        {"moving the pointer",
+         [&](int i) {
+             sim->PlaceCursor({100 + i, 100});
+         },
+         HoldBack::MouseInUse},
+        {"turning the wheel", [&](int) { sim->UserPresses(false); }, HoldBack::MouseInUse},
+        {"typing", [&](int) { sim->UserPresses(true); }, HoldBack::KeysInUse},
+    };
+    settings.PlaySpeed = 1;
+    user.Look();  // as the heartbeat does all along
+    for (const Case& c : cases) {
+        for (const bool hint : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (hint ? ", Play Hint" : ", AutoPlay"));
+            reader.clicked.clear();
+            clickInFlight = ClickInFlight{};  // the case before left its click answered
+            Deal("JC JD 2H 5S 9C");
+            hint ? play.PlayHint() : play.ToggleAutoPlay();
+            // A Play Hint gives up after three seconds with nothing done.
+            const int busyTicks = hint ? 2 : 30;
+            for (int tick = 0; tick < busyTicks; ++tick) {
+                c.use(tick);
+                Fire(kTimerAutoPlay);
+                ASSERT_EQ(play.HeldBack(), c.reason);
+            }
+            EXPECT_TRUE(reader.clicked.empty());
+            EXPECT_TRUE(Running());
+
+            int restTicks = 0;
+            while (reader.clicked.empty() && restTicks < 10) {
+                ASSERT_TRUE(Running()) << "gave up after " << restTicks << " ticks at rest";
+                Fire(kTimerAutoPlay);
+                ++restTicks;
+            }
+            EXPECT_EQ(Aims(), std::vector<Point>{CardPoint(0)});
+            EXPECT_GE(restTicks * 301, 1000 - 301) << "before the hand had rested";
+            EXPECT_LE(restTicks * 301, 1000 + 301) << "long after the hand had rested";
+            EXPECT_EQ(Running(), !hint);
+            if (!hint) {
+                play.ToggleAutoPlay();
+            }
+        }
+    }
 }
 
 TEST_F(PlayControllerTest, StoppingWhileTheWorkerThinksClicksNothingAfterwards) {

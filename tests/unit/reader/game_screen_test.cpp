@@ -90,6 +90,7 @@ class GameScreenTest : public SimDesktopTest {
 
     platform::WindowId window = platform::kNoWindow;
     GameScreen screen{*sim};
+    capture::UserActivity user{*sim};
 };
 
 TEST_F(GameScreenTest, UnlocatedWindowIsSweptRegionByRegion) {
@@ -339,7 +340,7 @@ TEST_F(GameScreenTest, ClicksLandInsideTheTargetAndNeverOutsideTheWindow) {
     Show("betting");
     ASSERT_TRUE(Find());
     const Rect deal = screen.GetState().places.ElementRect[snapshot::kSlotDeal];
-    EXPECT_TRUE(screen.ClickInWindow(deal));
+    EXPECT_TRUE(screen.ClickInWindow(deal, user));
     const auto& e = sim->Events();
     ASSERT_EQ(e.size(), 4u);
     ASSERT_EQ(e[1].kind, InputKind::ButtonDown);
@@ -347,8 +348,8 @@ TEST_F(GameScreenTest, ClicksLandInsideTheTargetAndNeverOutsideTheWindow) {
     EXPECT_TRUE(at.x >= deal.left && at.x < deal.right && at.y >= deal.top && at.y < deal.bottom);
 
     sim->ClearEvents();
-    EXPECT_FALSE(screen.ClickInWindow({843, 300, 849, 306}));  // its right edge lies past
-    EXPECT_FALSE(screen.ClickInWindow({-3, 300, 3, 306}));
+    EXPECT_FALSE(screen.ClickInWindow({843, 300, 849, 306}, user));  // its right edge lies past
+    EXPECT_FALSE(screen.ClickInWindow({-3, 300, 3, 306}, user));
     EXPECT_TRUE(sim->Events().empty());
 }
 
@@ -388,7 +389,7 @@ TEST_F(GameScreenTest, ClicksAndCoversFollowTheScale) {
     const Rect draw = reading.places.ElementRect[snapshot::kSlotDraw];
     for (int click = 0; click < 20; ++click) {
         sim->ClearEvents();
-        screen.ClickInWindow(draw);
+        screen.ClickInWindow(draw, user);
         const auto& e = sim->Events();
         ASSERT_EQ(e.size(), 4u);
         const Point at =
