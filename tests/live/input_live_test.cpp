@@ -4,6 +4,10 @@
 
 #include <X11/keysym.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 namespace ventrolo::live {
 namespace {
 
@@ -130,6 +134,47 @@ TEST_F(InputLive, ControlAndZeroArriveAsKeys) {
     ASSERT_TRUE(ctrlUp);
     EXPECT_EQ(XLookupKeysym(&ctrlUp->xkey, 0), static_cast<KeySym>(XK_Control_L));
     EXPECT_FALSE(client->NextEvent(target->Id(), KeyPress, 200));
+}
+
+// The desktop tells of the user's keys, buttons and wheel (another client's input here, as
+// no device exists on a virtual screen), and never of its own.
+TEST_F(InputLive, TheUsersKeysButtonsAndWheelAreToldAndOursAreNot) {
+    const auto ourClickAndZoomReset = [&] {
+        desktop->MoveCursor({rect.left + 5, rect.top + 5});
+        desktop->SendButton(MouseButton::Left, true);
+        desktop->SendButton(MouseButton::Left, false);
+        ASSERT_TRUE(client->NextEvent(target->Id(), ButtonRelease));
+        for (const bool down : {true, false}) {
+            desktop->SendKey(Key::Control, down);
+            desktop->SendKey(Key::Digit0, down);
+        }
+        XSync(client->display(), False);
+    };
+    ASSERT_NO_FATAL_FAILURE(ourClickAndZoomReset());
+    EXPECT_EQ(desktop->LastUserInput(), std::nullopt);
+
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+        bool key;
+    } cases[] = {
+        {"a key", [&] { client->PressKey(XK_Shift_L); }, true},
+        {"a button", [&] { client->PressButton(1); }, false},
+        {"the wheel", [&] { client->PressButton(5); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = desktop->LastUserInput();
+        const uint32_t pressed = desktop->TickCount();
+        c.press();
+        ASSERT_TRUE(WaitUntil([&] { return desktop->LastUserInput() != before; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the release too
+        const auto told = desktop->LastUserInput();
+        EXPECT_EQ(told->key, c.key);
+        EXPECT_LT(told->tick - pressed, 1000u);
+        ASSERT_NO_FATAL_FAILURE(ourClickAndZoomReset());
+        EXPECT_EQ(desktop->LastUserInput(), told) << "our own input was told as the user's";
+    }
 }
 
 }  // namespace

@@ -161,6 +161,26 @@ void XClient::DropEvents(Window window) {
     }
 }
 
+void XClient::ClickAt(Point screen) {
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), screen.x, screen.y, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XClient::PressKey(KeySym key) {
+    const KeyCode code = XKeysymToKeycode(display_, key);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XClient::PressButton(unsigned button) {
+    XTestFakeButtonEvent(display_, button, True, CurrentTime);
+    XTestFakeButtonEvent(display_, button, False, CurrentTime);
+    XSync(display_, False);
+}
+
 void XClient::PressWithControl(KeySym key) {
     const KeyCode control = XKeysymToKeycode(display_, XK_Control_L);
     const KeyCode code = XKeysymToKeycode(display_, key);

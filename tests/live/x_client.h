@@ -51,6 +51,13 @@ class XClient {
     void DropEvents(Window window);
     // Presses and releases `key` with Control held, through XTEST.
     void PressWithControl(KeySym key);
+    // A hand's click at a screen point, through XTEST: the pointer goes there and the
+    // primary button goes down and up.
+    void ClickAt(Point screen);
+    // A key, or a button where the pointer is (4 and 5 turn the wheel), pressed and
+    // released through XTEST as a user would.
+    void PressKey(KeySym key);
+    void PressButton(unsigned button);
     // Asks the window manager to put a window's client area at (x, y), as a user dragging
     // it would.
     void MoveWindow(Window window, int x, int y);

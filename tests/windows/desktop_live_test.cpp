@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "capture/mouse_input.h"
 #include "platform/win32/win32_desktop.h"
 #include "pngio/png_io.h"
 #include "reader/game_page.h"
@@ -258,6 +259,110 @@ TEST_F(DesktopUnderWine, ClicksLandOnThePixelTheyAreSentTo) {
     ASSERT_TRUE(standin.WaitForField("last", "outside")) << standin.Title();
     EXPECT_EQ(standin.Field("misses"), "1");
     EXPECT_EQ(standin.Field("clicks"), "3");
+}
+
+// The Windows desktop with a user's hand that takes the pointer at one step of our click.
+class HandOnTheMouse : public platform::win32::Win32Desktop {
+  public:
+    enum class Takes { Never, AfterOurMove, AfterOurRelease };
+    Takes takes = Takes::Never;
+    Point hand{30, 700};
+
+    // The hand moves the pointer on once Wine has taken our move, or our release in.
+    void MoveCursor(Point screen) override {
+        Win32Desktop::MoveCursor(screen);
+        if (takes == Takes::AfterOurMove) {
+            WaitUntil([&] { return CursorPos() == screen; });
+            Take();
+        }
+    }
+    void SendButton(platform::MouseButton button, bool down) override {
+        Win32Desktop::SendButton(button, down);
+        if (!down && takes == Takes::AfterOurRelease) {
+            WaitUntil([&] { return !IsButtonDown(button); });
+            Take();
+        }
+    }
+
+  private:
+    // Wine replays the pointer's earlier place for a moment after a move: the hand holds
+    // the pointer until it stays.
+    void Take() {
+        int still = 0;
+        WaitUntil([&] {
+            if (CursorPos() != hand) {
+                SetCursorPos(hand.x, hand.y);
+                still = 0;
+            }
+            Sleep(10);
+            return ++still == 5;
+        });
+        takes = Takes::Never;
+    }
+};
+
+// A click presses only where the pointer is still ours, and puts the pointer back only if
+// the user's hand has not taken it.
+TEST_F(DesktopUnderWine, AClickPressesOnlyWhereThePointerIsOursAndLeavesItToTheHand) {
+    const Standin standin("--at 50,30");
+    ASSERT_TRUE(standin.Started());
+    desktop.Activate(standin.Id());
+    HandOnTheMouse hands;
+    const Point deal = OnScreen(standin, kDealButton);
+    const Rect window = *desktop.WindowRect(standin.Id());
+    const Rect target{deal.x - window.left, deal.y - window.top, deal.x - window.left + 1,
+                      deal.y - window.top + 1};
+    const Point start{400, 700};
+    struct Case {
+        HandOnTheMouse::Takes takes;
+        capture::ClickResult result;
+        int clicks;
+        Point endsAt;
+    } cases[] = {
+        {HandOnTheMouse::Takes::AfterOurMove, capture::ClickResult::NotMade, 0, hands.hand},
+        {HandOnTheMouse::Takes::AfterOurRelease, capture::ClickResult::Made, 1, hands.hand},
+        {HandOnTheMouse::Takes::Never, capture::ClickResult::Made, 2, start},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.takes));
+        SetCursorPos(start.x, start.y);
+        ASSERT_TRUE(WaitUntil([&] { return hands.CursorPos() == start; }));
+        capture::UserActivity user(hands);
+        // Windows tells a pointer set by a program as input, as a hand's.
+        ASSERT_TRUE(WaitUntil([&] { return user.InUse() == capture::UserInUse::Nothing; }));
+        hands.takes = c.takes;
+        EXPECT_EQ(capture::ClickInRect(user, standin.Id(), target, capture::MouseButton::Left, true,
+                                       20, 0, 8),
+                  c.result);
+        EXPECT_TRUE(standin.WaitForField("clicks", std::to_string(c.clicks))) << standin.Title();
+        Sleep(200);  // a put-back would have come by now
+        EXPECT_EQ(hands.CursorPos(), c.endsAt);
+    }
+    EXPECT_EQ(standin.Field("misses"), "0");
+}
+
+// Windows' last input time tells of another program's input, a key here, and not of ours.
+TEST_F(DesktopUnderWine, TheLastInputTimeToldIsTheUsersNotOurs) {
+    desktop.MoveCursor({300, 300});
+    const auto before = desktop.LastUserInput();
+    Sleep(200);
+    INPUT shift[2] = {};
+    for (INPUT& i : shift) {
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = VK_SHIFT;
+    }
+    shift[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    const DWORD sent = GetTickCount();
+    ASSERT_EQ(SendInput(2, shift, sizeof(INPUT)), 2u);
+    const auto told = desktop.LastUserInput();
+    ASSERT_TRUE(told);
+    EXPECT_NE(told, before);
+    EXPECT_LE(static_cast<int32_t>(told->tick - sent), 100);
+    EXPECT_TRUE(told->key) << "the pointer stayed";
+
+    Sleep(200);
+    desktop.MoveCursor({320, 300});
+    EXPECT_EQ(desktop.LastUserInput(), told) << "our own move was told as the user's";
 }
 
 // As a keyboard gives it: Ctrl held under the "0", which carries its key's scan code.

@@ -14,7 +14,7 @@
 
 namespace ventrolo::platform::win32 {
 
-class Win32Desktop final : public Desktop {
+class Win32Desktop : public Desktop {
   public:
     Win32Desktop() = default;
 

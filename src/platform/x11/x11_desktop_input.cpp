@@ -53,7 +53,7 @@ void X11Desktop::MoveCursor(Point screen) {
 }
 
 void X11Desktop::SendButton(MouseButton button, bool down) {
-    rawInput_.SentButton();
+    rawInput_.SentButton(PhysicalButton(button), down, TickCount());
     XTestFakeButtonEvent(display_, PhysicalButton(button), down ? True : False, CurrentTime);
     XFlush(display_);
 }
@@ -79,7 +79,7 @@ void X11Desktop::SendKey(Key key, bool down) {
     if (code == 0) {
         return;  // this keyboard has no such key
     }
-    rawInput_.SentKey();
+    rawInput_.SentKey(code, down, TickCount());
     XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
     XFlush(display_);
 }

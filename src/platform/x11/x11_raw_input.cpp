@@ -12,6 +12,8 @@ namespace {
 // Raw events reach a client whatever grabs are held from version 2.1 on.
 constexpr int kMajor = 2;
 constexpr int kMinor = 1;
+// An event of ours that has not come back by then never will (the server refused it).
+constexpr uint32_t kOwnEventLostMs = 2000;
 
 // The server's own slave devices that XTEST input comes from.
 std::vector<int> XtestDevices(Display* display) {
@@ -54,6 +56,16 @@ RawInput::RawInput(Display* display) : display_(display) {
     XFlush(display);
 }
 
+void RawInput::Sent(int type, unsigned detail, uint32_t now) {
+    if (opcode_ >= 0) {
+        OwnOf(type).push_back({type, detail, now});
+    }
+}
+
+std::deque<RawInput::Own>& RawInput::OwnOf(int type) {
+    return type == kKeyPress || type == kKeyRelease ? ownKeys_ : ownButtons_;
+}
+
 bool RawInput::Take(XEvent& event, uint32_t now) {
     XGenericEventCookie& cookie = event.xcookie;
     if (cookie.type != GenericEvent || cookie.extension != opcode_ ||
@@ -61,14 +73,21 @@ bool RawInput::Take(XEvent& event, uint32_t now) {
         return false;
     }
     const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
-    const bool key = cookie.evtype == XI_RawKeyPress || cookie.evtype == XI_RawKeyRelease;
-    const bool button = cookie.evtype == XI_RawButtonPress || cookie.evtype == XI_RawButtonRelease;
-    if (key || button) {
-        int& own = key ? ownKeys_ : ownButtons_;
-        if (std::ranges::find(xtestDevices_, raw->sourceid) != xtestDevices_.end() && own > 0) {
-            --own;
+    const int type = cookie.evtype;
+    if (type >= kKeyPress && type <= kButtonRelease) {
+        // Ours come back in the order we sent them, among whatever other clients send, the
+        // keys apart from the buttons: a grab may hold the pointer's events back.
+        std::deque<Own>& own = OwnOf(type);
+        while (!own.empty() && now - own.front().sent >= kOwnEventLostMs) {
+            own.pop_front();
+        }
+        const bool ours = !own.empty() && own.front().type == type &&
+                          own.front().detail == static_cast<unsigned>(raw->detail) &&
+                          std::ranges::find(xtestDevices_, raw->sourceid) != xtestDevices_.end();
+        if (ours) {
+            own.pop_front();
         } else {
-            last_ = UserInput{now, key};
+            last_ = UserInput{now, type == kKeyPress || type == kKeyRelease};
         }
     }
     XFreeEventData(display_, &cookie);

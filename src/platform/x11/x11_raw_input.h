@@ -2,13 +2,14 @@
 
 // The user's keys, buttons and wheel, seen through the input extension's raw events: the
 // server sends them for every device, whoever holds a grab and whichever window has the
-// focus. Our own input comes through the XTEST device; as many of its events as we sent are
-// counted off there, and the rest of it is another client's (a remote-control tool, a test)
-// and counts as the user's.
+// focus. Our own input comes through the XTEST device; each event we sent is crossed off
+// there when its like comes back, and the rest of that device's events is another client's
+// (a remote-control tool, a test) and counts as the user's.
 
 #include "platform/x11/xlib.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -21,19 +22,37 @@ class RawInput {
 
     // Takes `event` when it is one of ours to read; `now` dates it.
     bool Take(XEvent& event, uint32_t now);
-    // One key or button event of ours went to the server.
-    void SentKey() { ++ownKeys_; }
-    void SentButton() { ++ownButtons_; }
+    // A key (by its code) or button (physical number) of ours went to the server.
+    void SentKey(unsigned code, bool down, uint32_t now) {
+        Sent(down ? kKeyPress : kKeyRelease, code, now);
+    }
+    void SentButton(unsigned button, bool down, uint32_t now) {
+        Sent(down ? kButtonPress : kButtonRelease, button, now);
+    }
 
     std::optional<UserInput> Last() const { return last_; }
 
   private:
+    // The raw event types, as the extension numbers them.
+    static constexpr int kKeyPress = 13;
+    static constexpr int kKeyRelease = 14;
+    static constexpr int kButtonPress = 15;
+    static constexpr int kButtonRelease = 16;
+
+    struct Own {
+        int type;
+        unsigned detail;
+        uint32_t sent;
+    };
+    void Sent(int type, unsigned detail, uint32_t now);
+    std::deque<Own>& OwnOf(int type);
+
     Display* display_;
     int opcode_ = -1;
     std::vector<int> xtestDevices_;
     // Our events the server has not reported back yet.
-    int ownKeys_ = 0;
-    int ownButtons_ = 0;
+    std::deque<Own> ownKeys_;
+    std::deque<Own> ownButtons_;
     std::optional<UserInput> last_;
 };
 
