@@ -10,7 +10,7 @@
 // Reported: hands played, misses (clicks that did nothing, by the table's truth), stalls (a
 // minute without a hand: each is counted and waited through, for up to ten minutes),
 // the window's games and token change against the table's, and this process's resident
-// memory (VmRSS) once the first hand is played and after the last. Targets: no miss, no stall,
+// memory (VmRSS) once the first hand is played, every 100 hands, and after the last. Targets: no miss, no stall,
 // counts equal, memory growth below 5 MB; the exit status is 1 when one is missed, 2 for a
 // bad option. Each hiccup is printed as it comes. A 1,000-hand soak takes about 40 minutes.
 
@@ -48,6 +48,7 @@ constexpr int kLongestPauseMs = 10000;
 constexpr int kInFrontMs = 10000;
 constexpr int kZoomShowsMs = 3000;
 constexpr double kMemoryGrowthTargetMb = 5.0;
+constexpr int kMemoryEveryHands = 100;
 // Where the browser window may be moved to: its page stays on the screen and clear of the
 // assistant's window, which opened right of the 1100-pixel-wide browser window.
 constexpr int kMoveLeftMost = 0;
@@ -140,6 +141,10 @@ class Session {
             played_ = watch_.Run().end.played;
             lastHand_ = now;
             stalled_ = false;
+            if ((played_ - watch_.Run().start.played) % kMemoryEveryHands == 0) {
+                std::printf("%s: resident memory %.1f MB\n", Now().c_str(),
+                            live::StatusMb(getpid(), "VmRSS"));
+            }
         } else if (waited * 1000 >= kStallMs && !stalled_) {
             stalled_ = true;
             ++stalls_;
