@@ -353,6 +353,27 @@ TEST_F(GameScreenTest, ClicksLandInsideTheTargetAndNeverOutsideTheWindow) {
     EXPECT_TRUE(sim->Events().empty());
 }
 
+// A press the user's hand may have moved counts as sent: the next click waits for the screen
+// to show what it did. One the hand kept from going does not.
+TEST_F(GameScreenTest, AClickTheHandMovedCountsAsSentOneItStoppedDoesNot) {
+    Show("betting");
+    ASSERT_TRUE(Find());
+    const Rect deal = screen.GetState().places.ElementRect[snapshot::kSlotDeal];
+    for (const auto [movedAfter, sent] :
+         {std::pair{InputKind::ButtonDown, true}, std::pair{InputKind::Move, false}}) {
+        sim->PlaceCursor({5, 6});
+        user.Look();
+        sim->AdvanceClock(capture::kUserQuietMs);
+        sim->onInput = [&, movedAfter = movedAfter](const platform::sim::InputEvent& e) {
+            if (e.kind == movedAfter) {
+                sim->PlaceCursor({1000, 900});
+            }
+        };
+        EXPECT_EQ(screen.ClickInWindow(deal, user), sent);
+        sim->onInput = nullptr;
+    }
+}
+
 // Above 200 % the game is told, not read: the status can say why nothing is read.
 TEST_F(GameScreenTest, AGameTooLargeToReadIsToldByItsScale) {
     struct Case {
