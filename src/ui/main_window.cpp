@@ -20,7 +20,6 @@
 #include "game/session_course.h"
 #include "history/history_folder.h"
 #include "platform/files.h"
-#include "platform/free_memory.h"
 #include "reader/game_window.h"
 #include "resources/resource_numbers.h"
 #include "settings/settings.h"
@@ -182,9 +181,6 @@ void CBaseTemplateDlg::ShowHand(const game::HandRecord& record) {
     if (!hands_.HistoryError().empty()) {
         SetStatusText(game::kPaneStatus, "Hand not written to the history", true);
     }
-    // The reader cuts a new picture of the cards at every change of a hand; what they leave
-    // free goes back to the system, so a long session stays the size of its first hands.
-    platform::ReturnFreeMemory();
 }
 
 void CBaseTemplateDlg::ShowHistoryPlace() {
