@@ -10,9 +10,11 @@
 // Reported: hands played, misses (clicks that did nothing, by the table's truth), stalls (a
 // minute without a hand: each is counted and waited through, for up to ten minutes),
 // the window's games and token change against the table's, and this process's resident
-// memory (VmRSS) once the first hand is played, every 100 hands, and after the last. Targets: no miss, no stall,
-// counts equal, memory growth below 5 MB; the exit status is 1 when one is missed, 2 for a
-// bad option. Each hiccup is printed as it comes. A 1,000-hand soak takes about 40 minutes.
+// memory (VmRSS) once the first hand is played, every 100 hands (with what of it the heap
+// holds in use, the rest of the heap being free memory the allocator keeps), and after the
+// last. Targets: no miss, no stall, counts equal, memory growth below 5 MB; the exit status is 1
+// when one is missed, 2 for a bad option. Each hiccup is printed as it comes. A 1,000-hand soak
+// takes about 40 minutes.
 
 #include <QAbstractButton>
 #include <chrono>
@@ -32,6 +34,7 @@
 #include "x_client.h"  // last: Xlib's macros break Qt's headers
 
 #include <X11/keysym.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +95,12 @@ int PaneNumber(const std::string& text) {
     return colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
 }
 
+// What the heap's blocks hold for the program, mapped ones included.
+double HeapInUseMb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
 const char* Verdict(bool met) {
     return met ? "met" : "NOT met";
 }
@@ -142,8 +151,8 @@ class Session {
             lastHand_ = now;
             stalled_ = false;
             if ((played_ - watch_.Run().start.played) % kMemoryEveryHands == 0) {
-                std::printf("%s: resident memory %.1f MB\n", Now().c_str(),
-                            live::StatusMb(getpid(), "VmRSS"));
+                std::printf("%s: resident memory %.1f MB, heap in use %.1f MB\n", Now().c_str(),
+                            live::StatusMb(getpid(), "VmRSS"), HeapInUseMb());
             }
         } else if (waited * 1000 >= kStallMs && !stalled_) {
             stalled_ = true;
@@ -325,8 +334,9 @@ bool Soak(live::AssistantStage& stage, const Options& options) {
     hiccups.PickRenderer();
     // Measured once every part of play has run: what grows from here on is kept per hand.
     const double memoryBefore = live::StatusMb(getpid(), "VmRSS");
-    std::printf("%s: automatic play on; resident memory %.1f MB\n", session.Now().c_str(),
-                memoryBefore);
+    const double heapBefore = HeapInUseMb();
+    std::printf("%s: automatic play on; resident memory %.1f MB, heap in use %.1f MB\n",
+                session.Now().c_str(), memoryBefore, heapBefore);
     while (!session.Over()) {
         session.Follow(hiccups.NextDelayMs(options.hiccupSeconds));
         if (!session.Over()) {
@@ -374,6 +384,8 @@ bool Soak(live::AssistantStage& stage, const Options& options) {
     std::snprintf(figure, sizeof figure, "%.1f -> %.1f MB (%+.1f)", memoryBefore, memoryAfter,
                   growth);
     std::printf("  %-14s %-34s %-12s %s\n", "memory", figure, "< +5 MB", Verdict(memoryMet));
+    std::snprintf(figure, sizeof figure, "%.1f -> %.1f MB", heapBefore, HeapInUseMb());
+    std::printf("  %-14s %s\n", "heap in use", figure);
     std::printf("  hiccups: %s; interstitials %d\n", hiccups.Counts().c_str(), run.overlays);
     if (!run.missed.empty()) {
         std::printf("  misses came at:%s\n", run.missed.c_str());

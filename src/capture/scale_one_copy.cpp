@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "capture/channel_lanes.h"
+#include "platform/free_memory.h"
 
 namespace ventrolo::capture {
 
@@ -85,6 +86,13 @@ void ScaleOneCopy::Reset(const platform::Bitmap& screen, const PageScale& scale)
     screen_ = &screen;
     scale_ = scale;
     if (scale.IsOne()) {
+        // A page scaled for a look at another scale (a zoomed page, a search for the game)
+        // would keep its copy and its tiles' pixels for good.
+        if (!sources_.empty()) {
+            scaled_ = platform::Bitmap();
+            sources_ = std::vector<platform::Pixel>();
+            platform::ReturnFreeMemory();
+        }
         return;
     }
     if (sameGrid) {

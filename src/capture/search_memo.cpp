@@ -11,6 +11,9 @@ namespace {
 
 // A look asks a few dozen questions at most; more entries would only be compared in vain.
 constexpr size_t kEntries = 24;
+// An answer not asked for again within this many questions (a few looks) belongs to a search
+// that is over (the game's search regions, once it is found): its pixels are let go.
+constexpr uint64_t kForgottenAfterQuestions = 4 * kEntries;
 
 }  // namespace
 
@@ -27,6 +30,9 @@ const SearchAnswer* SearchMemo::Recall(const platform::Bitmap& picture,
 
 void SearchMemo::Keep(const platform::Bitmap& picture, const SearchQuestion& question,
                       SearchAnswer answer) {
+    std::erase_if(entries_, [&](const Entry& e) {
+        return asked_ - e.lastAsked > kForgottenAfterQuestions && !(e.question == question);
+    });
     auto entry = std::ranges::find(entries_, question, &Entry::question);
     if (entry == entries_.end()) {
         entry = entries_.size() < kEntries

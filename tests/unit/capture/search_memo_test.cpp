@@ -62,6 +62,27 @@ TEST(SearchMemo, AnAreaReachingOutTakesThePictureSizeIntoAccount) {
     EXPECT_EQ(c.Ask(Patterned(15, 15)), 2);
 }
 
+// A search that is over (the game's search regions, once it is found) lets its pixels go:
+// an answer not asked for during a few looks is searched again, one asked all along is not.
+TEST(SearchMemo, AnAnswerNotAskedForAWhileIsLetGo) {
+    Counted c;
+    const Bitmap picture = Patterned(40, 40);
+    SearchQuestion steady = kQuestion;
+    steady.needle += 1;
+    SearchQuestion fresh = kQuestion;
+    EXPECT_EQ(c.Ask(picture), 1);
+    EXPECT_EQ(c.Ask(picture, steady), 2);
+    for (int look = 0; look < 10; ++look) {
+        for (int question = 0; question < 20; ++question) {
+            EXPECT_EQ(c.Ask(picture, steady), 2);
+        }
+        fresh.tolerance += 1;  // a question of this look alone, kept
+        c.Ask(picture, fresh);
+    }
+    EXPECT_EQ(c.Ask(picture), 13) << "recalled after ten looks without it";
+    EXPECT_EQ(c.Ask(picture, steady), 2);
+}
+
 // Through the memo a needle is found where the picture shows it now.
 TEST(SearchMemo, FindsAMovedNeedleWhereItIsNow) {
     const Bitmap& needle = LoadResourceBitmap(resources::bitmaps::GreenButtonStrip);
