@@ -50,7 +50,7 @@ void ReaderLiveTest::SetUp() {
         ASSERT_TRUE(opening.desktop) << "the wlroots desktop did not open: " << opening.detail;
         desktop = std::move(opening.desktop);
         // The reader gets a connection of its own, as the assistant would.
-        readerDesktop = OpenSwayDesktop(*sway).desktop;
+        ReadThrough(OpenSwayDesktop(*sway).desktop);
     } else {
         screen = VirtualScreen::Start(Screen(), error);
         ASSERT_TRUE(screen) << error;
@@ -58,9 +58,15 @@ void ReaderLiveTest::SetUp() {
         ASSERT_TRUE(client->Connected());
         desktop = OpenDesktop(screen->Name());
         ASSERT_TRUE(desktop);
-        readerDesktop = OpenDesktop(screen->Name());
+        ReadThrough(OpenDesktop(screen->Name()));
     }
-    ASSERT_TRUE(readerDesktop);
+}
+
+void ReaderLiveTest::ReadThrough(std::unique_ptr<platform::Desktop> connection) {
+    ASSERT_TRUE(connection);
+    user.reset();
+    game.reset();
+    readerDesktop = std::move(connection);
     game = std::make_unique<reader::GameScreen>(*readerDesktop);
     user = std::make_unique<capture::UserActivity>(*readerDesktop);
     // The window opens as the reader wants it; tests of the window changes allow them.
@@ -69,6 +75,7 @@ void ReaderLiveTest::SetUp() {
 
 void ReaderLiveTest::TearDown() {
     browser.reset();
+    user.reset();
     game.reset();
     readerDesktop.reset();
 }

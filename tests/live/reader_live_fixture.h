@@ -35,6 +35,8 @@ class ReaderLiveTest : public testing::Test {
 
     void SetUp() override;
     void TearDown() override;
+    // Puts the reader under test, and its watch on the user's hands, on `connection`.
+    void ReadThrough(std::unique_ptr<platform::Desktop> connection);
 
     // Starts the browser on the table with the URL parameters `query`, brings its window
     // to the front and waits until the betting phase shows. By default a Chromium app

@@ -217,12 +217,10 @@ class ForeignToplevelsReader : public ReaderLiveTest {
         if (!HaveProgram("foot")) {
             GTEST_SKIP() << "foot is not installed (scripts/install-packages live)";
         }
-        game.reset();
         std::string error;
-        readerDesktop = OpenWithoutIpc(*sway, error);
-        ASSERT_TRUE(readerDesktop) << error;
-        game = std::make_unique<reader::GameScreen>(*readerDesktop);
-        game->AllowWindowChanges(false);
+        auto withoutIpc = OpenWithoutIpc(*sway, error);
+        ASSERT_TRUE(withoutIpc) << error;
+        ASSERT_NO_FATAL_FAILURE(ReadThrough(std::move(withoutIpc)));
     }
 };
 
