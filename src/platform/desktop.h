@@ -116,6 +116,10 @@ class Desktop {
     virtual Point CursorPos() = 0;
     // Moves the cursor to the screen pixel in one jump.
     virtual void MoveCursor(Point screen) = 0;
+    // The button goes down or up where MoveCursor last put the pointer, so that a hand that
+    // moved it meanwhile cannot split a click: Windows carries the place in the event; X11
+    // puts the pointer back first while it holds the server, so no other client's input
+    // falls between. On wlroots and through the portal it goes where the pointer is.
     virtual void SendButton(MouseButton button, bool down) = 0;
     virtual void SendKey(Key key, bool down) = 0;
     // The strokes in order, as one piece where the platform can (Windows: one SendInput, so

@@ -75,6 +75,23 @@ TEST_F(InputLive, AClickLandsOnTheIntendedPixelWithThePhysicalButton) {
     }
 }
 
+// A hand that takes the pointer while our button is down cannot drag the click: the button
+// comes up where it went down.
+TEST_F(InputLive, AHandMovingThePointerMidClickCannotSplitIt) {
+    const Point ours{rect.left + 20, rect.top + 30};
+    const Point hand{rect.left + 150, rect.top + 120};
+    desktop->MoveCursor(ours);
+    desktop->SendButton(MouseButton::Left, true);
+    ASSERT_TRUE(client->NextEvent(target->Id(), ButtonPress));
+    client->MovePointer(hand);
+    ASSERT_EQ(desktop->CursorPos(), hand);
+    desktop->SendButton(MouseButton::Left, false);
+    const auto release = client->NextEvent(target->Id(), ButtonRelease);
+    ASSERT_TRUE(release);
+    EXPECT_EQ((Point{release->xbutton.x_root, release->xbutton.y_root}), ours);
+    EXPECT_FALSE(desktop->IsButtonDown(MouseButton::Left));
+}
+
 TEST_F(InputLive, IsButtonDownTellsTheButtonsApart) {
     desktop->MoveCursor({rect.left + 5, rect.top + 5});
     desktop->SendButton(MouseButton::Right, true);

@@ -168,6 +168,11 @@ void XClient::ClickAt(Point screen) {
     XSync(display_, False);
 }
 
+void XClient::MovePointer(Point screen) {
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), screen.x, screen.y, CurrentTime);
+    XSync(display_, False);
+}
+
 void XClient::PressKey(KeySym key) {
     const KeyCode code = XKeysymToKeycode(display_, key);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);

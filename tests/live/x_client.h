@@ -54,6 +54,8 @@ class XClient {
     // A hand's click at a screen point, through XTEST: the pointer goes there and the
     // primary button goes down and up.
     void ClickAt(Point screen);
+    // A hand moving the pointer to a screen point, through XTEST.
+    void MovePointer(Point screen);
     // A key, or a button where the pointer is (4 and 5 turn the wheel), pressed and
     // released through XTEST as a user would.
     void PressKey(KeySym key);

@@ -183,6 +183,7 @@ void SimDesktop::Log(InputEvent e) {
 void SimDesktop::MoveCursor(Point screen) {
     cursor_ = screen;
     placed_ = screen;
+    moved_ = true;
     Log({InputKind::Move, screen});
 }
 
@@ -192,6 +193,9 @@ void SimDesktop::SendButton(MouseButton button, bool down) {
         releasedAt_[i] = tick_;
     }
     sent_[i] = down;
+    if (seesPointer_ && moved_) {
+        cursor_ = placed_;  // as X11 and Windows put it back for the button
+    }
     Log({down ? InputKind::ButtonDown : InputKind::ButtonUp, cursor_, button});
 }
 

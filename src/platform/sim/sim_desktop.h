@@ -126,8 +126,9 @@ class SimDesktop : public Desktop {
     WindowId nextId_ = 0x100;
     WindowId foreground_ = kNoWindow;
     Point cursor_;
-    // Where our own last move put the pointer.
+    // Where our own last move put the pointer, if we moved it.
     Point placed_;
+    bool moved_ = false;
     bool seesPointer_ = true;
     std::optional<UserInput> userInput_;
     bool swapped_ = false;

@@ -83,6 +83,8 @@ class X11Desktop final : public Desktop {
     Window root_;
     Atoms atoms_;
     RawInput rawInput_;
+    // Where MoveCursor last put the pointer: the button events go there.
+    std::optional<Point> movedTo_;
     std::unique_ptr<ScreenGrabber> grabber_;
 };
 

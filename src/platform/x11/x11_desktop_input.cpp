@@ -50,11 +50,22 @@ Point X11Desktop::CursorPos() {
 void X11Desktop::MoveCursor(Point screen) {
     XTestFakeMotionEvent(display_, DefaultScreen(display_), screen.x, screen.y, CurrentTime);
     XFlush(display_);
+    movedTo_ = screen;
 }
 
 void X11Desktop::SendButton(MouseButton button, bool down) {
+    // A release where the hand has moved the pointer would split the click (pages act on a
+    // release over the element the press went down on). Held, the server takes no other
+    // client's input between the look and the button; only a physical device's move in the
+    // same microseconds could still come between.
+    XGrabServer(display_);
+    if (movedTo_ && CursorPos() != *movedTo_) {
+        XTestFakeMotionEvent(display_, DefaultScreen(display_), movedTo_->x, movedTo_->y,
+                             CurrentTime);
+    }
     rawInput_.SentButton(PhysicalButton(button), down, TickCount());
     XTestFakeButtonEvent(display_, PhysicalButton(button), down ? True : False, CurrentTime);
+    XUngrabServer(display_);
     XFlush(display_);
 }
 

@@ -142,21 +142,26 @@ TEST_F(MouseInputTest, NoClickWhileTheUserMovesTheMouseOrTypesUntilTheHandsRest)
 }
 
 // The user's hand taking the pointer at each step of a click: before the press nothing is
-// pressed; during the press the click is doubtful; after the release the click is whole. In
-// every case the pointer stays where the hand took it.
-TEST_F(MouseInputTest, AHandOnTheMouseMidClickGetsNoPressOrMakesItDoubtfulAndKeepsThePointer) {
+// pressed and the pointer stays with the hand; during the press the click is doubtful and is
+// let go where it went down, never where the hand dragged it; after the release the click is
+// whole and the pointer is not taken back.
+TEST_F(MouseInputTest, AHandOnTheMouseMidClickGetsNoPressOrADoubtfulClickLetGoWhereItWentDown) {
+    const Point hand{700, 10};
     struct Case {
         InputKind movedAfter;
         ClickResult result;
         std::vector<InputKind> sent;
+        bool pointerWithTheHand;
     } cases[] = {
-        {InputKind::Move, ClickResult::NotMade, {InputKind::Move}},
+        {InputKind::Move, ClickResult::NotMade, {InputKind::Move}, true},
         {InputKind::ButtonDown,
          ClickResult::Doubtful,
-         {InputKind::Move, InputKind::ButtonDown, InputKind::ButtonUp}},
+         {InputKind::Move, InputKind::ButtonDown, InputKind::ButtonUp},
+         false},
         {InputKind::ButtonUp,
          ClickResult::Made,
-         {InputKind::Move, InputKind::ButtonDown, InputKind::ButtonUp}},
+         {InputKind::Move, InputKind::ButtonDown, InputKind::ButtonUp},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.movedAfter));
@@ -166,14 +171,18 @@ TEST_F(MouseInputTest, AHandOnTheMouseMidClickGetsNoPressOrMakesItDoubtfulAndKee
         sim->ClearEvents();
         sim->onInput = [&](const InputEvent& e) {
             if (e.kind == c.movedAfter) {
-                sim->PlaceCursor({700, 10});
+                sim->PlaceCursor(hand);
             }
         };
         EXPECT_EQ(ClickInRect(user, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8),
                   c.result);
         sim->onInput = nullptr;
-        EXPECT_EQ(Kinds(sim->Events()), c.sent);
-        EXPECT_EQ(sim->CursorPos(), (Point{700, 10}));
+        const auto events = sim->Events();
+        EXPECT_EQ(Kinds(events), c.sent);
+        for (const InputEvent& e : events) {
+            EXPECT_EQ(e.cursor, events.front().cursor) << "the click was split";
+        }
+        EXPECT_EQ(sim->CursorPos(), c.pointerWithTheHand ? hand : events.front().cursor);
         EXPECT_EQ(user.InUse(), UserInUse::Mouse);
     }
 }

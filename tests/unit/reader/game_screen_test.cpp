@@ -359,7 +359,7 @@ TEST_F(GameScreenTest, AClickTheHandMovedCountsAsSentOneItStoppedDoesNot) {
     Show("betting");
     ASSERT_TRUE(Find());
     const Rect deal = screen.GetState().places.ElementRect[snapshot::kSlotDeal];
-    for (const auto [movedAfter, sent] :
+    for (const auto& [movedAfter, sent] :
          {std::pair{InputKind::ButtonDown, true}, std::pair{InputKind::Move, false}}) {
         sim->PlaceCursor({5, 6});
         user.Look();
