@@ -22,8 +22,9 @@ enum class ClickResult {
     // before the press: no button sent.
     NotMade,
     Made,
-    // The pointer moved between our press and our release: the page may have taken the
-    // click anywhere, or nowhere.
+    // The pointer moved between our press and our release. The release still goes where
+    // the press did (see Desktop::SendButton), but the page saw the pointer wander and may
+    // not have taken the click.
     Doubtful,
 };
 
