@@ -15,6 +15,10 @@ constexpr int32_t kTileSize = 16;
 // Tap weights are in 1/1024ths.
 constexpr int32_t kOne = 1024;
 constexpr int32_t kOneShift = 10;
+// Looks at scale one in a row after which a scaled copy belongs to a look that is over (a
+// zoomed page back at 100 %, a search that found the game) and its pixels are let go. A search
+// tries other scales at every look, so it keeps what it goes on using.
+constexpr int32_t kScaleOneLooksBeforeLettingGo = 8;
 
 // The rounded mean of four pixels, the three channels at once in 16-bit lanes.
 platform::Pixel MeanOfFour(const platform::Pixel* upper, const platform::Pixel* lower, int32_t left,
@@ -86,15 +90,14 @@ void ScaleOneCopy::Reset(const platform::Bitmap& screen, const PageScale& scale)
     screen_ = &screen;
     scale_ = scale;
     if (scale.IsOne()) {
-        // A page scaled for a look at another scale (a zoomed page, a search for the game)
-        // would keep its copy and its tiles' pixels for good.
-        if (!sources_.empty()) {
+        if (!sources_.empty() && ++scaleOneLooks_ >= kScaleOneLooksBeforeLettingGo) {
             scaled_ = platform::Bitmap();
             sources_ = std::vector<platform::Pixel>();
             platform::ReturnFreeMemory();
         }
         return;
     }
+    scaleOneLooks_ = 0;
     if (sameGrid) {
         for (Tile& tile : tiles_) {
             tile = tile == Tile::Missing ? Tile::Missing : Tile::FromEarlierCopy;

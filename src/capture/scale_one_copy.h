@@ -67,6 +67,8 @@ class ScaleOneCopy {
     // Each tile's footprint as it was brought down from, in slots of `sourceSlot_` pixels.
     std::vector<platform::Pixel> sources_;
     size_t sourceSlot_ = 0;
+    // Looks at scale one since the last at another scale.
+    int32_t scaleOneLooks_ = 0;
 };
 
 }  // namespace ventrolo::capture

@@ -183,7 +183,6 @@ void SimDesktop::Log(InputEvent e) {
 void SimDesktop::MoveCursor(Point screen) {
     cursor_ = screen;
     placed_ = screen;
-    moved_ = true;
     Log({InputKind::Move, screen});
 }
 
@@ -193,8 +192,8 @@ void SimDesktop::SendButton(MouseButton button, bool down) {
         releasedAt_[i] = tick_;
     }
     sent_[i] = down;
-    if (seesPointer_ && moved_) {
-        cursor_ = placed_;  // as X11 and Windows put it back for the button
+    if (seesPointer_ && placed_) {
+        cursor_ = *placed_;  // as X11 and Windows put it back for the button
     }
     Log({down ? InputKind::ButtonDown : InputKind::ButtonUp, cursor_, button});
 }

@@ -103,7 +103,7 @@ class SimDesktop : public Desktop {
     BrowserFamily FamilyOf(const std::string& className) override;
     Rect ScreenRect() override;
     bool GrabScreen(const Rect& inclusive, Bitmap& out) override;
-    Point CursorPos() override { return seesPointer_ ? cursor_ : placed_; }
+    Point CursorPos() override { return seesPointer_ ? cursor_ : placed_.value_or(Point{}); }
     void MoveCursor(Point screen) override;
     void SendButton(MouseButton button, bool down) override;
     void SendKey(Key key, bool down) override;
@@ -127,8 +127,7 @@ class SimDesktop : public Desktop {
     WindowId foreground_ = kNoWindow;
     Point cursor_;
     // Where our own last move put the pointer, if we moved it.
-    Point placed_;
-    bool moved_ = false;
+    std::optional<Point> placed_;
     bool seesPointer_ = true;
     std::optional<UserInput> userInput_;
     bool swapped_ = false;
