@@ -262,6 +262,7 @@ class Session {
     // The browser goes before the desktops that watch it, and they before their server.
     void Close() {
         browser_.reset();
+        user_.reset();
         game_.reset();
         readerDesktop_.reset();
         desktop_.reset();

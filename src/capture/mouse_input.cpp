@@ -85,12 +85,20 @@ ClickResult ClickInRectEx(UserActivity& user, WindowId window, const Rect& r, Mo
         stayed = Press(user, Physical(button), pressTime);
     }
     if (!stayed) {
+        // The release took the pointer back to where the button went down; unless the hand
+        // has moved it on since, it gets the place the hand had given it.
+        const Point hand = user.Pointer();
+        if (desktop.CursorPos() == target) {
+            user.MovePointer(hand);
+        }
         return ClickResult::Doubtful;
     }
     if (restoreCursor) {
         desktop.Sleep(restoreDelay);
         if (user.PointerStays(kMoveShowsMs)) {
             user.MovePointer(saved);
+            // Not taken for the hand's if the desktop shows the move late.
+            user.PointerStays(kMoveShowsMs);
         }
     }
     return ClickResult::Made;

@@ -4,6 +4,11 @@ namespace ventrolo::capture {
 
 void UserActivity::Look() {
     const uint32_t now = desktop_.TickCount();
+    // Over, the use is forgotten: weeks of rest would otherwise wrap the tick count round
+    // and bring it back.
+    if (static_cast<int32_t>(now - lastTick_) >= static_cast<int32_t>(kUserQuietMs)) {
+        last_ = UserInUse::Nothing;
+    }
     // Where the desktop hides the pointer this is only where we last put it.
     const Point at = desktop_.CursorPos();
     if (looked_ && at != pointer_ && desktop_.SeesPointer()) {

@@ -165,7 +165,10 @@ TEST_F(InputLive, TheUsersKeysButtonsAndWheelAreToldAndOursAreNot) {
             desktop->SendKey(Key::Control, down);
             desktop->SendKey(Key::Digit0, down);
         }
-        XSync(client->display(), False);
+        // The server takes our queued input before the desktop's next question, and sends
+        // its raw events before the answer: after it, every event of ours has come back and
+        // is there to be told apart.
+        desktop->CursorPos();
     };
     ASSERT_NO_FATAL_FAILURE(ourClickAndZoomReset());
     EXPECT_EQ(desktop->LastUserInput(), std::nullopt);

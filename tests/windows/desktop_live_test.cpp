@@ -344,6 +344,8 @@ TEST_F(DesktopUnderWine, AClickPressesOnlyWhereThePointerIsOursAndLeavesItToTheH
 // Windows' last input time tells of another program's input, a key here, and not of ours.
 TEST_F(DesktopUnderWine, TheLastInputTimeToldIsTheUsersNotOurs) {
     desktop.MoveCursor({300, 300});
+    // Wine shows an earlier place for a moment; the pointer's place is what tells a key.
+    ASSERT_TRUE(WaitUntil([&] { return desktop.CursorPos() == Point{300, 300}; }));
     const auto before = desktop.LastUserInput();
     Sleep(200);
     INPUT shift[2] = {};

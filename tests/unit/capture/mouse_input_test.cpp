@@ -142,26 +142,23 @@ TEST_F(MouseInputTest, NoClickWhileTheUserMovesTheMouseOrTypesUntilTheHandsRest)
 }
 
 // The user's hand taking the pointer at each step of a click: before the press nothing is
-// pressed and the pointer stays with the hand; during the press the click is doubtful and is
-// let go where it went down, never where the hand dragged it; after the release the click is
-// whole and the pointer is not taken back.
+// pressed; during the press the click is doubtful and is let go where it went down, never
+// where the hand dragged it, and the pointer then goes back to the hand's place; after the
+// release the click is whole. Never is the pointer kept from the hand.
 TEST_F(MouseInputTest, AHandOnTheMouseMidClickGetsNoPressOrADoubtfulClickLetGoWhereItWentDown) {
     const Point hand{700, 10};
     struct Case {
         InputKind movedAfter;
         ClickResult result;
         std::vector<InputKind> sent;
-        bool pointerWithTheHand;
     } cases[] = {
-        {InputKind::Move, ClickResult::NotMade, {InputKind::Move}, true},
+        {InputKind::Move, ClickResult::NotMade, {InputKind::Move}},
         {InputKind::ButtonDown,
          ClickResult::Doubtful,
-         {InputKind::Move, InputKind::ButtonDown, InputKind::ButtonUp},
-         false},
+         {InputKind::Move, InputKind::ButtonDown, InputKind::ButtonUp, InputKind::Move}},
         {InputKind::ButtonUp,
          ClickResult::Made,
-         {InputKind::Move, InputKind::ButtonDown, InputKind::ButtonUp},
-         true},
+         {InputKind::Move, InputKind::ButtonDown, InputKind::ButtonUp}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.movedAfter));
@@ -180,11 +177,46 @@ TEST_F(MouseInputTest, AHandOnTheMouseMidClickGetsNoPressOrADoubtfulClickLetGoWh
         const auto events = sim->Events();
         EXPECT_EQ(Kinds(events), c.sent);
         for (const InputEvent& e : events) {
-            EXPECT_EQ(e.cursor, events.front().cursor) << "the click was split";
+            if (e.kind != InputKind::Move) {
+                EXPECT_EQ(e.cursor, events.front().cursor) << "the click was split";
+            }
         }
-        EXPECT_EQ(sim->CursorPos(), c.pointerWithTheHand ? hand : events.front().cursor);
+        EXPECT_EQ(sim->CursorPos(), hand);
         EXPECT_EQ(user.InUse(), UserInUse::Mouse);
     }
+}
+
+// A doubtful click whose pointer the hand moves on after the release leaves it there.
+TEST_F(MouseInputTest, APointerTheHandMovesOnAfterADoubtfulClickStaysWithIt) {
+    sim->PlaceCursor({5, 6});
+    user.Look();
+    sim->AdvanceClock(kUserQuietMs);
+    sim->onInput = [&](const InputEvent& e) {
+        if (e.kind == InputKind::ButtonDown) {
+            sim->PlaceCursor({700, 10});
+        } else if (e.kind == InputKind::ButtonUp) {
+            sim->PlaceCursor({720, 30});
+        }
+    };
+    EXPECT_EQ(ClickInRect(user, window, {0, 0, 5, 5}, MouseButton::Left, true, 20, 0, 8),
+              ClickResult::Doubtful);
+    sim->onInput = nullptr;
+    EXPECT_EQ(sim->Events().back().kind, InputKind::ButtonUp);
+    EXPECT_EQ(sim->CursorPos(), (Point{720, 30}));
+}
+
+// Weeks of rest wrap the tick count round; the last use must not come back with it.
+TEST_F(MouseInputTest, AUseLongOverStaysOverWhenTheTickCountWrapsRound) {
+    sim->PlaceCursor({5, 6});
+    user.Look();
+    sim->PlaceCursor({50, 60});
+    EXPECT_EQ(user.InUse(), UserInUse::Mouse);
+    sim->AdvanceClock(kUserQuietMs);
+    EXPECT_EQ(user.InUse(), UserInUse::Nothing);
+    sim->AdvanceClock(1u << 31);
+    EXPECT_EQ(user.InUse(), UserInUse::Nothing);
+    sim->PlaceCursor({70, 80});
+    EXPECT_EQ(user.InUse(), UserInUse::Mouse);
 }
 
 // Where the desktop hides the pointer (Wayland), the click goes as it always did.
