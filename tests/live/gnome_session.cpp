@@ -24,6 +24,9 @@ constexpr PixelCondition kShareButton{825, 222, 0x3584e4};
 constexpr PixelCondition kCancelButton{395, 222, 0xd9d9d9};
 constexpr PixelCondition kSwitchOff{815, 432, 0xffffff};
 constexpr PixelCondition kSwitchOn{815, 432, 0x3584e4};
+// The buttons' shades under the pointer, a little off their own.
+constexpr PixelCondition kShareHovered{825, 222, 0x4990e7, true, 4};
+constexpr PixelCondition kCancelHovered{395, 222, 0xcfcfcf, true, 4};
 
 constexpr auto kDialogWait = std::chrono::seconds(30);
 constexpr auto kSwitchWait = std::chrono::seconds(5);
@@ -125,9 +128,11 @@ GnomeSession::~GnomeSession() {
     if (session_) {
         session_->Stop();
     }
-    // The bus's services, should any outlive the bus.
-    for (const pid_t pid : ProcessesWithEnvironment("GNOME_PORTAL_DIR=" + sessionDir_.string())) {
-        kill(pid, SIGKILL);
+    // The bus's services end with the bus; any that lingers is ended.
+    if (!WaitUntil([&] { return Processes().empty(); }, 5000)) {
+        for (const pid_t pid : Processes()) {
+            kill(pid, SIGKILL);
+        }
     }
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     unsetenv("PIPEWIRE_CONFIG_DIR");
@@ -244,7 +249,18 @@ bool GnomeSession::Answer(const ConsentAnswer& answer, std::string& error) {
             return false;
         }
     }
-    const PixelCondition& button = answer.share ? kShareButton : kCancelButton;
+    // A dialog just mapped may take a click as the pointer's entry only: the pointer
+    // goes onto the button, which shows it is under the pointer, and then clicks.
+    const PixelCondition& button = answer.share ? kShareHovered : kCancelHovered;
+    bool hovered = false;
+    for (int tries = 0; tries < 3 && !hovered; ++tries) {
+        hovered = MovePointer(button.x - tries, button.y, error) &&
+                  WaitForScreen(button, kSwitchWait, frame, error);
+    }
+    if (!hovered) {
+        error = "the dialog's button never showed the pointer over it: " + PixelText(frame, button);
+        return false;
+    }
     return Click(button.x, button.y, error);
 }
 

@@ -46,7 +46,7 @@ bool PixelCondition::Holds(const platform::Bitmap& frame) const {
     for (int shift : {0, 8, 16}) {
         const int a = int((p >> shift) & 0xff);
         const int b = int((rgb >> shift) & 0xff);
-        near = near && std::abs(a - b) <= 24;
+        near = near && std::abs(a - b) <= tolerance;
     }
     return near == until;
 }

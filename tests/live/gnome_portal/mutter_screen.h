@@ -13,12 +13,14 @@
 
 namespace ventrolo::live {
 
-// A pixel at (x, y) within 24 of `rgb` in each channel (`until`), or not (!`until`).
+// A pixel at (x, y) within `tolerance` of `rgb` in each channel (`until`), or not
+// (!`until`).
 struct PixelCondition {
     int x = 0;
     int y = 0;
     unsigned rgb = 0;
     bool until = true;
+    int tolerance = 24;
 
     // "X,Y,RRGGBB"; none when it does not parse.
     static std::optional<PixelCondition> Parse(const std::string& text, bool until);
