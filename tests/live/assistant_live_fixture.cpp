@@ -12,17 +12,21 @@ namespace ventrolo::live {
 
 void AssistantLive::StartStage(TableSession session) {
     std::vector<const char*> programs = {"Xvfb", "openbox", "chromium"};
-    if (session != TableSession::X11) {
+    if (session == TableSession::Gnome) {
+        missing = MissingForGnomeSession();
+    } else if (session != TableSession::X11) {
         programs.push_back("sway");
     }
     if (session == TableSession::Portal) {
         programs.insert(programs.end(), {"dbus-daemon", "pipewire", "wireplumber", "gdbus"});
     }
     for (const char* program : programs) {
-        if (!HaveProgram(program)) {
+        if (missing.empty() && !HaveProgram(program)) {
             missing = program;
-            return;
         }
+    }
+    if (!missing.empty()) {
+        return;
     }
     stage = AssistantStage::Start(startError, session);
 }
@@ -56,6 +60,10 @@ void AssistantLive::Open(const std::string& query, const BrowserOptions& browser
 void AssistantLive::Begin(const std::string& query, const BrowserOptions& browser,
                           const settings::Settings& saved) {
     ASSERT_NO_FATAL_FAILURE(Open(query, browser, saved));
+    WaitForBettingScreen();
+}
+
+void AssistantLive::WaitForBettingScreen() {
     ASSERT_TRUE(stage->PumpUntil(
         [&] {
             return Truth().phase == "bet" &&

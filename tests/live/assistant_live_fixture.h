@@ -38,6 +38,8 @@ class AssistantLive : public testing::Test {
     void Begin(const std::string& query,
                const BrowserOptions& browser = AssistantStage::GameSizedAppWindow(),
                const settings::Settings& saved = {});
+    // The window monitoring the table's betting screen, as Begin waits for it.
+    void WaitForBettingScreen();
 
     TableTruth Truth();
     std::string Pane(int pane) const;

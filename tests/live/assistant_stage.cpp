@@ -12,6 +12,7 @@
 #include "game/engine.h"
 #include "game/play_controller.h"
 #include "game/statistics.h"
+#include "platform/portal/portal_desktop.h"
 #include "platform/wayland/open_wlroots_desktop.h"
 #include "platform/x11/open_x11_desktop.h"
 #include "reader/game_screen.h"
@@ -38,6 +39,8 @@ constexpr int kScreenHeight = 1536;
 // The screen the portal shares: room for the table's page, and no more pixels than that
 // to copy ten times a second.
 constexpr SwayOptions kSharedScreen{.width = 1024, .height = 768};
+// The test answers the dialog within seconds; one it could not answer fails soon.
+constexpr auto kGnomeConsentTimeout = std::chrono::seconds(60);
 
 }  // namespace
 
@@ -53,7 +56,19 @@ std::unique_ptr<AssistantStage> AssistantStage::Start(std::string& error, TableS
         return nullptr;
     }
     const std::string& name = stage->screen_->Name();
-    if (session != TableSession::X11) {
+    if (session == TableSession::Gnome) {
+        stage->gnome_ = GnomeSession::Start(error);
+        if (!stage->gnome_) {
+            return nullptr;
+        }
+        // The program's own desktop, not sharing until the user starts it.
+        platform::portal::SessionRequest request;
+        request.consentTimeout = kGnomeConsentTimeout;
+        auto shared =
+            std::make_unique<platform::portal::PortalDesktop>(std::move(request), stage->tokens_);
+        stage->sharedScreen_ = shared.get();
+        stage->desktop_ = std::move(shared);
+    } else if (session != TableSession::X11) {
         const bool portal = session == TableSession::Portal;
         stage->sway_ = SwayScreen::Start(portal ? kSharedScreen : SwayOptions{}, error);
         if (!stage->sway_) {
@@ -128,10 +143,25 @@ BrowserOptions AssistantStage::GameSizedAppWindow() {
     return {.width = reader::kPageWidth, .height = reader::kPageHeight};
 }
 
+BrowserOptions AssistantStage::GnomeAppWindow() {
+    return {.width = 900, .height = 680};
+}
+
 bool AssistantStage::OpenTable(const std::string& query, std::string& error,
                                const BrowserOptions& window) {
     BrowserOptions options = window;
     options.url = "file://" VENTROLO_TABLE_DIR "/index.html?anim=0&splash=0&truth=1&" + query;
+    if (gnome_) {
+        options.devTools = true;
+        browser_ = BrowserApp::StartOnWayland(gnome_->WaylandSocket(), options, error);
+        if (!browser_ || !PumpUntil([&] { return Truth().has_value(); }, kTableStartMs)) {
+            error = browser_ ? "the table's page never showed its truth" : error;
+            return false;
+        }
+        // Mutter places the window; the window's desktop sees the whole screen only.
+        tableWindow_ = platform::portal::kSharedSource;
+        return true;
+    }
     browser_ = sway_ ? BrowserApp::StartOnWayland(sway_->WaylandSocket(), options, error)
                      : BrowserApp::Start(DisplayName(), options, error);
     if (!browser_) {
@@ -193,6 +223,10 @@ void AssistantStage::CloseTable() {
 }
 
 std::optional<TableTruth> AssistantStage::Truth() {
+    if (gnome_) {
+        const auto title = browser_ ? browser_->PageTitle() : std::nullopt;
+        return title ? ParseTableTruth(*title) : std::nullopt;
+    }
     if (tableWindow_ == platform::kNoWindow) {
         return std::nullopt;
     }
@@ -200,6 +234,9 @@ std::optional<TableTruth> AssistantStage::Truth() {
 }
 
 std::optional<Rect> AssistantStage::Page() {
+    if (gnome_) {
+        return std::nullopt;  // mutter tells no window's place
+    }
     const auto bounds = TableDesktop().PageArea(tableWindow_);
     const auto truth = Truth();
     if (!bounds || !truth) {
@@ -227,9 +264,13 @@ ui::CBaseTemplateDlg& AssistantStage::OpenWindow(const settings::Settings& saved
         values.HistoryFolder = HistoryFolder().string();  // not the user's own history
     }
     settings::SaveSettings(settings::CConfig(program), values);
-    window_ = std::make_unique<ui::CBaseTemplateDlg>(*desktop_, program);
-    const auto table = tableWindow_ != platform::kNoWindow ? TableDesktop().WindowRect(tableWindow_)
-                                                           : std::nullopt;
+    // In a GNOME session the menus offer to start the sharing again, as the program's do.
+    window_ = gnome_ ? std::make_unique<ui::CBaseTemplateDlg>(
+                           *desktop_, program, settings::CConfig(program), sharedScreen_)
+                     : std::make_unique<ui::CBaseTemplateDlg>(*desktop_, program);
+    const auto table = tableWindow_ != platform::kNoWindow && !gnome_
+                           ? TableDesktop().WindowRect(tableWindow_)
+                           : std::nullopt;
     window_->move(std::max(kWindowLeft, table ? table->right + kWindowGap : 0), kWindowTop);
     window_->show();
     return *window_;

@@ -18,6 +18,7 @@
 
 #include "browser_app.h"
 #include "demo/table_truth.h"
+#include "gnome_session.h"
 #include "platform/rect.h"
 #include "portal_stage.h"
 #include "settings/settings.h"
@@ -49,7 +50,7 @@ struct PlayRun {
 class AssistantStage;
 
 // Where the table's browser runs and the window's desktop looks.
-enum class TableSession { X11, Sway, Portal };
+enum class TableSession { X11, Sway, Portal, Gnome };
 
 // Automatic play followed through the table's truth one look at a time, counting from the
 // hands played when the watch starts; the last of `hands` more is played out once dealt,
@@ -89,6 +90,10 @@ class AssistantStage {
     // The portal session's stand-in and the window's desktop through it; null in others.
     PortalStage* Portal() { return portal_.get(); }
     platform::portal::PortalDesktop* SharedScreen() { return sharedScreen_; }
+    // The GNOME session; null in others.
+    GnomeSession* Gnome() { return gnome_.get(); }
+    // What the window's desktop asked to keep across sessions.
+    const MemoryTokenStore& Tokens() const { return tokens_; }
     // True once the sharing shows a picture.
     bool SharedPictureShows();
 
@@ -98,6 +103,9 @@ class AssistantStage {
     bool OpenTable(const std::string& query, std::string& error,
                    const BrowserOptions& window = GameSizedAppWindow());
     static BrowserOptions GameSizedAppWindow();
+    // On mutter: an app window whose page, below Chromium's own title bar, holds the game
+    // at scale one.
+    static BrowserOptions GnomeAppWindow();
     // Stops the browser as a user closing it would.
     void CloseTable();
     std::optional<TableTruth> Truth();
@@ -135,6 +143,7 @@ class AssistantStage {
     platform::Desktop& TableDesktop() { return compositor_ ? *compositor_ : *desktop_; }
 
     std::unique_ptr<VirtualScreen> screen_;
+    std::unique_ptr<GnomeSession> gnome_;
     std::unique_ptr<SwayScreen> sway_;
     std::unique_ptr<platform::Desktop> compositor_;
     std::unique_ptr<PortalStage> portal_;

@@ -1,7 +1,14 @@
 #include "browser_app.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace ventrolo::live {
@@ -33,8 +40,59 @@ std::vector<std::string> ChromiumArguments(const BrowserOptions& options,
     if (options.deviceScale > 0) {
         argv.push_back("--force-device-scale-factor=" + ScaleText(options.deviceScale));
     }
+    if (options.devTools) {
+        argv.push_back("--remote-debugging-port=0");
+    }
     argv.push_back(options.appWindow ? "--app=" + options.url : options.url);
     return argv;
+}
+
+// The body of an HTTP GET of `path` on this machine's `port`; empty when none came.
+// Chromium answers HTTP/1.1 only, and keeps the connection open: the body ends at its
+// Content-Length.
+std::string HttpGet(int port, const std::string& path) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return {};
+    }
+    const timeval timeout{2, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string response;
+    std::string body;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        const std::string request =
+            "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+        if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
+            char buffer[4096];
+            size_t length = std::string::npos;
+            size_t start = std::string::npos;
+            for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
+                response.append(buffer, size_t(n));
+                if (start == std::string::npos) {
+                    const size_t end = response.find("\r\n\r\n");
+                    if (end == std::string::npos) {
+                        continue;
+                    }
+                    start = end + 4;
+                    const size_t field = response.find("Content-Length:");
+                    if (field != std::string::npos && field < end) {
+                        length = std::stoul(response.substr(field + 15));
+                    }
+                }
+                if (length != std::string::npos && response.size() - start >= length) {
+                    body = response.substr(start, length);
+                    break;
+                }
+            }
+        }
+    }
+    close(fd);
+    return body;
 }
 
 // A new profile as a first start leaves it, less what this machine cannot do (reach the
@@ -133,8 +191,33 @@ std::unique_ptr<BrowserApp> BrowserApp::Launch(const std::string& display,
         child.environment.push_back("DISPLAY=" + display);
     }
     child.outputFile = home / "browser.log";
+    app->devTools_ = options.devTools && options.browser == Browser::Chromium;
     app->browser_ = ChildProcess::Start(child, error);
     return app->browser_ ? std::move(app) : nullptr;
+}
+
+std::optional<std::string> BrowserApp::PageTitle() {
+    if (!devTools_) {
+        return std::nullopt;
+    }
+    if (devToolsPort_ == 0) {
+        // Chromium writes the port it chose into its profile once it listens.
+        std::ifstream in(home_.Path() / "profile" / "DevToolsActivePort");
+        if (!(in >> devToolsPort_)) {
+            devToolsPort_ = 0;
+            return std::nullopt;
+        }
+    }
+    const auto list = nlohmann::json::parse(HttpGet(devToolsPort_, "/json/list"), nullptr, false);
+    if (!list.is_array()) {
+        return std::nullopt;
+    }
+    for (const auto& target : list) {
+        if (target.value("type", "") == "page") {
+            return target.value("title", "");
+        }
+    }
+    return std::nullopt;
 }
 
 BrowserApp::~BrowserApp() {

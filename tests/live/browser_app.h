@@ -4,6 +4,7 @@
 // a fresh profile in a private directory. Stopped, helpers and all, when this goes.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "child_process.h"
@@ -26,6 +27,9 @@ struct BrowserOptions {
     // Screen pixels per page pixel, as a high-DPI screen has them; place and size are in
     // page pixels then. 0: the browser takes it from the desktop (Xft.dpi).
     double deviceScale = 1;
+    // Chromium answers DevTools' HTTP requests on a port of its choosing, so that the
+    // page's title can be read where the desktop lists no windows (mutter).
+    bool devTools = false;
 };
 
 // The program a browser is started as.
@@ -44,6 +48,9 @@ class BrowserApp {
 
     // The browser's own process, which started every other process of it.
     pid_t Pid() const { return browser_->Pid(); }
+    // The title of its page, through DevTools; none before the page has one, or without
+    // BrowserOptions::devTools.
+    std::optional<std::string> PageTitle();
 
   private:
     BrowserApp() = default;
@@ -52,6 +59,8 @@ class BrowserApp {
                                               const BrowserOptions& options, std::string& error);
     TempDir home_;
     std::unique_ptr<ChildProcess> browser_;
+    bool devTools_ = false;
+    int devToolsPort_ = 0;
 };
 
 }  // namespace ventrolo::live

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,16 +48,15 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 // Only async-signal-safe calls between fork and exec.
 [[noreturn]] void RunChild(pid_t parent, const ChildOptions& options, int output, char* const* argv,
-                           char* const* envp, int errorPipe) {
+                           char* const* envp, int errorPipe, int channel) {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) {
         _exit(127);  // the test died before we could ask to follow it
     }
-    dup2(output, STDOUT_FILENO);
+    dup2(channel >= 0 ? channel : output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
-    const int devNull = open("/dev/null", O_RDONLY);
-    dup2(devNull, STDIN_FILENO);
+    dup2(channel >= 0 ? channel : open("/dev/null", O_RDONLY), STDIN_FILENO);
     if (options.inheritedFd >= 0) {
         fcntl(options.inheritedFd, F_SETFD, 0);
     }
@@ -76,6 +76,11 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const ChildOptions& options, s
     const int output =
         open(options.outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     int errorPipe[2];
+    int channel[2] = {-1, -1};
+    if (options.talk && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0) {
+        error = "cannot make a socket for " + args.front() + ": " + std::strerror(errno);
+        return nullptr;
+    }
     if (output < 0 || pipe2(errorPipe, O_CLOEXEC) != 0) {
         error = "cannot prepare to start " + args.front() + ": " + std::strerror(errno);
         return nullptr;
@@ -83,12 +88,18 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const ChildOptions& options, s
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
-        RunChild(parent, options, output, argv.data(), envp.data(), errorPipe[1]);
+        RunChild(parent, options, output, argv.data(), envp.data(), errorPipe[1], channel[1]);
     }
     close(output);
     close(errorPipe[1]);
+    if (channel[1] >= 0) {
+        close(channel[1]);
+    }
     if (pid < 0) {
         close(errorPipe[0]);
+        if (channel[0] >= 0) {
+            close(channel[0]);
+        }
         error = std::string("fork failed: ") + std::strerror(errno);
         return nullptr;
     }
@@ -97,6 +108,7 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const ChildOptions& options, s
     const ssize_t n = read(errorPipe[0], &failure, sizeof failure);
     close(errorPipe[0]);
     std::unique_ptr<ChildProcess> child(new ChildProcess(pid));
+    child->channel_ = channel[0];
     if (n == sizeof failure) {
         child->Stop();
         error = "cannot run " + args.front() + ": " + std::strerror(failure);
@@ -134,6 +146,10 @@ void ChildProcess::Stop(int graceMs) {
     kill(-pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
     reaped_ = true;
+    if (channel_ >= 0) {
+        close(channel_);
+        channel_ = -1;
+    }
 }
 
 void KillProcessesMentioning(const std::string& marker) {

@@ -17,6 +17,10 @@ struct ChildOptions {
     std::vector<std::string> environment;  // "NAME=value", added to or replacing ours
     std::string outputFile = "/dev/null";  // standard output and error
     int inheritedFd = -1;                  // left open in the child under its number
+    // Standard input and output become one socket to us (standard error still goes to
+    // outputFile): a helper spoken to a line at a time. A socket, so that writing to one
+    // that died fails instead of raising SIGPIPE.
+    bool talk = false;
 };
 
 class ChildProcess {
@@ -28,6 +32,8 @@ class ChildProcess {
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     pid_t Pid() const { return pid_; }
+    // With ChildOptions::talk, our end of its standard input and output; -1 otherwise.
+    int Channel() const { return channel_; }
     bool Running();
     // Asks the group to end, insists after `graceMs`, and reaps the program.
     void Stop(int graceMs = 5000);
@@ -37,6 +43,7 @@ class ChildProcess {
   private:
     explicit ChildProcess(pid_t pid) : pid_(pid) {}
     pid_t pid_;
+    int channel_ = -1;
     bool reaped_ = false;
 };
 

@@ -18,8 +18,8 @@ std::string ProcFile(pid_t pid, const char* name) {
 
 // The fields of /proc/<pid>/stat after the command, which may hold spaces and parentheses:
 // the state first, then the parent.
-std::vector<std::string> StatFieldsAfterCommand(pid_t pid) {
-    const std::string text = ProcFile(pid, "stat");
+std::vector<std::string> StatFieldsAfterCommand(pid_t pid, const std::string& file = "stat") {
+    const std::string text = ProcFile(pid, file.c_str());
     const size_t close = text.rfind(')');
     std::vector<std::string> fields;
     if (close == std::string::npos) {
@@ -55,6 +55,32 @@ double StatusMb(pid_t pid, const std::string& key) {
 
 std::string CommandLine(pid_t pid) {
     return ProcFile(pid, "cmdline");
+}
+
+std::vector<std::string> RaisedThreads(pid_t pid) {
+    std::vector<std::string> raised;
+    std::error_code error;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& entry : std::filesystem::directory_iterator(tasks, error)) {
+        const std::string tid = entry.path().filename();
+        // nice and policy are fields 19 and 41 of the whole line, the state being field 3.
+        const auto fields = StatFieldsAfterCommand(pid, "task/" + tid + "/stat");
+        if (fields.size() < 39) {
+            continue;
+        }
+        const int nice = std::atoi(fields[16].c_str());
+        const int policy = std::atoi(fields[38].c_str());
+        // SCHED_OTHER, SCHED_BATCH and SCHED_IDLE are 0, 3 and 5.
+        if (nice < 0 || !(policy == 0 || policy == 3 || policy == 5)) {
+            std::string comm = ProcFile(pid, ("task/" + tid + "/comm").c_str());
+            if (!comm.empty() && comm.back() == '\n') {
+                comm.pop_back();
+            }
+            raised.push_back(std::to_string(pid) + "/" + tid + " " + comm + " (nice " +
+                             std::to_string(nice) + ", policy " + std::to_string(policy) + ")");
+        }
+    }
+    return raised;
 }
 
 std::vector<pid_t> Descendants(pid_t pid) {

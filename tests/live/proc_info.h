@@ -19,6 +19,10 @@ double StatusMb(pid_t pid, const std::string& key);
 // Its arguments, separated by NULs.
 std::string CommandLine(pid_t pid);
 
+// Its threads that run above normal priority (a realtime policy or a negative nice
+// value), each as "pid/tid name"; empty when none does.
+std::vector<std::string> RaisedThreads(pid_t pid);
+
 // Every process `pid` started, and those they started, at any depth.
 std::vector<pid_t> Descendants(pid_t pid);
 
