@@ -5,9 +5,10 @@
 namespace ventrolo::game {
 
 HoldBack CheckHoldBack(const snapshot::Reading& reading, reader::GameReader& reader) {
-    if (reader.IsCovered()) {
-        return HoldBack::Covered;
-    }
+    return reader.IsCovered() ? HoldBack::Covered : CheckReading(reading, reader);
+}
+
+HoldBack CheckReading(const snapshot::Reading& reading, reader::GameReader& reader) {
     if (reader.WindowJustChanged()) {
         return HoldBack::Preparing;
     }

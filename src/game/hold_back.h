@@ -41,6 +41,8 @@ enum class HoldBack {
 // Judged on the reading just taken. The strategy would play an unreadable hand as if the
 // card were not there, throwing the hand away.
 HoldBack CheckHoldBack(const snapshot::Reading& reading, reader::GameReader& reader);
+// The same but for the cover: what keeps the reading itself from being advised.
+HoldBack CheckReading(const snapshot::Reading& reading, reader::GameReader& reader);
 
 // Why a reading shows nothing of the game; None when it shows some.
 HoldBack WhyNothingToAct(const snapshot::Reading& reading, reader::GameReader& reader);

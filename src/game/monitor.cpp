@@ -75,6 +75,9 @@ std::string UnreadableScaleText(int32_t percent) {
 void Monitor::MonitorStep() {
     const bool playing = play_.AutoPlayRunning();
     HoldBack heldBack = play_.HeldBack();
+    // A shared picture that may not be clicked counts as covered for play alone: it is read
+    // and advised as any other, and the status line says what would let it be played.
+    const std::string noPlay = sharing_ ? sharing_->WhyNoPlay() : std::string();
     if (!playing) {
         const snapshot::Reading reading = parts_.reader.GetState();
         parts_.statistics.UpdateStatistics(reading, parts_.reader, parts_.window);
@@ -83,6 +86,9 @@ void Monitor::MonitorStep() {
         // A click of a Play Hint is answered while nobody plays, too.
         parts_.clickInFlight.Judge(reading, parts_.desktop.TickCount());
         heldBack = CheckHoldBack(reading, parts_.reader);
+        if (heldBack == HoldBack::Covered && !noPlay.empty()) {
+            heldBack = CheckReading(reading, parts_.reader);
+        }
         if (parts_.settings.AlwaysHint) {
             const snapshot::ClickList list =
                 heldBack == HoldBack::None ? parts_.engine.NextClicks(reading, parts_.settings)
@@ -90,7 +96,9 @@ void Monitor::MonitorStep() {
             parts_.display.SetMarkers(list, parts_.engine.ClickPoint());
         }
     }
-    const std::string why = HoldBackText(heldBack);
+    const bool onlyRead =
+        !noPlay.empty() && (heldBack == HoldBack::Covered || heldBack == HoldBack::None);
+    const std::string why = onlyRead ? noPlay : HoldBackText(heldBack);
     // Where the desktop hides the pointer, the user must know that a hand on the mouse is
     // not seen.
     const std::string status = parts_.engine.Busy()        ? "Thinking..."

@@ -19,6 +19,9 @@ class ScreenSharing {
     // Why no shared picture can be seen now, in a few words that fit a status line; empty
     // while one can.
     virtual std::string WhyNoPicture() = 0;
+    // Why the shared picture may be read and advised but not clicked, in a few words that
+    // fit a status line; empty while it may be clicked, or while none is shared.
+    virtual std::string WhyNoPlay() = 0;
 };
 
 }  // namespace ventrolo::platform

@@ -18,6 +18,7 @@
 #include "reader/game_screen.h"
 #include "snapshot/reading.h"
 #include "snapshot/state_string.h"
+#include "ui/display_model.h"
 
 namespace ventrolo::live {
 namespace {
@@ -75,7 +76,8 @@ TEST_F(GnomeAssistantLive, PlaysTwentyHandsPastInterstitialsWithRemoteInteractio
 
 // Shared with remote interaction left off, as the dialog opens: automatic play switched on
 // clicks nothing, not even Deal; the user deals by hand on mutter, and the window reads
-// the cards dealt and still clicks nothing.
+// the cards dealt and still clicks nothing, saying what would let it play. Once automatic
+// play is off, the hand is advised.
 TEST_F(GnomeAssistantLive, ReadsButNeverClicksWithRemoteInteractionLeftOff) {
     ASSERT_NO_FATAL_FAILURE(OpenShared("seed=7&overlay=0", {.remoteInteraction = false}));
     EXPECT_NE(stage->SharedScreen()->Status().find("allow remote control"), std::string::npos)
@@ -114,8 +116,16 @@ TEST_F(GnomeAssistantLive, ReadsButNeverClicksWithRemoteInteractionLeftOff) {
     EXPECT_EQ(after.clicks, before.clicks + 1) << "only the user's deal may reach the table";
     EXPECT_EQ(after.phase, "draw");
     EXPECT_EQ(after.misses, 0);
-    RecordProperty("windowStatus", Pane(game::kPaneStatus));
-    RecordProperty("sharingStatus", stage->SharedScreen()->Status());
+    EXPECT_EQ(Pane(game::kPaneStatus), "Allow control: share again");
+
+    window->AutoPlayButton()->click();
+    const auto& display = window->Display()->Model();
+    EXPECT_TRUE(stage->PumpUntil([&] { return display.Markers()[0] != ui::kNoMarker; }, 5000))
+        << "the hand was not advised; status " << Pane(game::kPaneStatus);
+    EXPECT_TRUE(stage->PumpUntil(
+        [&] { return Pane(game::kPaneStatus) == "Allow control: share again"; }, 5000))
+        << Pane(game::kPaneStatus);
+    EXPECT_EQ(Truth().clicks, before.clicks + 1);
     EXPECT_TRUE(stage->Tokens().token.empty());
 }
 

@@ -386,6 +386,7 @@ struct ReadOnlyCase {
     const char* source;
     int devices;
     const char* status;
+    const char* whyNoPlay;
 };
 
 class PortalReadOnlyTest : public PortalLiveTest,
@@ -397,6 +398,7 @@ TEST_P(PortalReadOnlyTest, TheGameIsReadButNeverClicked) {
                                    .source = GetParam().source,
                                    .devices = GetParam().devices}));
     EXPECT_NE(desktop->Status().find(GetParam().status), std::string::npos) << desktop->Status();
+    EXPECT_EQ(desktop->WhyNoPlay(), GetParam().whyNoPlay);
 
     reader::GameScreen screen(*desktop);
     capture::UserActivity user(*desktop);
@@ -414,10 +416,11 @@ TEST_P(PortalReadOnlyTest, TheGameIsReadButNeverClicked) {
     EXPECT_EQ(stage->Count("button"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowOrNoRemoteControl, PortalReadOnlyTest,
-                         testing::Values(ReadOnlyCase{"window", 3, "share the whole screen"},
-                                         ReadOnlyCase{"monitor", 1,
-                                                      "Remote control was not allowed"}));
+INSTANTIATE_TEST_SUITE_P(
+    WindowOrNoRemoteControl, PortalReadOnlyTest,
+    testing::Values(ReadOnlyCase{"window", 3, "share the whole screen", "Share the screen to play"},
+                    ReadOnlyCase{"monitor", 1, "Remote control was not allowed",
+                                 "Allow control: share again"}));
 
 TEST_F(PortalLiveTest, ABusWithoutAPortalSaysSo) {
     ASSERT_NO_FATAL_FAILURE(StartStage({.portal = false}));

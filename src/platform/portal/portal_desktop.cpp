@@ -123,6 +123,16 @@ std::string PortalDesktop::WhyNoPicture() {
     return FrameSize() ? std::string() : "Waiting for picture";
 }
 
+std::string PortalDesktop::WhyNoPlay() {
+    if (!Sharing() || !FrameSize()) {
+        return {};
+    }
+    if (!session_->PointerAllowed()) {
+        return "Allow control: share again";
+    }
+    return WindowSource() ? "Share the screen to play" : std::string();
+}
+
 bool PortalDesktop::WindowSource() const {
     return session_ && session_->Stream().sourceType == kWindowSource;
 }

@@ -57,6 +57,7 @@ class PortalDesktop final : public Desktop, public ScreenSharing {
     // Never holds the token.
     std::string Status() override;
     std::string WhyNoPicture() override;
+    std::string WhyNoPlay() override;
     // True while a session runs and its stream delivers pictures.
     bool Sharing();
 

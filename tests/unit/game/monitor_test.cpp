@@ -76,6 +76,43 @@ TEST_F(MonitorTest, WithoutASharedPictureTheStatusSaysSo) {
     EXPECT_EQ(sharing.starts, 0) << "only the user starts a sharing";
 }
 
+// A sharing that may be read but not clicked (no remote control, or a window shared) counts
+// as covered for play alone: the hand is advised, the status says what would let it be
+// played, and automatic play clicks nothing and says the same. A real cover gets no advice.
+TEST_F(MonitorTest, ASharingThatMayNotBeClickedIsAdvisedAndSaysWhatToDo) {
+    immediateWorker = true;
+    ScriptedSharing sharing;
+    sharing.whyNoPlay = "Allow control: share again";
+    Monitor shared{Parts(), play, &sharing};
+    shared.Start();
+    const auto tick = [&] {
+        sim->AdvanceClock(kMonitorMs);
+        play.OnTimer(kTimerAutoPlay);
+        shared.OnTimer(kTimerMonitor);
+        return window.panes[kPaneStatus];
+    };
+    Deal("JC JD 2H 5S 9C");
+    reader.covered = true;
+    EXPECT_EQ(tick(), "Allow control: share again");
+    EXPECT_EQ(display.markers.back(), snapshot::ClickList{snapshot::ClickPointSlot});
+
+    reader.cards[3].suit = 0;
+    EXPECT_EQ(tick(), "Cards not readable");
+    EXPECT_EQ(display.markers.back(), snapshot::ClickList{});
+    reader.cards[3].suit = snapshot::SuitSpades;
+
+    play.ToggleAutoPlay();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(tick(), "Allow control: share again");
+    }
+    EXPECT_TRUE(reader.clicked.empty());
+    play.ToggleAutoPlay();
+
+    sharing.whyNoPlay.clear();
+    EXPECT_EQ(tick(), "Game covered");
+    EXPECT_EQ(display.markers.back(), snapshot::ClickList{});
+}
+
 TEST_F(MonitorTest, LocatedGameIsReadAndHintedWhileThinkingShows) {
     reader.state = StateWith({snapshot::kSlotDraw});
     reader.cards = ReadCardsOf("JC JD 2H 5S 9C");

@@ -15,10 +15,12 @@ class ScriptedSharing : public platform::ScreenSharing {
     }
     std::string Status() override { return status; }
     std::string WhyNoPicture() override { return whyNoPicture; }
+    std::string WhyNoPlay() override { return whyNoPlay; }
 
     bool startSucceeds = true;
     std::string status;
     std::string whyNoPicture;
+    std::string whyNoPlay;
     int starts = 0;
 };
 
