@@ -231,6 +231,7 @@ TEST_F(ForeignToplevelsReader, SeededHandsAreReadAndAnInactiveBrowserCountsCover
     EXPECT_TRUE(game->IsLocatedAndForeground());
     EXPECT_FALSE(game->IsCovered());
     Check("start");
+    const Rect betStep = game->Places().ElementRect[snapshot::kSlotBetStep];
     const std::vector<int> holds[2] = {{0, 2}, {1, 3, 4}};
     for (int hand = 0; hand < 2; ++hand) {
         ASSERT_NO_FATAL_FAILURE(PlayHand("hand " + std::to_string(hand + 1), holds[hand]));
@@ -251,9 +252,12 @@ TEST_F(ForeignToplevelsReader, SeededHandsAreReadAndAnInactiveBrowserCountsCover
     EXPECT_TRUE(game->IsCovered());
 
     desktop->Activate(window);
+    // Sway tiles the terminal before it floats, and the browser's page is laid out anew
+    // meanwhile: the next click waits for the page where it was.
     ASSERT_TRUE(WaitUntil([&] {
-        return game->Locate() && game->IsLocatedAndForeground() && !game->IsCovered();
-    })) << "the table's browser, activated again, still counts covered";
+        return game->Locate() && game->IsLocatedAndForeground() && !game->IsCovered() &&
+               game->Places().ElementRect[snapshot::kSlotBetStep] == betStep;
+    })) << "the table's browser, activated again, still counts covered or moved";
     ASSERT_NO_FATAL_FAILURE(PlayHand("hand 3", {0, 1, 2, 3, 4}));
     ExpectNoMisreads();
     EXPECT_EQ(Truth().played, 3);
